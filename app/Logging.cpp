@@ -1,0 +1,5 @@
+#include "app/Logging.h"
+
+Q_LOGGING_CATEGORY(lcSound, "zarandel.sound", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcActivity, "zarandel.activity", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStartup, "zarandel.startup", QtWarningMsg)

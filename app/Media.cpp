@@ -1,0 +1,85 @@
+#include "app/Media.h"
+
+#include "app/Logging.h"
+#include "app/SharedState.h"
+#include "platform/SoundOutput.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <cmath>
+
+namespace zarandel {
+
+QString hostPath(const QString &name)
+{
+    QString path = name;
+    path.replace(u'\\', u'/');
+    return path;
+}
+
+void Media::PlaySound(const QString &name)
+{
+    const QString path = m_state.SoundsFolder + hostPath(name);
+    const QFileInfo info(path);
+    const bool found = info.isFile() && info.isReadable();
+    qCInfo(lcSound).noquote() << "play" << name << (found ? "found" : "missing");
+    if (found)
+        m_output.play(path);
+    else
+        m_output.missing(path);
+}
+
+int Media::roundedDelay(qint64 bytes, int divisor)
+{
+    if (divisor < 1)
+        divisor = 1;
+    // Half to even, in whole numbers so no floating-point surprise.
+    qint64 q = bytes / divisor;
+    const qint64 r = bytes % divisor;
+    if (2 * r > divisor || (2 * r == divisor && (q % 2) == 1))
+        ++q;
+    return int(std::min<qint64>(q, std::numeric_limits<int>::max()));
+}
+
+int Media::VoiceDelay(const QString &name, int divisor) const
+{
+    const QFileInfo info(m_state.SoundsFolder + hostPath(name));
+    const qint64 bytes = info.isFile() ? info.size() : MissingVoiceBytes;
+    return roundedDelay(bytes, divisor);
+}
+
+bool LoadPicture(QLabel *target, const QString &path)
+{
+    QPixmap pixmap;
+    if (!path.isEmpty() && pixmap.load(hostPath(path))) {
+        target->setPixmap(pixmap);
+        return true;
+    }
+    target->clear();
+    return false;
+}
+
+bool LoadPictureOrJpg(QLabel *target, const QString &bmpPath)
+{
+    QPixmap pixmap;
+    const QString path = hostPath(bmpPath);
+    if (pixmap.load(path) || (path.size() >= 4 && pixmap.load(path.chopped(4) + QStringLiteral(".jpg")))) {
+        target->setPixmap(pixmap);
+        return true;
+    }
+    target->clear();
+    return false;
+}
+
+void SetTopmost(QWidget *window)
+{
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Changing a flag hides a shown window; show it again where it was.
+    if (visible)
+        window->show();
+}
+
+} // namespace zarandel

@@ -1,0 +1,52 @@
+#pragma once
+// The small media and window services every activity uses: play a sound,
+// time a voice, load a topic picture, keep a window on top.
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zarandel {
+
+struct SharedState;
+class SoundOutput;
+
+// Names are built as the activities build them, with a backslash between
+// folder and file ("Pets\Pets3.wav"); this maps them to the host's paths.
+QString hostPath(const QString &name);
+
+class Media
+{
+public:
+    Media(const SharedState &state, SoundOutput &output) : m_state(state), m_output(output) {}
+
+    // Plays SoundsFolder + name in the background; silent when missing.
+    void PlaySound(const QString &name);
+
+    // Milliseconds until the voice in SoundsFolder + name has about finished:
+    // its length in bytes over divisor, rounded half to even. A missing file
+    // counts as one second of voice (44,100 bytes), so the step it times
+    // still comes, at the pace of a short word.
+    int VoiceDelay(const QString &name, int divisor) const;
+
+    static constexpr qint64 MissingVoiceBytes = 44100;
+    static int roundedDelay(qint64 bytes, int divisor);
+
+private:
+    const SharedState &m_state;
+    SoundOutput &m_output;
+};
+
+// Loads a topic picture given by its .bmp name, falling back to the same
+// name ending in .jpg. When neither loads, the element is cleared (a stale
+// picture from another topic would show the wrong word) and false returned.
+bool LoadPictureOrJpg(QLabel *target, const QString &bmpPath);
+
+// Loads a fixed program picture by its one name; clears the element and
+// returns false when it cannot be loaded.
+bool LoadPicture(QLabel *target, const QString &path);
+
+// Keeps a window above ordinary windows without moving or resizing it.
+void SetTopmost(QWidget *window);
+
+} // namespace zarandel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zarandel {
+// Starts the program: folders, settings, splash, main window; returns the
+// exit code when the main window closes.
+int runProgram(int argc, char *argv[]);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The one record of program-wide state. Every part of the program reads and
+// writes these fields by name and keeps no copies of them.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace zarandel {
+
+// The activity on screen; -1 until the first activity starts, never reset.
+enum ActivityKind : int {
+    NoActivity = -1,
+    WordsActivity = 0,
+    QuizActivity = 1,
+    PuzzleActivity = 2,
+    Memory1Activity = 3,
+    Memory2Activity = 4,
+    SnapActivity = 5,
+    SentencesActivity = 6,
+};
+
+constexpr int MaxItems = 12;
+constexpr int MaxSentences = 9;
+
+struct SharedState
+{
+    // Folders, fixed at start-up; each ends in the platform's separator.
+    QString AppFolder;
+    QString PicturesFolder;
+    QString DataFolder;
+    QString SoundsFolder;
+
+    // Options kept in the settings file.
+    bool ShuffleOn = true;
+    bool CaptionsOn = true;
+    int PiecesShown = 5;      // 1..6
+    int SnapPictures = 7;     // 4..9
+    int SnapInterval = 1500;  // 1000..2500 ms
+    int SceneNumber = 0;      // 1..6; 0 before any scene was shown
+    bool RecorderShown = false;
+
+    // The user's own choices while a topic overrides them.
+    bool SavedShuffle = true;
+    int SavedSnapPictures = 7;
+    int SavedSnapInterval = 1500;
+
+    // The loaded topic.
+    int TopicIndex = -1;
+    QString TopicCode;
+    QString TopicTitle;
+    bool TopicCancelled = false;
+    int ItemCount = 0;
+    std::array<QString, MaxItems> FindPhrase;
+    std::array<QString, MaxItems> WordCaption;
+    int SentenceCount = 0;
+    std::array<QString, MaxSentences> Statement;
+    std::array<QString, MaxSentences> Question;
+
+    // Activity and input.
+    int Activity = NoActivity;
+    bool InputReady = false;
+    bool RecorderAvailable = false;
+    // TimerDelay2, TimerJigsaw, TimerContinue, SoundTimer1, TimerDelay1, TimerPause
+    std::array<bool, 6> PausedTimers{};
+    bool OptionsConfirmed = false;
+
+    // Players and scores.
+    QString Player1Name;
+    QString Player2Name;
+    int Player1Key = 0;
+    int Player2Key = 0;
+    int Player1Colour = 0;
+    int Player2Colour = 1;
+    QColor PlayerColour = Qt::black;
+    int Score1 = 0;
+    int Score2 = 0;
+    int PairsFound = 0;
+
+    // Sets the four folders from the program's folder.
+    void setFolders(const QString &appFolder);
+    // The user's choices start as the options read at start-up.
+    void copyUserChoices();
+};
+
+} // namespace zarandel

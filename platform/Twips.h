@@ -1,0 +1,26 @@
+#pragma once
+// Layout numbers are kept in twips, as the screen designs give them, and
+// turned into Qt's device-independent pixels here only. Qt's high-DPI scaling
+// then maps those to the screen, so the design keeps its proportions anywhere.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace zarandel {
+
+constexpr int TwipsPerInch = 1440;
+constexpr int TwipsPerPixel = 15;  // at the 96 dpi the designs were drawn for
+
+// Nearest pixel, halves away from zero.
+constexpr int px(int twips)
+{
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+constexpr int twipsOf(int pixels) { return pixels * TwipsPerPixel; }
+
+inline QSize pxSize(int wTwips, int hTwips) { return {px(wTwips), px(hTwips)}; }
+inline QPoint pxPoint(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
+inline QRect pxRect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+
+} // namespace zarandel

@@ -1,0 +1,24 @@
+# Sourced by scripts/test.sh: a private PulseAudio server on a socket in a
+# temporary folder, with a null sink that tests can record from.
+start_audio_server() {
+  AUDIO_DIR=$(mktemp -d /tmp/zarandel-audio.XXXXXX)
+  export PULSE_SERVER="unix:$AUDIO_DIR/native"
+  export ZARANDEL_AUDIO_SINK=zarandel_out
+  pulseaudio --daemonize=no --system=false -n --exit-idle-time=-1 --disallow-exit \
+    --use-pid-file=no --log-target=file:"$AUDIO_DIR/log" \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$AUDIO_DIR/native" \
+    -L "module-null-sink sink_name=$ZARANDEL_AUDIO_SINK" \
+    -L "module-always-sink" >/dev/null 2>&1 &
+  AUDIO_PID=$!
+  for _ in $(seq 50); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "warning: no test sound server; audio tests will be skipped" >&2
+}
+
+stop_audio_server() {
+  [ -n "${AUDIO_PID:-}" ] && kill "$AUDIO_PID" 2>/dev/null && wait "$AUDIO_PID" 2>/dev/null
+  [ -n "${AUDIO_DIR:-}" ] && rm -rf "$AUDIO_DIR"
+  return 0
+}
