@@ -1,5 +1,11 @@
-# Sourced by scripts/test.sh: a private PulseAudio server on a socket in a
-# temporary folder, with a null sink that tests can record from.
+# Sourced by scripts/test.sh (and by hand before running audio tests or the
+# sound benchmark): a private PulseAudio server on a socket in a temporary
+# folder, with a null sink that tests can record from through its monitor.
+#
+# A null sink with no low-latency client renders up to 2 s ahead of real
+# time, so recordings of its monitor would arrive in bursts and sounds
+# would start late. A loopback with a short latency from a second, silent
+# null sink keeps the output sink rendering in real time.
 start_audio_server() {
   AUDIO_DIR=$(mktemp -d /tmp/zarandel-audio.XXXXXX)
   export PULSE_SERVER="unix:$AUDIO_DIR/native"
@@ -8,10 +14,15 @@ start_audio_server() {
     --use-pid-file=no --log-target=file:"$AUDIO_DIR/log" \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$AUDIO_DIR/native" \
     -L "module-null-sink sink_name=$ZARANDEL_AUDIO_SINK" \
+    -L "module-null-sink sink_name=zarandel_quiet" \
+    -L "module-loopback source=zarandel_quiet.monitor sink=$ZARANDEL_AUDIO_SINK latency_msec=100" \
     -L "module-always-sink" >/dev/null 2>&1 &
   AUDIO_PID=$!
   for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && return 0
+    if pactl info >/dev/null 2>&1; then
+      pactl set-default-sink "$ZARANDEL_AUDIO_SINK" >/dev/null 2>&1 || true
+      return 0
+    fi
     sleep 0.1
   done
   echo "warning: no test sound server; audio tests will be skipped" >&2

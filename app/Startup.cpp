@@ -1,0 +1,79 @@
+#include "app/Startup.h"
+
+#include "app/Logging.h"
+#include "app/Settings.h"
+#include "app/Splash.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zarandel {
+
+namespace {
+void centreOnScreen(QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = w->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    w->move(frame.topLeft());
+}
+} // namespace
+
+Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath)
+    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound)
+{
+    m_state.setFolders(appFolder);
+}
+
+Startup::~Startup() = default;
+
+void Startup::chooseScene()
+{
+    if (m_state.SceneNumber != 0)
+        m_state.SceneNumber = m_state.SceneNumber + 1 > 6 ? 1 : m_state.SceneNumber + 1;
+    else
+        m_state.SceneNumber = 1 + m_random.below(6);
+}
+
+void Startup::start()
+{
+    // Start values come with SharedState; the settings file replaces them.
+    if (!ReadSettings(m_state, m_settingsPath))
+        WriteSettings(m_state, m_settingsPath);
+    chooseScene();
+    WriteSettings(m_state, m_settingsPath);  // so the next start shows the next scene
+    qCInfo(lcStartup) << "scene" << m_state.SceneNumber;
+
+    m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath);
+    m_main->LoadScene();
+    m_main->mnuCaptions->setChecked(m_state.CaptionsOn);
+    m_main->mnuShuffle->setChecked(m_state.ShuffleOn);
+    m_main->mnuRecorder->setChecked(m_state.RecorderShown);
+    m_state.copyUserChoices();
+
+    m_splash = std::make_unique<StartWindow>(m_clock, m_state.PicturesFolder);
+    connect(m_splash->Timer1, &Timer::tick, this, &Startup::splashTick);
+    m_splash->Timer1->start();
+    m_splash->show();
+    centreOnScreen(m_splash.get());
+}
+
+void Startup::splashTick()
+{
+    m_splash->Timer1->stop();
+    m_main->TimerMusic->start();
+    m_main->TimerMenu->start();
+    m_main->show();
+    centreOnScreen(m_main.get());
+    m_splash->close();
+    m_splash.release()->deleteLater();
+    qCInfo(lcStartup) << "main window shown";
+    emit mainWindowShown();
+}
+
+} // namespace zarandel

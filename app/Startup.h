@@ -1,0 +1,50 @@
+#pragma once
+// Start-up: folders, the options, the next scene, the splash, then the main
+// window, its tune and, three seconds later, the topic chooser.
+#include "app/Media.h"
+#include "app/SharedState.h"
+
+#include <QObject>
+#include <memory>
+
+namespace zarandel {
+
+class Clock;
+class MainForm;
+class Random;
+class SoundOutput;
+class StartWindow;
+
+class Startup : public QObject
+{
+    Q_OBJECT
+public:
+    Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath);
+    ~Startup() override;
+
+    // Runs the start-up steps up to showing the splash; the rest follows on
+    // the splash's timer.
+    void start();
+
+    SharedState &state() { return m_state; }
+    Media &media() { return m_media; }
+    MainForm *mainForm() const { return m_main.get(); }
+    StartWindow *splash() const { return m_splash.get(); }
+
+signals:
+    void mainWindowShown();
+
+private:
+    void chooseScene();
+    void splashTick();
+
+    Clock &m_clock;
+    Random &m_random;
+    QString m_settingsPath;
+    SharedState m_state;
+    Media m_media;
+    std::unique_ptr<MainForm> m_main;
+    std::unique_ptr<StartWindow> m_splash;
+};
+
+} // namespace zarandel
