@@ -512,13 +512,18 @@ int MainForm::outerHeightTwips() const
     return twipsOf(std::max(frameGeometry().height(), height()));
 }
 
+QPoint MainForm::pageOrigin(Qt::WindowStates state, int outerWidth, int outerHeight)
+{
+    if (state & Qt::WindowMaximized)
+        return pxPoint((outerWidth - PageWidth) / 2, (outerHeight - 10950) / 2);
+    return {0, 0};
+}
+
 void MainForm::ResizeLayout()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
-    QPoint at(0, 0);
-    if (windowState() & Qt::WindowMaximized)
-        at = QPoint(px((outerWidthTwips() - PageWidth) / 2), px((outerHeightTwips() - 10950) / 2));
+    const QPoint at = pageOrigin(windowState(), outerWidthTwips(), outerHeightTwips());
     for (QLabel *page : pages())
         page->move(at);
 

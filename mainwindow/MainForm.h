@@ -98,6 +98,8 @@ public:
     void OptionsMenuOpened();
     void SceneKey(int code);
     void ResizeLayout();
+    // Where the pages stand: centred when maximised, at 0, 0 otherwise.
+    static QPoint pageOrigin(Qt::WindowStates state, int outerWidthTwips, int outerHeightTwips);
 
     // Caption: " " + text + " ", frame as wide as the label, at the given
     // place (twips, window coordinates), shown when Captions is on.

@@ -82,7 +82,7 @@ void TestTopicFile::reads_data()
         << true << 1 << QStringList{u"el niño"_qs} << QStringList{u"un niño"_qs}
         << 1 << QStringList{u"El niño está aquí."_qs} << QStringList{u"¿Dónde está?"_qs} << QString();
     QTest::newRow("12 items and 9 sentences, the most there can be")
-        << QByteArray(items(12) + "9\n" + items(9))
+        << QByteArray("12\n" + items(12) + "9\n" + items(9))
         << true << 12 << numbered("el ", 12) << numbered("un ", 12)
         << 9 << numbered("el ", 9) << numbered("un ", 9) << QString();
     QTest::newRow("trailing junk is not read")

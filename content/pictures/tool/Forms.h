@@ -1,0 +1,35 @@
+#pragma once
+// The picture forms a topic source may name (emoji, colour, number, clock,
+// clock24, day, month, draw, scene), each drawn into any rectangle.
+#include "Paint.h"
+
+#include <QSize>
+#include <QStringList>
+
+namespace pictures {
+
+struct FormStyle
+{
+    QColor pastel = QColor(230, 240, 255); // soft background of the picture
+    bool background = true;                // false: draw the subject only (inside a scene)
+    qreal maxEmojiPx = 136;                // emoji larger than this look soft
+};
+
+// Draws the picture spec into r. Throws PictureError for a spec it cannot draw.
+void drawForm(QPainter &p, const QString &spec, const QRectF &r, const FormStyle &style);
+// Renders a spec into a new image of the given size.
+QImage renderForm(const QString &spec, QSize size, const FormStyle &style);
+// Checks a spec without drawing it (its form, numbers and drawing names).
+void checkForm(const QString &spec);
+
+// The drawings made in code, usable as draw:NAME.
+QStringList drawingNames();
+bool hasDrawing(const QString &name);
+qreal drawingAspect(const QString &name); // width / height
+void drawDrawing(QPainter &p, const QString &name, const QRectF &box);
+
+// Pieces that the fixed pictures reuse.
+void drawClockFace(QPainter &p, QPointF centre, qreal radius, int hour, int minute);
+void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_t seed);
+
+} // namespace pictures

@@ -1,0 +1,38 @@
+#pragma once
+// What the picture tool needs of a topic source (content/topics/<Code>.topic).
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pictures {
+
+struct TopicEntry
+{
+    QString first;   // FindPhrase, or the statement
+    QString second;  // WordCaption, or the question
+    QString picture; // the picture spec
+    int line = 0;
+};
+
+struct TopicSource
+{
+    QString path;
+    QString code; // the file name without .topic
+    QString title;
+    std::vector<TopicEntry> items;
+    std::vector<TopicEntry> sentences;
+};
+
+TopicSource readTopic(const QString &path);
+
+// Picture sizes in pixels. Item pictures are shown at their natural size in
+// boxes 3750 x 2655 twips for 7 to 9 items and 2820 x 2655 for 10 or 12
+// (and for "Time2"); the other pictures fill their boxes.
+QSize itemPictureSize(const QString &code, int itemCount);
+inline QSize faceSize() { return {185, 139}; }     // Memory box 2775 x 2085 twips
+inline QSize sentenceSize() { return {274, 198}; } // sentence box 4110 x 2970 twips
+inline QSize menuSize() { return {166, 120}; }     // chooser box 2490 x 1800 twips
+
+} // namespace pictures

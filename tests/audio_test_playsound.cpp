@@ -1,0 +1,234 @@
+// PlaySound against a real sound server: what the program plays is
+// recorded from the output sink's monitor and checked by ear, so to speak.
+// Tones of different pitch tell the sounds apart; the length of each
+// stretch of tone in the recording shows what was cut off and what was
+// heard to its last sample.
+//
+// Needs the private server of tests/audio-server.sh (PULSE_SERVER and
+// ZARANDEL_AUDIO_SINK set) and parec; skipped without them. Runs in real
+// time, a few seconds in all.
+#include "app/Media.h"
+#include "app/SharedState.h"
+#include "platform/SinkSoundOutput.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+using namespace zarandel;
+
+namespace {
+
+constexpr int Rate = 22050;
+
+QByteArray wavHeader(int dataBytes)
+{
+    QByteArray h(44, 0);
+    char *p = h.data();
+    memcpy(p, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + dataBytes, p + 4);
+    memcpy(p + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, p + 16);
+    qToLittleEndian<quint16>(1, p + 20);
+    qToLittleEndian<quint16>(1, p + 22);
+    qToLittleEndian<quint32>(Rate, p + 24);
+    qToLittleEndian<quint32>(Rate * 2, p + 28);
+    qToLittleEndian<quint16>(2, p + 32);
+    qToLittleEndian<quint16>(16, p + 34);
+    memcpy(p + 36, "data", 4);
+    qToLittleEndian<quint32>(dataBytes, p + 40);
+    return h;
+}
+
+// A tone at full strength from its first to its last sample, so the
+// recording shows exactly where it starts and ends.
+void writeTone(const QString &path, double hz, int ms)
+{
+    const int n = Rate * ms / 1000;
+    QByteArray pcm(n * 2, 0);
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<qint16>(qint16(std::lround(16000 * std::sin(2 * M_PI * hz * i / Rate))), pcm.data() + 2 * i);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(wavHeader(pcm.size()) + pcm);
+}
+
+// One stretch of a single tone in the recording.
+struct Run
+{
+    int hz;
+    double ms;
+};
+
+// Splits a recording into stretches of 440 Hz and 1000 Hz by the length of
+// each half wave between zero crossings (25 and 11 samples at 22,050 Hz).
+// Quiet half waves and ones of any other length end a stretch; a stretch
+// shorter than 10 ms (the crossing from one tone to the next) is dropped.
+QList<Run> tonesIn(const QByteArray &recording)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(recording.constData());
+    const qsizetype n = recording.size() / 2;
+    QList<Run> runs;
+    int hz = 0;
+    qsizetype runStart = 0, runEnd = 0;
+    auto close = [&] {
+        const double ms = (runEnd - runStart) * 1000.0 / Rate;
+        if (qEnvironmentVariableIsSet("DUMP")) qInfo() << hz << runStart << runEnd << ms;
+        if (hz && ms >= 10) {
+            if (!runs.isEmpty() && runs.last().hz == hz)
+                runs.last().ms += ms; // a glitch inside one tone
+            else
+                runs.append({hz, ms});
+        }
+        hz = 0;
+    };
+    qsizetype last = -1;
+    for (qsizetype i = 1; i < n; ++i) {
+        if ((s[i - 1] < 0) == (s[i] < 0))
+            continue;
+        if (last >= 0) {
+            int peak = 0;
+            for (qsizetype k = last; k < i; ++k)
+                peak = std::max(peak, std::abs(int(s[k])));
+            const qsizetype len = i - last;
+            const int kind = peak < 4000 ? 0 : (len >= 22 && len <= 28) ? 440 : (len >= 9 && len <= 13) ? 1000 : 0;
+            if (kind != hz) {
+                close();
+                hz = kind;
+                runStart = last;
+            }
+            runEnd = i;
+        }
+        last = i;
+    }
+    close();
+    return runs;
+}
+
+QString describe(const QList<Run> &runs)
+{
+    QStringList parts;
+    for (const Run &r : runs)
+        parts << QStringLiteral("%1 Hz for %2 ms").arg(r.hz).arg(r.ms, 0, 'f', 1);
+    return parts.isEmpty() ? QStringLiteral("silence") : parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestPlaySoundAudio : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void heard_data();
+    void heard();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_dir;
+    SharedState m_state;
+    SinkSoundOutput *m_output = nullptr;
+    QString m_sink;
+};
+
+void TestPlaySoundAudio::initTestCase()
+{
+    m_sink = qEnvironmentVariable("ZARANDEL_AUDIO_SINK");
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || m_sink.isEmpty())
+        QSKIP("no private sound server (run through scripts/test.sh or source tests/audio-server.sh)");
+    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        QSKIP("parec is not installed");
+    m_output = new SinkSoundOutput;
+    if (m_output->device().isNull())
+        QSKIP("the sound server cannot be reached");
+
+    QVERIFY(m_dir.isValid());
+    m_state.SoundsFolder = m_dir.path() + u'/';
+    writeTone(m_dir.filePath("low_long.wav"), 440, 1500);
+    writeTone(m_dir.filePath("low_600.wav"), 440, 600);
+    writeTone(m_dir.filePath("high_500.wav"), 1000, 500);
+    writeTone(m_dir.filePath("high_120.wav"), 1000, 120);
+    QFile bad(m_dir.filePath("damaged.wav"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(wavHeader(1000).left(30) + QByteArray(500, 'x'));
+}
+
+void TestPlaySoundAudio::cleanupTestCase()
+{
+    delete m_output;
+}
+
+void TestPlaySoundAudio::heard_data()
+{
+    // The sounds asked for, each with its delay after the previous call,
+    // then the last sound that must finish, and the stretches of tone the
+    // recording must hold. A stretch given as (hz, ms, tolerance).
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("delaysMs");
+    QTest::addColumn<QList<int>>("expected"); // hz, ms, tolerance, ...
+
+    // The first tone is cut off 300 ms in (the exact point depends on the
+    // timer that asks, hence the wide tolerance); the second is heard whole.
+    QTest::newRow("second sound cuts off the first")
+        << QStringList{"low_long.wav", "high_500.wav"} << QList<int>{0, 300} << QList<int>{440, 300, 100, 1000, 500, 3};
+    // Shorter than the server's buffer: the sink must not be freed when
+    // its data has merely been read.
+    QTest::newRow("short sound to its last sample")
+        << QStringList{"high_120.wav"} << QList<int>{0} << QList<int>{1000, 120, 3};
+    // A damaged file and a missing one play nothing and leave the tone
+    // playing alone, to its end.
+    QTest::newRow("bad and missing files leave the sound alone")
+        << QStringList{"low_600.wav", "damaged.wav", "nothing_here.wav"} << QList<int>{0, 150, 50}
+        << QList<int>{440, 600, 3};
+}
+
+void TestPlaySoundAudio::heard()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, delaysMs);
+    QFETCH(QList<int>, expected);
+
+    Media media(m_state, *m_output);
+    QSignalSpy finished(m_output, &SinkSoundOutput::finished);
+
+    QProcess rec;
+    QByteArray recording;
+    connect(&rec, &QProcess::readyReadStandardOutput, this, [&] { recording += rec.readAllStandardOutput(); });
+    rec.start(QStringLiteral("parec"), {QStringLiteral("-d"), m_sink + QStringLiteral(".monitor"),
+                                        QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                        QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--channels=1"),
+                                        QStringLiteral("--latency-msec=20")});
+    QVERIFY(rec.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(recording.size() > 0, 3000);
+
+    for (int i = 0; i < names.size(); ++i) {
+        if (delaysMs[i] > 0)
+            QTest::qWait(delaysMs[i]);
+        media.PlaySound(names[i]);
+    }
+    // Played to the end and released; then a little more recording, to be
+    // sure nothing follows.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 4000);
+    QTest::qWait(150);
+    rec.kill();
+    rec.waitForFinished();
+    recording += rec.readAllStandardOutput();
+
+    const QList<Run> runs = tonesIn(recording);
+    const QString heardText = describe(runs);
+    QVERIFY2(runs.size() == expected.size() / 3, qPrintable(heardText));
+    for (int i = 0; i < runs.size(); ++i) {
+        QVERIFY2(runs[i].hz == expected[3 * i], qPrintable(heardText));
+        QVERIFY2(std::abs(runs[i].ms - expected[3 * i + 1]) <= expected[3 * i + 2], qPrintable(heardText));
+    }
+    qInfo().noquote() << "heard:" << heardText;
+}
+
+QTEST_GUILESS_MAIN(TestPlaySoundAudio)
+#include "audio_test_playsound.moc"

@@ -1,0 +1,127 @@
+// Start-up in virtual time: settings, the next scene, the splash, the main
+// window, the tune 20 ms later and the topic chooser 3 s after that.
+#include "app/Splash.h"
+#include "app/Startup.h"
+#include "mainwindow/MainForm.h"
+#include "tests/support/Fixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+using namespace zarandel;
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStartRunsEveryStepInOrder();
+    void nextScene_data();
+    void nextScene();
+    void earlyTopicOrOptionsCancelsTheAutomaticChooser_data();
+    void earlyTopicOrOptionsCancelsTheAutomaticChooser();
+};
+
+void StartupTest::firstStartRunsEveryStepInOrder()
+{
+    test::Fixture f;
+    QImage scene(40, 30, QImage::Format_RGB32);
+    scene.fill(Qt::blue);
+    QDir().mkpath(f.appFolder() + "Pictures");
+    QVERIFY(scene.save(f.appFolder() + "Pictures/Scene4.bmp"));
+    f.random.push(0.5);  // 1 + int(0.5 * 6) = scene 4
+
+    Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+    startup.start();
+    MainForm *main = startup.mainForm();
+    QStringList steps;
+    main->hooks.topicChooser = [&] { steps << QStringLiteral("chooser@%1").arg(f.clock.nowMs()); };
+    main->hooks.pictureMenu = [&] { steps << QStringLiteral("menu@%1").arg(f.clock.nowMs()); };
+
+    // The fresh settings file already names this start's scene.
+    QCOMPARE(f.settingsText(), QByteArray("-1\n-1\n5\n7\n1500\n4\n0\n"));
+    QVERIFY(main->mnuShuffle->isChecked());
+    QVERIFY(main->mnuCaptions->isChecked());
+    QVERIFY(!main->mnuRecorder->isChecked());
+    QCOMPARE(main->Background_0->pixmap().size(), QSize(40, 30));
+    QVERIFY(startup.splash()->isVisible());
+    QVERIFY(!main->isVisible());
+
+    f.clock.advance(1999);
+    QVERIFY(!main->isVisible());
+    f.clock.advance(1);
+    QVERIFY(main->isVisible());
+    QVERIFY(!startup.splash());
+    QVERIFY(f.sound.played().empty());
+
+    f.clock.advance(20);
+    QCOMPARE(f.sound.names(startup.state().SoundsFolder), QStringList{"Music.wav"});
+    QCOMPARE(f.sound.played()[0].atMs, 2020);
+
+    f.clock.advance(2979);
+    QVERIFY(steps.isEmpty());
+    f.clock.advance(1);
+    // The chooser and then the picture menu, each once.
+    QCOMPARE(steps, (QStringList{"chooser@5000", "menu@5000"}));
+    f.clock.advance(10000);
+    QCOMPARE(steps.size(), 2);
+}
+
+void StartupTest::nextScene_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("scene");
+    QTest::newRow("3 gives 4") << QByteArray("0\n0\n5\n7\n1500\n3\n0\n") << 4;
+    QTest::newRow("6 gives 1") << QByteArray("0\n0\n5\n7\n1500\n6\n0\n") << 1;
+    QTest::newRow("0 draws 1..6") << QByteArray("0\n0\n5\n7\n1500\n0\n0\n") << 6;  // draw 0.99
+    QTest::newRow("six lines") << QByteArray("0\n0\n5\n7\n1500\n2\n") << 3;
+}
+
+void StartupTest::nextScene()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, scene);
+    test::Fixture f;
+    f.writeSettings(settings);
+    f.random.push(0.99);
+    Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+    startup.start();
+    QCOMPARE(startup.state().SceneNumber, scene);
+    QCOMPARE(f.settingsText().split('\n').value(5).toInt(), scene);
+    QCOMPARE(f.settingsText().count('\n'), 7);  // a six-line file gets its seventh line
+    QVERIFY(!startup.mainForm()->mnuShuffle->isChecked());
+}
+
+void StartupTest::earlyTopicOrOptionsCancelsTheAutomaticChooser_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Topic") << "Topic";
+    QTest::newRow("Options") << "Options";
+    QTest::newRow("picture menu") << "*****";
+}
+
+void StartupTest::earlyTopicOrOptionsCancelsTheAutomaticChooser()
+{
+    QFETCH(QString, what);
+    test::Fixture f;
+    Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+    startup.start();
+    MainForm *main = startup.mainForm();
+    int chooser = 0;
+    main->hooks.topicChooser = [&] { ++chooser; };
+    f.clock.advance(2000 + 1500);
+    if (what == "Topic")
+        main->mnuTopic->trigger();
+    else if (what == "Options")
+        emit main->mnuSettings->aboutToShow();
+    else
+        main->mnuStars->trigger();
+    f.clock.advance(10000);
+    QCOMPARE(chooser, what == "Topic" ? 1 : 0);
+    // The tune was not cut by the menus: TimerMusic is not one of theirs.
+    QCOMPARE(f.sound.played().size(), size_t(1));
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
