@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include "app/Logging.h"
 #include "app/Media.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -43,6 +44,17 @@ StartWindow::StartWindow(Clock &clock, const QString &picturesFolder, QWidget *p
                        designFont(QStringLiteral("Verdana"), 9.75), 6210, 300);
 
     Timer1 = new Timer(clock, QStringLiteral("Timer1"), 2000, this);
+}
+
+void StartWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // The start-up benchmark times the program up to this line.
+        qCInfo(lcStartup) << "splash painted";
+        emit painted();
+    }
 }
 
 } // namespace zarandel

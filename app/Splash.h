@@ -22,6 +22,15 @@ public:
     QLabel *Rights;
 
     static constexpr int SideTwips = 6525;
+
+signals:
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_painted = false;
 };
 
 } // namespace zarandel

@@ -49,23 +49,37 @@ void Startup::start()
     WriteSettings(m_state, m_settingsPath);  // so the next start shows the next scene
     qCInfo(lcStartup) << "scene" << m_state.SceneNumber;
 
-    m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath);
-    m_main->LoadScene();
-    m_main->mnuCaptions->setChecked(m_state.CaptionsOn);
-    m_main->mnuShuffle->setChecked(m_state.ShuffleOn);
-    m_main->mnuRecorder->setChecked(m_state.RecorderShown);
     m_state.copyUserChoices();
 
     m_splash = std::make_unique<StartWindow>(m_clock, m_state.PicturesFolder);
     connect(m_splash->Timer1, &Timer::tick, this, &Startup::splashTick);
+    connect(m_splash.get(), &StartWindow::painted, this, &Startup::buildMainForm, Qt::QueuedConnection);
     m_splash->Timer1->start();
     m_splash->show();
     centreOnScreen(m_splash.get());
 }
 
+void Startup::buildMainForm()
+{
+    if (m_main)
+        return;
+    m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath);
+    m_main->LoadScene();
+    m_main->mnuCaptions->setChecked(m_state.CaptionsOn);
+    m_main->mnuShuffle->setChecked(m_state.ShuffleOn);
+    m_main->mnuRecorder->setChecked(m_state.RecorderShown);
+}
+
+MainForm *Startup::mainForm()
+{
+    buildMainForm();
+    return m_main.get();
+}
+
 void Startup::splashTick()
 {
     m_splash->Timer1->stop();
+    buildMainForm();
     m_main->TimerMusic->start();
     m_main->TimerMenu->start();
     m_main->show();

@@ -28,7 +28,9 @@ public:
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }
-    MainForm *mainForm() const { return m_main.get(); }
+    // The main window is built while the splash shows (once the splash has
+    // painted, so the child sees something at once), or on first use.
+    MainForm *mainForm();
     StartWindow *splash() const { return m_splash.get(); }
 
 signals:
@@ -36,6 +38,7 @@ signals:
 
 private:
     void chooseScene();
+    void buildMainForm();
     void splashTick();
 
     Clock &m_clock;

@@ -46,14 +46,22 @@ QByteArray wavHeader(int dataBytes)
     return h;
 }
 
-// A tone at full strength from its first to its last sample, so the
-// recording shows exactly where it starts and ends.
+// Recorded at the server's own rate, so no resampling blurs the edges.
+constexpr int RecordRate = 44100;
+constexpr double RampFrom = 6000, RampTo = 30000;
+
+// A tone whose strength rises evenly from its first sample to its last:
+// the strength at any point of the recording tells how far into the sound
+// that point is, so a missing end (or start) shows, not just a short one.
 void writeTone(const QString &path, double hz, int ms)
 {
     const int n = Rate * ms / 1000;
     QByteArray pcm(n * 2, 0);
-    for (int i = 0; i < n; ++i)
-        qToLittleEndian<qint16>(qint16(std::lround(16000 * std::sin(2 * M_PI * hz * i / Rate))), pcm.data() + 2 * i);
+    for (int i = 0; i < n; ++i) {
+        const double amplitude = RampFrom + (RampTo - RampFrom) * (i + 1) / n;
+        qToLittleEndian<qint16>(qint16(std::lround(amplitude * std::sin(2 * M_PI * hz * i / Rate))),
+                                pcm.data() + 2 * i);
+    }
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(wavHeader(pcm.size()) + pcm);
@@ -62,12 +70,14 @@ void writeTone(const QString &path, double hz, int ms)
 // One stretch of a single tone in the recording.
 struct Run
 {
-    int hz;
-    double ms;
+    int hz = 0;
+    double ms = 0;
+    int firstPeak = 0; // strongest sample of its first half wave
+    int lastPeak = 0;  // and of its last
 };
 
 // Splits a recording into stretches of 440 Hz and 1000 Hz by the length of
-// each half wave between zero crossings (25 and 11 samples at 22,050 Hz).
+// each half wave between zero crossings (50 and 22 samples at 44,100 Hz).
 // Quiet half waves and ones of any other length end a stretch; a stretch
 // shorter than 10 ms (the crossing from one tone to the next) is dropped.
 QList<Run> tonesIn(const QByteArray &recording)
@@ -75,18 +85,13 @@ QList<Run> tonesIn(const QByteArray &recording)
     const auto *s = reinterpret_cast<const qint16 *>(recording.constData());
     const qsizetype n = recording.size() / 2;
     QList<Run> runs;
-    int hz = 0;
+    Run run;
     qsizetype runStart = 0, runEnd = 0;
     auto close = [&] {
-        const double ms = (runEnd - runStart) * 1000.0 / Rate;
-        if (qEnvironmentVariableIsSet("DUMP")) qInfo() << hz << runStart << runEnd << ms;
-        if (hz && ms >= 10) {
-            if (!runs.isEmpty() && runs.last().hz == hz)
-                runs.last().ms += ms; // a glitch inside one tone
-            else
-                runs.append({hz, ms});
-        }
-        hz = 0;
+        run.ms = (runEnd - runStart) * 1000.0 / RecordRate;
+        if (run.hz && run.ms >= 10)
+            runs.append(run);
+        run = Run();
     };
     qsizetype last = -1;
     for (qsizetype i = 1; i < n; ++i) {
@@ -97,12 +102,14 @@ QList<Run> tonesIn(const QByteArray &recording)
             for (qsizetype k = last; k < i; ++k)
                 peak = std::max(peak, std::abs(int(s[k])));
             const qsizetype len = i - last;
-            const int kind = peak < 4000 ? 0 : (len >= 22 && len <= 28) ? 440 : (len >= 9 && len <= 13) ? 1000 : 0;
-            if (kind != hz) {
+            const int kind = peak < 3000 ? 0 : (len >= 45 && len <= 55) ? 440 : (len >= 19 && len <= 25) ? 1000 : 0;
+            if (kind != run.hz) {
                 close();
-                hz = kind;
+                run.hz = kind;
+                run.firstPeak = peak;
                 runStart = last;
             }
+            run.lastPeak = peak;
             runEnd = i;
         }
         last = i;
@@ -111,11 +118,21 @@ QList<Run> tonesIn(const QByteArray &recording)
     return runs;
 }
 
+// How far into a tone of the given length a recorded strength lies.
+double msInto(int peak, int toneMs)
+{
+    return (peak - RampFrom) / (RampTo - RampFrom) * toneMs;
+}
+
 QString describe(const QList<Run> &runs)
 {
     QStringList parts;
     for (const Run &r : runs)
-        parts << QStringLiteral("%1 Hz for %2 ms").arg(r.hz).arg(r.ms, 0, 'f', 1);
+        parts << QStringLiteral("%1 Hz for %2 ms (strength %3 to %4)")
+                     .arg(r.hz)
+                     .arg(r.ms, 0, 'f', 1)
+                     .arg(r.firstPeak)
+                     .arg(r.lastPeak);
     return parts.isEmpty() ? QStringLiteral("silence") : parts.join(QStringLiteral(", "));
 }
 
@@ -167,25 +184,27 @@ void TestPlaySoundAudio::cleanupTestCase()
 void TestPlaySoundAudio::heard_data()
 {
     // The sounds asked for, each with its delay after the previous call,
-    // then the last sound that must finish, and the stretches of tone the
-    // recording must hold. A stretch given as (hz, ms, tolerance).
+    // and the stretches of tone the recording must hold, each given as
+    // pitch, shortest and longest length in ms, and the tone's full length
+    // when its end must be heard (0 when it is cut off).
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("delaysMs");
-    QTest::addColumn<QList<int>>("expected"); // hz, ms, tolerance, ...
+    QTest::addColumn<QList<int>>("expected");
 
-    // The first tone is cut off 300 ms in (the exact point depends on the
-    // timer that asks, hence the wide tolerance); the second is heard whole.
+    // The first tone is cut off about 300 ms in (the exact point depends on
+    // the timer that asks); the second is heard to its end.
     QTest::newRow("second sound cuts off the first")
-        << QStringList{"low_long.wav", "high_500.wav"} << QList<int>{0, 300} << QList<int>{440, 300, 100, 1000, 500, 3};
+        << QStringList{"low_long.wav", "high_500.wav"} << QList<int>{0, 300}
+        << QList<int>{440, 200, 420, 0, 1000, 460, 505, 500};
     // Shorter than the server's buffer: the sink must not be freed when
     // its data has merely been read.
     QTest::newRow("short sound to its last sample")
-        << QStringList{"high_120.wav"} << QList<int>{0} << QList<int>{1000, 120, 3};
+        << QStringList{"high_120.wav"} << QList<int>{0} << QList<int>{1000, 80, 125, 120};
     // A damaged file and a missing one play nothing and leave the tone
     // playing alone, to its end.
     QTest::newRow("bad and missing files leave the sound alone")
         << QStringList{"low_600.wav", "damaged.wav", "nothing_here.wav"} << QList<int>{0, 150, 50}
-        << QList<int>{440, 600, 3};
+        << QList<int>{440, 560, 605, 600};
 }
 
 void TestPlaySoundAudio::heard()
@@ -202,7 +221,7 @@ void TestPlaySoundAudio::heard()
     connect(&rec, &QProcess::readyReadStandardOutput, this, [&] { recording += rec.readAllStandardOutput(); });
     rec.start(QStringLiteral("parec"), {QStringLiteral("-d"), m_sink + QStringLiteral(".monitor"),
                                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                        QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--channels=1"),
+                                        QStringLiteral("--rate=%1").arg(RecordRate), QStringLiteral("--channels=1"),
                                         QStringLiteral("--latency-msec=20")});
     QVERIFY(rec.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(recording.size() > 0, 3000);
@@ -221,13 +240,22 @@ void TestPlaySoundAudio::heard()
     recording += rec.readAllStandardOutput();
 
     const QList<Run> runs = tonesIn(recording);
-    const QString heardText = describe(runs);
-    QVERIFY2(runs.size() == expected.size() / 3, qPrintable(heardText));
+    const QString heardText = QStringLiteral("heard ") + describe(runs);
+    qInfo().noquote() << heardText;
+    QVERIFY2(runs.size() == expected.size() / 4, qPrintable(heardText));
     for (int i = 0; i < runs.size(); ++i) {
-        QVERIFY2(runs[i].hz == expected[3 * i], qPrintable(heardText));
-        QVERIFY2(std::abs(runs[i].ms - expected[3 * i + 1]) <= expected[3 * i + 2], qPrintable(heardText));
+        const Run &run = runs[i];
+        QVERIFY2(run.hz == expected[4 * i], qPrintable(heardText));
+        QVERIFY2(run.ms >= expected[4 * i + 1] && run.ms <= expected[4 * i + 2], qPrintable(heardText));
+        // Heard to its last sample: the stretch ends at the tone's full
+        // strength. (Its first few ms may be missing: the server mixes a
+        // new stream into audio it has already rendered, and its monitor
+        // drops part of that; paplay's sounds come out the same.)
+        if (const int toneMs = expected[4 * i + 3]) {
+            const double missingAtEnd = toneMs - msInto(run.lastPeak, toneMs);
+            QVERIFY2(missingAtEnd <= 8, qPrintable(heardText + QStringLiteral("; end missing: %1 ms").arg(missingAtEnd)));
+        }
     }
-    qInfo().noquote() << "heard:" << heardText;
 }
 
 QTEST_GUILESS_MAIN(TestPlaySoundAudio)

@@ -269,6 +269,197 @@ void playground(QPainter &p, QRectF r)
     p.drawLine(QPointF(r.left(), r.top() + H * 0.58), QPointF(r.right(), r.top() + H * 0.58));
 }
 
+
+// ---------------------------------------------------------------- body parts
+
+// A soft-coloured child; the part being named is bright, glowing, and an
+// arrow points at it. The same figure serves every part so only the
+// highlight changes from picture to picture.
+const QColor softSkin(246, 215, 195), softShirt(169, 200, 236), softShorts(201, 182, 228), softHair(184, 154, 128);
+const QColor bright(255, 112, 40), glow(255, 230, 0, 150), arrowRed(229, 40, 40);
+
+void arrowTo(QPainter &p, QPointF tip, QPointF from)
+{
+    const QPointF d = tip - from;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const qreal head = 9, shaft = 2.6;
+    const QPointF base = tip - u * head;
+    QPolygonF arrow({from + n * shaft, base + n * shaft, base + n * head * 0.7, tip, base - n * head * 0.7,
+                     base - n * shaft, from - n * shaft});
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(arrowRed);
+    p.drawPolygon(arrow);
+    p.setPen(QPen(arrowRed.darker(140), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(arrow);
+}
+
+void highlight(QPainter &p, const QPainterPath &part)
+{
+    p.setPen(QPen(glow, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(part);
+    p.setPen(QPen(bright.darker(150), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(bright);
+    p.drawPath(part);
+}
+
+void childFigure(QPainter &p, const QString &part)
+{
+    const QPen line = outline(1.3, QColor(120, 100, 90));
+    shadow(p, {42, 96}, 40, 5);
+    // Arms (behind the shirt), legs, shoes.
+    p.setPen(QPen(QColor(120, 100, 90), 7.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(29, 38), QPointF(20, 62));
+    p.drawLine(QPointF(55, 38), QPointF(64, 62));
+    p.setPen(QPen(softSkin, 5.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(29, 38), QPointF(20, 62));
+    p.drawLine(QPointF(55, 38), QPointF(64, 62));
+    p.setPen(line);
+    p.setBrush(softSkin);
+    p.drawEllipse(QPointF(19.5, 64), 3.6, 3.6);
+    p.drawEllipse(QPointF(64.5, 64), 3.6, 3.6);
+    p.drawRect(QRectF(33, 68, 6.5, 24));
+    p.drawRect(QRectF(44.5, 68, 6.5, 24));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(30.5, 90.5, 10, 5), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(43.5, 90.5, 10, 5), 2.5, 2.5);
+    // Shorts and T-shirt with short sleeves.
+    p.setBrush(softShorts);
+    p.drawPolygon(poly({{31, 60}, {53, 60}, {54, 74}, {44, 74}, {42, 66}, {40, 74}, {30, 74}}));
+    p.setBrush(softShirt);
+    p.drawPolygon(poly({{35, 32}, {49, 32}, {57, 35}, {61, 46}, {55, 48}, {53, 43}, {53, 62}, {31, 62}, {31, 43},
+                        {29, 48}, {23, 46}, {27, 35}}));
+    // Neck and head with short hair.
+    p.setBrush(softSkin);
+    p.drawRect(QRectF(38.5, 26, 7, 7));
+    p.drawEllipse(QPointF(42, 16), 11.5, 12);
+    p.setBrush(softHair);
+    QPainterPath hair;
+    hair.moveTo(30.5, 15);
+    hair.cubicTo(30, 2, 54, 2, 53.5, 15);
+    hair.cubicTo(49, 9, 38, 8, 30.5, 15);
+    p.drawPath(hair);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 70, 60));
+    p.drawEllipse(QPointF(38, 17), 1.3, 1.5);
+    p.drawEllipse(QPointF(46, 17), 1.3, 1.5);
+    p.setPen(QPen(QColor(190, 90, 80), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(38.5, 19, 7, 5), 200 * 16, 140 * 16);
+
+    QPainterPath bit;
+    QPointF tip, from;
+    if (part == QLatin1String("head")) {
+        bit.addEllipse(QPointF(42, 16), 11.5, 12);
+        tip = {55, 13};
+        from = {80, 8};
+    } else if (part == QLatin1String("neck")) {
+        bit.addRect(QRectF(38.5, 26, 7, 7));
+        tip = {47, 29.5};
+        from = {78, 22};
+    } else if (part == QLatin1String("shoulder")) {
+        bit.addEllipse(QPointF(53, 36), 5.5, 4.5);
+        tip = {58.5, 34};
+        from = {84, 24};
+    } else if (part == QLatin1String("tummy")) {
+        bit.addEllipse(QPointF(42, 52), 8, 6.5);
+        tip = {51, 52};
+        from = {84, 48};
+    } else {
+        bit.addEllipse(QPointF(47.75, 80), 5, 4.5);
+        tip = {53.5, 80};
+        from = {84, 76};
+    }
+    if (part == QLatin1String("head")) {
+        // The whole head lights up, face and hair alike, its face still drawn on it.
+        highlight(p, bit);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 50, 30));
+        p.drawEllipse(QPointF(38, 17), 1.3, 1.5);
+        p.drawEllipse(QPointF(46, 17), 1.3, 1.5);
+        p.setPen(QPen(QColor(120, 40, 20), 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(38.5, 19, 7, 5), 200 * 16, 140 * 16);
+    } else {
+        highlight(p, bit);
+    }
+    arrowTo(p, tip, from);
+}
+
+void childFace(QPainter &p, const QString &part)
+{
+    const QPen line = outline(1.4, QColor(120, 90, 80));
+    const bool hairPart = part == QLatin1String("hair");
+    // A big head of hair behind the face.
+    QPainterPath hair;
+    hair.addEllipse(QPointF(46, 46), 38, 38);
+    hair.addEllipse(QPointF(22, 70), 14, 18);
+    hair.addEllipse(QPointF(70, 70), 14, 18);
+    hair = hair.simplified();
+    if (hairPart) {
+        highlight(p, hair);
+    } else {
+        p.setPen(line);
+        p.setBrush(QColor(141, 110, 99));
+        p.drawPath(hair);
+    }
+    // Ears and face.
+    p.setPen(line);
+    p.setBrush(softSkin);
+    p.drawEllipse(QPointF(18, 60), 6, 8);
+    p.drawEllipse(QPointF(74, 60), 6, 8);
+    p.drawEllipse(QRectF(19, 30, 54, 62));
+    // A fringe over the forehead.
+    QPainterPath fringe;
+    fringe.moveTo(19.5, 52);
+    fringe.cubicTo(18, 30, 40, 26, 46, 27);
+    fringe.cubicTo(60, 26, 75, 32, 72.5, 52);
+    fringe.cubicTo(66, 42, 58, 38, 52, 44);
+    fringe.cubicTo(50, 38, 40, 38, 36, 44);
+    fringe.cubicTo(30, 40, 22, 44, 19.5, 52);
+    p.setBrush(hairPart ? bright : QColor(141, 110, 99));
+    p.setPen(hairPart ? QPen(bright.darker(150), 1.4) : line);
+    p.drawPath(fringe);
+    // Eyebrows, eyes, nose, cheeks and a smile.
+    QPainterPath browL, browR;
+    browL.moveTo(29, 52);
+    browL.quadTo(35, 46.5, 41, 50.5);
+    browR.moveTo(51, 50.5);
+    browR.quadTo(57, 46.5, 63, 52);
+    const QPen brow(QColor(90, 60, 45), 3.6, Qt::SolidLine, Qt::RoundCap);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(brow);
+    p.drawPath(browL);
+    if (part == QLatin1String("eyebrow")) {
+        p.setPen(QPen(glow, 9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(browR);
+        p.setPen(QPen(bright, 4.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(browR);
+    } else {
+        p.drawPath(browR);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(35, 59), 4.6, 5);
+    p.drawEllipse(QPointF(57, 59), 4.6, 5);
+    p.setBrush(QColor(70, 50, 40));
+    p.drawEllipse(QPointF(35.6, 59.6), 2.6, 2.9);
+    p.drawEllipse(QPointF(57.6, 59.6), 2.6, 2.9);
+    p.setBrush(QColor(255, 160, 160, 120));
+    p.drawEllipse(QPointF(28, 71), 5, 3);
+    p.drawEllipse(QPointF(64, 71), 5, 3);
+    p.setPen(QPen(QColor(200, 140, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(43, 62, 6, 7), 200 * 16, 140 * 16);
+    p.setPen(QPen(QColor(190, 70, 70), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(36, 68, 20, 12), 200 * 16, 140 * 16);
+    if (hairPart)
+        arrowTo(p, {74, 22}, {98, 6});
+    else
+        arrowTo(p, {65, 49}, {97, 40});
+}
+
 std::map<QString, Drawing> &registry()
 {
     static std::map<QString, Drawing> drawings = {
@@ -441,6 +632,13 @@ std::map<QString, Drawing> &registry()
              tip.quadTo(12, 0, 15, -7.5);
              p.drawPath(tip);
          }}},
+        {QStringLiteral("figure-head"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("head")); }}},
+        {QStringLiteral("figure-neck"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("neck")); }}},
+        {QStringLiteral("figure-shoulder"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("shoulder")); }}},
+        {QStringLiteral("figure-tummy"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("tummy")); }}},
+        {QStringLiteral("figure-knee"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("knee")); }}},
+        {QStringLiteral("face-hair"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("hair")); }}},
+        {QStringLiteral("face-eyebrow"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("eyebrow")); }}},
         {QStringLiteral("classroom"), {1.33, [](QPainter &p) { classroom(p, QRectF(0, 0, 133, 100)); }}},
         {QStringLiteral("playground"), {1.33, [](QPainter &p) { playground(p, QRectF(0, 0, 133, 100)); }}},
     };

@@ -434,51 +434,52 @@ void drawClockFace(QPainter &p, QPointF c, qreal radius, int hour, int minute)
 
 void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_t seed)
 {
+    // A splat of paint: a round body, arms thrown out with a drop at each
+    // end, and a few loose drops around it.
     Rng rng(seed);
     const QPointF c = r.center();
-    const qreal R = std::min(r.width(), r.height()) * 0.36;
-    QPainterPath blob;
-    // A wobbly round blob ...
-    const int points = 14;
-    QVector<QPointF> pts;
-    for (int i = 0; i < points; ++i) {
-        const qreal a = 2 * M_PI * i / points;
-        const qreal rr = R * rng.range(0.82, 1.08);
-        pts << c + QPointF(std::cos(a) * rr * 1.15, std::sin(a) * rr);
+    const qreal R = std::min(r.width(), r.height()) * 0.27;
+    QPainterPath splat;
+    splat.addEllipse(c, R, R * 0.95);
+    const int arms = 9;
+    for (int i = 0; i < arms; ++i) {
+        const qreal a = 2 * M_PI * (i + rng.range(-0.25, 0.25)) / arms;
+        const QPointF dir(std::cos(a), std::sin(a)), perp(-std::sin(a), std::cos(a));
+        const qreal len = R * rng.range(1.25, 1.7);
+        const qreal w1 = R * rng.range(0.22, 0.32), w2 = R * rng.range(0.07, 0.12);
+        QPainterPath arm;
+        arm.moveTo(c + dir * R * 0.6 + perp * w1);
+        arm.lineTo(c + dir * len + perp * w2);
+        arm.lineTo(c + dir * len - perp * w2);
+        arm.lineTo(c + dir * R * 0.6 - perp * w1);
+        arm.closeSubpath();
+        arm.addEllipse(c + dir * len, w2 * 1.7, w2 * 1.7);
+        splat.addPath(arm);
+        // A bump on the rim between the arms.
+        const qreal b = a + M_PI / arms;
+        splat.addEllipse(c + QPointF(std::cos(b), std::sin(b)) * R * 0.9, R * 0.28, R * 0.28);
     }
-    blob.moveTo((pts[points - 1] + pts[0]) / 2);
-    for (int i = 0; i < points; ++i)
-        blob.quadTo(pts[i], (pts[i] + pts[(i + 1) % points]) / 2);
-    // ... with drops around it and drips below.
-    for (int i = 0; i < 7; ++i) {
-        const qreal a = 2 * M_PI * (i + rng.range(0, 0.6)) / 7;
-        const qreal d = R * rng.range(1.25, 1.5);
-        const qreal dr = R * rng.range(0.08, 0.16);
-        blob.addEllipse(c + QPointF(std::cos(a) * d * 1.15, std::sin(a) * d), dr, dr);
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = 2 * M_PI * (i + rng.range(0.2, 0.8)) / 5;
+        const qreal d = R * rng.range(1.75, 1.95);
+        const qreal dr = R * rng.range(0.07, 0.12);
+        splat.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * d, dr, dr);
     }
-    for (int i = 0; i < 3; ++i) {
-        const qreal x = c.x() + R * (i - 1) * 0.55 + R * rng.range(-0.1, 0.1);
-        const qreal len = R * rng.range(0.35, 0.6);
-        const qreal w = R * 0.09;
-        QPainterPath drip;
-        drip.addRoundedRect(QRectF(x - w, c.y() + R * 0.6, 2 * w, R * 0.3 + len), w, w);
-        drip.addEllipse(QPointF(x, c.y() + R * 0.9 + len), w * 1.35, w * 1.35);
-        blob = blob.united(drip);
-    }
-    blob.setFillRule(Qt::WindingFill);
+    splat.setFillRule(Qt::WindingFill);
+    const QPainterPath shape = splat.simplified();
     p.save();
     smooth(p);
     const bool light = luminance(colour) > 0.8;
-    p.setPen(QPen(light ? QColor(150, 150, 150) : colour.darker(140), std::max<qreal>(1.5, R * 0.04)));
-    QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R * 1.4);
-    g.setColorAt(0, light ? colour : colour.lighter(125));
+    p.setPen(QPen(light ? QColor(140, 150, 160) : colour.darker(150), std::max<qreal>(1.2, R * 0.035)));
+    QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R * 1.6);
+    g.setColorAt(0, light ? colour : colour.lighter(130));
     g.setColorAt(1, colour);
     p.setBrush(g);
-    p.drawPath(blob.simplified());
+    p.drawPath(shape);
     // A glossy highlight so it reads as wet paint.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, light ? 255 : 90));
-    p.drawEllipse(QRectF(c.x() - R * 0.6, c.y() - R * 0.62, R * 0.45, R * 0.25));
+    p.setBrush(light ? QColor(225, 232, 240) : QColor(255, 255, 255, 90));
+    p.drawEllipse(QRectF(c.x() - R * 0.55, c.y() - R * 0.6, R * 0.5, R * 0.28));
     p.restore();
 }
 

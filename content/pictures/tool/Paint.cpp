@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageWriter>
+#include <QGlyphRun>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <cmath>
 #include <map>
@@ -120,9 +122,21 @@ const QImage &emojiGlyph(const QString &cluster)
                            codes.toStdString());
     }
     // A sequence the font cannot join comes out as several glyphs in a row.
-    if (right - left + 1 > 1.6 * (bottom - top + 1))
-        throw PictureError("the emoji font shows \"" + cluster.toStdString() +
-                           "\" as several glyphs; choose a single emoji");
+    {
+        QFont font(g_emoji);
+        font.setPixelSize(EmojiNativePx);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QTextLayout layout(cluster, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            glyphs += int(run.glyphIndexes().size());
+        if (glyphs > 1)
+            throw PictureError("the emoji font shows \"" + cluster.toStdString() +
+                               "\" as several glyphs; choose a single emoji");
+    }
     return cache.emplace(cluster, canvas.copy(left, top, right - left + 1, bottom - top + 1)).first->second;
 }
 

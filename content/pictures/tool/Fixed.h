@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace pictures {
+
+// Writes the program's fixed pictures (scenes, splash, icon, cards, buttons)
+// into the Pictures folder.
+void renderFixedPictures(const QString &picturesDir);
+
+// Writes the sound effects and the tune into the Sounds folder.
+void writeSounds(const QString &soundsDir);
+
+} // namespace pictures

@@ -1,0 +1,689 @@
+// Turns the topic sources (content/topics/<Code>.topic) into the content
+// pack's topic files, voices and teacher's vocabulary pages.
+//
+//   zarandel_vocab topic   SOURCE RUNTIME_DIR RECORDINGS_DIR SETTINGS... STAMP
+//   zarandel_vocab general RUNTIME_DIR RECORDINGS_DIR SETTINGS... STAMP
+//   zarandel_vocab index   RUNTIME_DIR
+//
+// SETTINGS are --espeak=PATH --sox=PATH --voice=NAME --speed=WPM --pitch=N
+// --titles=FILE --general=FILE --pronunciation=FILE.
+//
+// Voices are spoken by espeak-ng, brought to 22,050 Hz 16-bit mono PCM by
+// sox (without dither, so every build gives the same bytes), then trimmed
+// to 50 ms of quiet at each end and levelled here. A recording of the same
+// name under RECORDINGS_DIR wins over the synthesised voice and goes
+// through the same finishing.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "zarandel_vocab: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// ---------------------------------------------------------------- sources
+
+struct Item
+{
+    QString findPhrase, wordCaption, picture;
+};
+struct Sentence
+{
+    QString statement, question, picture;
+};
+struct Topic
+{
+    QString code, title;
+    QList<Item> items;
+    QList<Sentence> sentences;
+};
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(path));
+    const QString text = QString::fromUtf8(file.readAll());
+    return text.split(QLatin1Char('\n'));
+}
+
+bool isCommentOrBlank(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.isEmpty() || t.startsWith(QLatin1Char('#'));
+}
+
+QStringList splitFields(const QString &rest)
+{
+    QStringList fields = rest.split(QLatin1Char('|'));
+    for (QString &f : fields)
+        f = f.trimmed();
+    return fields;
+}
+
+Topic readTopic(const QString &path)
+{
+    Topic topic;
+    topic.code = QFileInfo(path).completeBaseName();
+    const QStringList lines = readLines(path);
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString &line = lines.at(n);
+        if (isCommentOrBlank(line))
+            continue;
+        const auto where = QStringLiteral("%1:%2").arg(path).arg(n + 1);
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            fail(where + QStringLiteral(": a line must start with title:, item: or sentence:"));
+        const QString key = line.left(colon).trimmed();
+        const QString rest = line.mid(colon + 1);
+        if (key == QLatin1String("title")) {
+            topic.title = rest.trimmed();
+            continue;
+        }
+        const QStringList f = splitFields(rest);
+        if (f.size() != 3 || f[0].isEmpty() || f[1].isEmpty() || f[2].isEmpty())
+            fail(where + QStringLiteral(": needs three parts separated by |"));
+        for (int i = 0; i < 2; ++i)
+            if (f[i].contains(QLatin1Char('"')))
+                fail(where + QStringLiteral(": a text cannot hold a double quotation mark"));
+        if (key == QLatin1String("item"))
+            topic.items.append({f[0], f[1], f[2]});
+        else if (key == QLatin1String("sentence"))
+            topic.sentences.append({f[0], f[1], f[2]});
+        else
+            fail(where + QStringLiteral(": unknown line kind '%1'").arg(key));
+    }
+    if (topic.items.size() > 12 || topic.sentences.size() > 9)
+        fail(path + QStringLiteral(": at most 12 items and 9 sentences"));
+    return topic;
+}
+
+// row | code | title | spoken title
+struct TitleRow
+{
+    int row;
+    QString code, title, spoken;
+};
+
+QList<TitleRow> readTitles(const QString &path)
+{
+    QList<TitleRow> rows;
+    for (const QString &line : readLines(path)) {
+        if (isCommentOrBlank(line))
+            continue;
+        const QStringList f = splitFields(line);
+        if (f.size() != 4)
+            fail(path + QStringLiteral(": bad line '%1'").arg(line));
+        rows.append({f[0].toInt(), f[1], f[2], f[3]});
+    }
+    return rows;
+}
+
+// ------------------------------------------------------------- the texts
+
+// The Quiz and the Puzzle of these topics play one set of recordings
+// (series 3 and 1), so their find phrase and caption say the same.
+bool isArticleFree(const QString &code)
+{
+    static const QStringList exact = {QStringLiteral("Days"), QStringLiteral("Sport"),
+                                      QStringLiteral("Leisure"), QStringLiteral("Months"),
+                                      QStringLiteral("School")};
+    return code.startsWith(QLatin1String("Numbers")) || code.startsWith(QLatin1String("Time"))
+        || code.startsWith(QLatin1String("Family")) || exact.contains(code);
+}
+
+// A person's find phrase carries the personal "a" ("al bombero",
+// "a la jueza"), which a prompt needs and a plain name does not.
+QString withoutPersonalA(const QString &phrase)
+{
+    if (phrase.startsWith(QLatin1String("al ")))
+        return QStringLiteral("el ") + phrase.mid(3);
+    if (phrase.startsWith(QLatin1String("a ")))
+        return phrase.mid(2);
+    return phrase;
+}
+
+QString lastWord(const QString &text)
+{
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.mid(blank + 1);
+}
+
+QString prompt(const QString &what)
+{
+    // The program shows "Encuentrame." for a learner asked to find "yo".
+    if (what == QLatin1String("yo"))
+        return QStringLiteral("¡Encuéntrame!");
+    return QStringLiteral("Encuentra ") + what + QLatin1Char('.');
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// ---------------------------------------------------------- Windows-1252
+
+QByteArray toWindows1252(const QString &text, const QString &where)
+{
+    static const QHash<char16_t, char> high = {
+        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'},
+        {0x2026, '\x85'}, {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'},
+        {0x2030, '\x89'}, {0x0160, '\x8A'}, {0x2039, '\x8B'}, {0x0152, '\x8C'},
+        {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'},
+        {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
+        {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'},
+        {0x0153, '\x9C'}, {0x017E, '\x9E'}, {0x0178, '\x9F'}};
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            out.append(static_cast<char>(u));
+        else if (high.contains(u))
+            out.append(high.value(u));
+        else
+            fail(QStringLiteral("%1: '%2' cannot be written in Windows-1252").arg(where, QString(c)));
+    }
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile existing(path);
+    // An unchanged file keeps its time, so nothing downstream rebuilds.
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return;
+    existing.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+QByteArray topicFileBytes(const Topic &topic)
+{
+    const QString where = topic.code + QStringLiteral(".topic");
+    auto quoted = [&](const QString &text) {
+        return QByteArray("\"") + toWindows1252(text, where) + QByteArray("\"");
+    };
+    QByteArray out = QByteArray::number(topic.items.size()) + "\r\n";
+    for (const Item &item : topic.items)
+        out += quoted(item.findPhrase) + ',' + quoted(item.wordCaption) + "\r\n";
+    out += QByteArray::number(topic.sentences.size()) + "\r\n";
+    for (const Sentence &s : topic.sentences)
+        out += quoted(s.statement) + ',' + quoted(s.question) + "\r\n";
+    return out;
+}
+
+// ----------------------------------------------------------------- voices
+
+struct Settings
+{
+    QString espeak = QStringLiteral("espeak-ng"), sox = QStringLiteral("sox");
+    QString voice = QStringLiteral("es+f3");
+    int speed = 140, pitch = 55;
+    QString titles, general, pronunciation;
+    QList<QPair<QRegularExpression, QString>> respellings;
+};
+
+struct Voice
+{
+    QString file;   // relative to Sounds/
+    QString text;   // what is said
+    bool cheerful = false;
+};
+
+// Questions end on a raised last word, so a child hears that something is
+// asked; espeak-ng's own question tune alone barely rises.
+QString toSsml(const QString &spoken, bool cheerful, const Settings &s)
+{
+    QString text = spoken.toHtmlEscaped();
+    if (text.endsWith(QLatin1Char('?'))) {
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+        const qsizetype start = blank < 0 ? 0 : blank + 1;
+        text = text.left(start) + QStringLiteral("<prosody pitch=\"+35%\">") + text.mid(start)
+             + QStringLiteral("</prosody>");
+    }
+    if (cheerful)
+        text = QStringLiteral("<prosody pitch=\"+20%\" rate=\"95%\">") + text + QStringLiteral("</prosody>");
+    Q_UNUSED(s);
+    return text;
+}
+
+QString respell(QString text, const Settings &s)
+{
+    for (const auto &[pattern, replacement] : s.respellings)
+        text.replace(pattern, replacement);
+    return text;
+}
+
+// Every voice is finished the same way: 22,050 Hz 16-bit mono, leading and
+// trailing silence cut down to 50 ms (a voice must not start late, and the
+// program times its next step from the file's length), peaks at -1 dB.
+constexpr int Rate = 22050;
+constexpr int Margin = Rate / 20;          // 50 ms kept at each end
+constexpr int QuietLevel = 98;             // 0.3 % of full scale
+constexpr int PeakLevel = 29204;           // -1 dBFS
+// Phrases are spoken in one run with this pause between them and cut apart
+// where the run is quiet for at least SplitSamples; no phrase pauses that
+// long inside itself (a full stop is about 0.4 s at this speed).
+constexpr int BreakMs = 2000;
+constexpr int SplitSamples = Rate * 6 / 5; // 1.2 s
+
+using Samples = QList<qint16>;
+
+QByteArray wavBytes(const Samples &pcm)
+{
+    QByteArray out;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](quint16 v) { out.append(char(v & 0xFF)); out.append(char(v >> 8)); };
+    const quint32 dataBytes = quint32(pcm.size()) * 2;
+    out.append("RIFF"); u32(36 + dataBytes); out.append("WAVE");
+    out.append("fmt "); u32(16); u16(1); u16(1); u32(Rate); u32(Rate * 2); u16(2); u16(16);
+    out.append("data"); u32(dataBytes);
+    for (const qint16 v : pcm)
+        u16(quint16(v));
+    return out;
+}
+
+// Cuts the quiet ends down to the margin and brings the peak to PeakLevel.
+Samples finish(const Samples &in)
+{
+    qsizetype first = 0, last = in.size() - 1;
+    while (first < in.size() && qAbs(int(in.at(first))) <= QuietLevel)
+        ++first;
+    while (last > first && qAbs(int(in.at(last))) <= QuietLevel)
+        --last;
+    if (first >= in.size())
+        return {};
+    Samples out;
+    const qsizetype from = first - Margin, to = last + Margin;
+    int peak = 1;
+    for (qsizetype i = first; i <= last; ++i)
+        peak = qMax(peak, qAbs(int(in.at(i))));
+    const double gain = double(PeakLevel) / peak;
+    out.reserve(to - from + 1);
+    for (qsizetype i = from; i <= to; ++i) {
+        const int v = (i >= 0 && i < in.size()) ? qRound(in.at(i) * gain) : 0;
+        out.append(qint16(qBound(-32768, v, 32767)));
+    }
+    return out;
+}
+
+// Runs a program and gives back what it wrote, or fails the build.
+QByteArray run(const QString &program, const QStringList &args, const QByteArray &input = {})
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(30000))
+        fail(QStringLiteral("cannot start %1").arg(program));
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        fail(QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError())));
+    return p.readAllStandardOutput();
+}
+
+Samples toSamples(const QByteArray &raw)
+{
+    Samples pcm(raw.size() / 2);
+    for (qsizetype i = 0; i < pcm.size(); ++i)
+        pcm[i] = qint16(quint8(raw.at(2 * i)) | (quint16(quint8(raw.at(2 * i + 1))) << 8));
+    return pcm;
+}
+
+// sox brings any input to raw 22,050 Hz 16-bit mono; -R: no dither, so the
+// same input gives the same bytes on every build.
+QStringList soxToRaw(const QString &input)
+{
+    return {QStringLiteral("-R"), QStringLiteral("-V1"), input, QStringLiteral("-t"), QStringLiteral("raw"),
+            QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-b"), QStringLiteral("16"),
+            QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-e"), QStringLiteral("signed-integer"),
+            QStringLiteral("-L"), QStringLiteral("-")};
+}
+
+Samples speak(const QString &ssml, const Settings &s)
+{
+    // espeak-ng's start-up costs far more than a phrase, so a whole list is
+    // spoken by one process.
+    QProcess espeak, sox;
+    espeak.setStandardOutputProcess(&sox);
+    QStringList soxArgs = soxToRaw(QStringLiteral("-"));
+    soxArgs.insert(2, QStringLiteral("-t"));
+    soxArgs.insert(3, QStringLiteral("wav"));
+    sox.start(s.sox, soxArgs);
+    espeak.start(s.espeak, {QStringLiteral("-m"), QStringLiteral("-v"), s.voice, QStringLiteral("-s"),
+                            QString::number(s.speed), QStringLiteral("-p"), QString::number(s.pitch),
+                            QStringLiteral("--stdout"), ssml});
+    if (!espeak.waitForFinished(120000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0)
+        fail(QStringLiteral("espeak-ng failed: %1").arg(QString::fromLocal8Bit(espeak.readAllStandardError())));
+    if (!sox.waitForFinished(120000) || sox.exitStatus() != QProcess::NormalExit || sox.exitCode() != 0)
+        fail(QStringLiteral("sox failed: %1").arg(QString::fromLocal8Bit(sox.readAllStandardError())));
+    return toSamples(sox.readAllStandardOutput());
+}
+
+// The sounding stretches of a run, split at long quiet gaps.
+QList<Samples> splitAtPauses(const Samples &pcm)
+{
+    QList<Samples> pieces;
+    qsizetype start = -1, quietSince = -1;
+    for (qsizetype i = 0; i <= pcm.size(); ++i) {
+        const bool quiet = i == pcm.size() || qAbs(int(pcm.at(i))) <= QuietLevel;
+        if (!quiet) {
+            if (start < 0)
+                start = i;
+            quietSince = -1;
+            continue;
+        }
+        if (quietSince < 0)
+            quietSince = i;
+        if (start >= 0 && (i - quietSince >= SplitSamples || i == pcm.size())) {
+            pieces.append(pcm.mid(start, quietSince - start));
+            start = -1;
+        }
+    }
+    return pieces;
+}
+
+QString checkAndWrite(const QString &path, const QString &name, const Samples &pcm)
+{
+    const double seconds = double(pcm.size()) / Rate;
+    if (pcm.size() <= 2 * Margin + Rate / 20)
+        return QStringLiteral("%1 came out silent").arg(name);
+    if (seconds >= 6.0)
+        return QStringLiteral("%1 lasts %2 s; a voice must stay under 6 s").arg(name).arg(seconds, 0, 'f', 2);
+    writeFile(path, wavBytes(pcm));
+    return {};
+}
+
+void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QString &recordingsDir,
+                const Settings &s)
+{
+    QStringList errors;
+    QList<Voice> spoken;
+    for (const Voice &v : voices) {
+        const QString recording = recordingsDir + QLatin1Char('/') + v.file;
+        if (QFileInfo::exists(recording)) {
+            // A person's recording replaces the synthesised voice.
+            const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
+                                                finish(toSamples(run(s.sox, soxToRaw(recording)))));
+            if (!error.isEmpty())
+                errors.append(error);
+        } else {
+            spoken.append(v);
+        }
+    }
+    if (!spoken.isEmpty()) {
+        QString ssml = QStringLiteral("<speak>");
+        for (int i = 0; i < spoken.size(); ++i) {
+            if (i > 0)
+                ssml += QStringLiteral("<break time=\"%1ms\"/>").arg(BreakMs);
+            ssml += toSsml(respell(spoken.at(i).text, s), spoken.at(i).cheerful, s);
+        }
+        ssml += QStringLiteral("</speak>");
+        QList<Samples> pieces = splitAtPauses(speak(ssml, s));
+        if (pieces.size() != spoken.size()) {
+            // Should a phrase ever hold a long pause, say each one alone.
+            std::fprintf(stderr, "zarandel_vocab: %d phrases came out as %d pieces; speaking them one by one\n",
+                         int(spoken.size()), int(pieces.size()));
+            pieces.clear();
+            for (const Voice &v : spoken)
+                pieces.append(speak(QStringLiteral("<speak>") + toSsml(respell(v.text, s), v.cheerful, s)
+                                        + QStringLiteral("</speak>"), s));
+        }
+        for (int i = 0; i < spoken.size(); ++i) {
+            const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + spoken.at(i).file,
+                                                spoken.at(i).file, finish(pieces.at(i)));
+            if (!error.isEmpty())
+                errors.append(error);
+        }
+    }
+    if (!errors.isEmpty())
+        fail(errors.join(QLatin1Char('\n')));
+}
+
+// Every recording the activities play for a topic, under the names they use.
+QList<Voice> topicVoices(const Topic &t)
+{
+    const QString c = t.code + QLatin1Char('/') + t.code;
+    const bool articleFree = isArticleFree(t.code);
+    QList<Voice> voices;
+    for (int i = 0; i < t.items.size(); ++i) {
+        const Item &item = t.items.at(i);
+        const QString nn = twoDigits(i);
+        const QString name = withoutPersonalA(item.findPhrase);
+        // Words: what the caption shows; for colours that is the colour alone.
+        const QString word = t.code == QLatin1String("Colour") ? lastWord(item.wordCaption) : item.wordCaption;
+        voices.append({c + QString::number(i) + QStringLiteral(".wav"), word});
+        // Quiz (and the Puzzle of article-free topics): the name after a
+        // wrong click, and the prompt.
+        voices.append({c + QLatin1Char('1') + nn + QStringLiteral(".wav"), item.wordCaption});
+        voices.append({c + QLatin1Char('3') + nn + QStringLiteral(".wav"),
+                       prompt(articleFree ? item.findPhrase : item.wordCaption)});
+        if (!articleFree) {
+            // Puzzle: the name with the definite article, and the prompt.
+            voices.append({c + QLatin1Char('2') + nn + QStringLiteral(".wav"), name});
+            voices.append({c + QLatin1Char('4') + nn + QStringLiteral(".wav"), prompt(item.findPhrase)});
+        }
+    }
+    for (int k = 0; k < t.sentences.size(); ++k) {
+        voices.append({c + QLatin1Char('2') + QString::number(k) + QStringLiteral(".wav"), t.sentences.at(k).statement});
+        voices.append({c + QLatin1Char('3') + QString::number(k) + QStringLiteral(".wav"), t.sentences.at(k).question});
+    }
+    return voices;
+}
+
+// Files left from an older version of the topic (an item taken out) would
+// otherwise linger in the pack.
+void removeStaleVoices(const QString &dir, const QList<Voice> &voices)
+{
+    QStringList wanted;
+    for (const Voice &v : voices)
+        wanted.append(QFileInfo(v.file).fileName());
+    const QStringList present = QDir(dir).entryList({QStringLiteral("*.wav")}, QDir::Files);
+    for (const QString &f : present)
+        if (!wanted.contains(f))
+            QFile::remove(dir + QLatin1Char('/') + f);
+}
+
+// ------------------------------------------------------------------- HTML
+
+QString html(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+const char *pageStyle()
+{
+    return "<style>\n"
+           "body{font-family:'Comic Neue','Comic Sans MS',sans-serif;margin:1.5em;color:#222}\n"
+           "h1{margin:0 0 .2em}\n"
+           "p.code{color:#666;margin:0 0 1em}\n"
+           "table{border-collapse:collapse;width:100%}\n"
+           "td,th{border:1px solid #bbb;padding:4px 8px;vertical-align:middle;text-align:left}\n"
+           "th{background:#eef}\n"
+           "td.pic{width:130px;text-align:center}\n"
+           "td.pic img{width:125px;height:89px;object-fit:contain}\n"
+           "td.file{font-family:monospace;color:#555;font-size:90%}\n"
+           "tr{page-break-inside:avoid}\n"
+           "h2{margin-top:1.2em}\n"
+           "@media print{body{margin:0}a{color:inherit;text-decoration:none}nav{display:none}}\n"
+           "</style>\n";
+}
+
+QByteArray topicPage(const Topic &t, const QString &title)
+{
+    const QString pic = QStringLiteral("../Pictures/") + t.code + QLatin1Char('/') + t.code;
+    QString out;
+    QTextStream s(&out);
+    s << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+      << html(title) << " - Zarandel</title>\n" << pageStyle() << "</head>\n<body>\n"
+      << "<nav><a href=\"index.html\">&larr; Todos los temas</a></nav>\n"
+      << "<h1>" << html(title) << "</h1>\n<p class=\"code\">Tema " << html(t.code) << " &middot; "
+      << t.items.size() << " palabras &middot; " << t.sentences.size() << " frases</p>\n"
+      << "<h2>Palabras</h2>\n<table>\n<tr><th></th><th>Palabra (Palabras, Quiz, Snap)</th>"
+         "<th>Con artículo (Puzzle)</th><th>Grabación</th></tr>\n";
+    for (int i = 0; i < t.items.size(); ++i) {
+        const Item &item = t.items.at(i);
+        s << "<tr><td class=\"pic\"><img src=\"" << pic << i << ".jpg\" alt=\"" << html(item.wordCaption)
+          << "\"></td><td>" << html(item.wordCaption) << "</td><td>" << html(withoutPersonalA(item.findPhrase))
+          << "</td><td class=\"file\">" << t.code << '/' << t.code << i << ".wav</td></tr>\n";
+    }
+    s << "</table>\n";
+    if (!t.sentences.isEmpty()) {
+        s << "<h2>Frases</h2>\n<table>\n<tr><th></th><th>Frase</th><th>Pregunta</th></tr>\n";
+        for (int k = 0; k < t.sentences.size(); ++k) {
+            const Sentence &sen = t.sentences.at(k);
+            s << "<tr><td class=\"pic\"><img src=\"" << pic << '2' << k << ".jpg\" alt=\"\"></td><td>"
+              << html(sen.statement) << "</td><td>" << html(sen.question) << "</td></tr>\n";
+        }
+        s << "</table>\n";
+    } else {
+        s << "<p>Este tema no tiene frases.</p>\n";
+    }
+    s << "</body>\n</html>\n";
+    return out.toUtf8();
+}
+
+QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime)
+{
+    QString out;
+    QTextStream s(&out);
+    s << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<title>Vocabulario - Zarandel</title>\n" << pageStyle() << "</head>\n<body>\n"
+      << "<h1>Vocabulario de Zarandel</h1>\n"
+         "<p>Una página para imprimir por tema: cada palabra con su dibujo y sus textos, y las frases.</p>\n"
+         "<table>\n<tr><th></th><th>Tema</th><th>Palabras</th><th>Frases</th></tr>\n";
+    for (const TitleRow &r : rows) {
+        // Counts come from the topic files the build has just written.
+        QFile data(runtime + QStringLiteral("/Data/") + r.code + QStringLiteral(".txt"));
+        int items = 0, sentences = 0;
+        if (data.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = data.readAll().split('\n');
+            items = lines.value(0).trimmed().toInt();
+            sentences = lines.value(items + 1).trimmed().toInt();
+        }
+        s << "<tr><td class=\"pic\"><img src=\"../Pictures/Menu/" << r.code << ".jpg\" alt=\"\"></td>"
+          << "<td><a href=\"" << r.code << ".html\">" << html(r.title) << "</a></td><td>" << items
+          << "</td><td>" << sentences << "</td></tr>\n";
+    }
+    s << "</table>\n</body>\n</html>\n";
+    return out.toUtf8();
+}
+
+// ------------------------------------------------------------------- main
+
+Settings parseSettings(QStringList &args)
+{
+    Settings s;
+    QStringList rest;
+    for (const QString &a : args) {
+        auto value = [&](const char *key) -> std::optional<QString> {
+            const QString prefix = QStringLiteral("--") + QLatin1String(key) + QLatin1Char('=');
+            if (a.startsWith(prefix))
+                return a.mid(prefix.size());
+            return std::nullopt;
+        };
+        if (auto v = value("espeak")) s.espeak = *v;
+        else if (auto v = value("sox")) s.sox = *v;
+        else if (auto v = value("voice")) s.voice = *v;
+        else if (auto v = value("speed")) s.speed = v->toInt();
+        else if (auto v = value("pitch")) s.pitch = v->toInt();
+        else if (auto v = value("titles")) s.titles = *v;
+        else if (auto v = value("general")) s.general = *v;
+        else if (auto v = value("pronunciation")) s.pronunciation = *v;
+        else rest.append(a);
+    }
+    args = rest;
+    if (!s.pronunciation.isEmpty()) {
+        for (const QString &line : readLines(s.pronunciation)) {
+            if (isCommentOrBlank(line))
+                continue;
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                fail(s.pronunciation + QStringLiteral(": bad line '%1'").arg(line));
+            const QString word = line.left(eq).trimmed();
+            s.respellings.append({QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word)
+                                                     + QStringLiteral("\\b"),
+                                                     QRegularExpression::CaseInsensitiveOption
+                                                         | QRegularExpression::UseUnicodePropertiesOption),
+                                  line.mid(eq + 1).trimmed()});
+        }
+    }
+    return s;
+}
+
+void touch(const QString &stamp)
+{
+    QDir().mkpath(QFileInfo(stamp).absolutePath());
+    QFile f(stamp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(QStringLiteral("cannot write %1").arg(stamp));
+    f.write("done\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const Settings s = parseSettings(args);
+    const QString command = args.value(0);
+
+    if (command == QLatin1String("topic") && args.size() == 5) {
+        const Topic t = readTopic(args[1]);
+        const QString runtime = args[2], recordings = args[3];
+        QString title = t.title;
+        if (!s.titles.isEmpty())
+            for (const TitleRow &r : readTitles(s.titles))
+                if (r.code == t.code)
+                    title = r.title;
+        writeFile(runtime + QStringLiteral("/Data/") + t.code + QStringLiteral(".txt"), topicFileBytes(t));
+        writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"), topicPage(t, title));
+        const QList<Voice> voices = topicVoices(t);
+        makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
+        removeStaleVoices(runtime + QStringLiteral("/Sounds/") + t.code, voices);
+        touch(args[4]);
+        return 0;
+    }
+    if (command == QLatin1String("general") && args.size() == 4) {
+        const QString runtime = args[1], recordings = args[2];
+        QList<Voice> voices;
+        for (const TitleRow &r : readTitles(s.titles))
+            voices.append({QStringLiteral("Menu/Title") + QString::number(r.row) + QStringLiteral(".wav"), r.spoken});
+        for (const QString &line : readLines(s.general)) {
+            if (isCommentOrBlank(line))
+                continue;
+            const QStringList f = splitFields(line);
+            if (f.size() < 2 || f.size() > 3)
+                fail(s.general + QStringLiteral(": bad line '%1'").arg(line));
+            voices.append({f[0], f[1], f.value(2) == QLatin1String("cheerful")});
+        }
+        makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
+        touch(args[3]);
+        return 0;
+    }
+    if (command == QLatin1String("index") && args.size() == 2) {
+        writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"), indexPage(readTitles(s.titles), args[1]));
+        return 0;
+    }
+    fail(QStringLiteral("usage: zarandel_vocab topic SOURCE RUNTIME RECORDINGS STAMP | "
+                        "general RUNTIME RECORDINGS STAMP | index RUNTIME, with --settings"));
+}

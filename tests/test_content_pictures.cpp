@@ -1,0 +1,247 @@
+// The pictures and sounds of the content pack, as the build left them beside
+// the program: every file the activities ask for, for every topic's counts,
+// loads at the size its box needs and shows something.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+struct TopicCounts
+{
+    QString code;
+    int items = 0;
+    int sentences = 0;
+};
+
+QString runtimeDir() { return qEnvironmentVariable("ZARANDEL_RUNTIME_DIR"); }
+QString sourceDir() { return qEnvironmentVariable("ZARANDEL_SOURCE_DIR"); }
+
+QList<TopicCounts> readTopicCounts()
+{
+    QList<TopicCounts> topics;
+    const QDir dir(sourceDir() + QStringLiteral("/content/topics"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.topic")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        TopicCounts t;
+        t.code = QFileInfo(name).completeBaseName();
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1String("item:")))
+                ++t.items;
+            else if (trimmed.startsWith(QLatin1String("sentence:")))
+                ++t.sentences;
+        }
+        topics << t;
+    }
+    return topics;
+}
+
+// The program loads "<name>.bmp" and falls back to "<name>.jpg".
+QImage loadPictureOrJpg(const QString &stem, QString *found = nullptr)
+{
+    for (const char *suffix : {".bmp", ".jpg"}) {
+        QImage img(stem + QLatin1String(suffix));
+        if (!img.isNull()) {
+            if (found)
+                *found = stem + QLatin1String(suffix);
+            return img;
+        }
+    }
+    return {};
+}
+
+// Something stands out from the background: enough pixels differ clearly
+// from the colour of the corners (an emoji the font could not draw, or a
+// drawing that failed, leaves the soft background alone).
+double subjectShare(const QImage &source)
+{
+    const QImage img = source.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    const QRgb corners[4] = {img.pixel(1, 1), img.pixel(w - 2, 1), img.pixel(1, h - 2), img.pixel(w - 2, h - 2)};
+    int r = 0, g = 0, b = 0;
+    for (QRgb c : corners) {
+        r += qRed(c);
+        g += qGreen(c);
+        b += qBlue(c);
+    }
+    r /= 4;
+    g /= 4;
+    b /= 4;
+    qint64 strong = 0;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int d = std::max({std::abs(qRed(line[x]) - r), std::abs(qGreen(line[x]) - g), std::abs(qBlue(line[x]) - b)});
+            if (d > 60)
+                ++strong;
+        }
+    }
+    return double(strong) / (double(w) * h);
+}
+
+double lumaSpread(const QImage &source)
+{
+    const QImage img = source.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0, sum2 = 0;
+    const double n = double(img.width()) * img.height();
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar *line = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x) {
+            sum += line[x];
+            sum2 += double(line[x]) * line[x];
+        }
+    }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+}
+
+} // namespace
+
+class ContentPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!runtimeDir().isEmpty() && !sourceDir().isEmpty(),
+                 "ZARANDEL_RUNTIME_DIR and ZARANDEL_SOURCE_DIR must be set");
+        QVERIFY2(!readTopicCounts().isEmpty(), "no topic sources found in content/topics");
+    }
+
+    void topicPictures_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("sentences");
+        for (const TopicCounts &t : readTopicCounts())
+            QTest::newRow(qPrintable(t.code)) << t.code << t.items << t.sentences;
+    }
+
+    // Item pictures are shown at natural size in boxes 2655 twips high and
+    // 3750 (7 to 9 items) or 2820 (10 and 12 items, and "Time2") twips wide;
+    // Memory faces fill their 2775 x 2085 boxes; sentence pictures their
+    // 4110 x 2970 boxes; the chooser's picture its 2490 x 1800 box.
+    void topicPictures()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, items);
+        QFETCH(int, sentences);
+        QVERIFY2(items >= 7 && items <= 12, qPrintable(QStringLiteral("%1 items").arg(items)));
+        const QString dir = runtimeDir() + QStringLiteral("/Pictures/") + code + QLatin1Char('/');
+        const QSize itemSize(items >= 10 || code == QLatin1String("Time2") ? 188 : 250, 177);
+        struct Expected
+        {
+            QString stem;
+            QSize size;
+        };
+        QList<Expected> expected;
+        for (int i = 0; i < items; ++i) {
+            expected << Expected{dir + code + QString::number(i), itemSize};
+            expected << Expected{dir + code + QString::number(i) + QLatin1Char('a'), QSize(185, 139)};
+        }
+        for (int j = 0; j < sentences; ++j)
+            expected << Expected{dir + code + QLatin1Char('2') + QString::number(j), QSize(274, 198)};
+        expected << Expected{runtimeDir() + QStringLiteral("/Pictures/Menu/") + code, QSize(166, 120)};
+        for (const Expected &e : expected) {
+            QString found;
+            const QImage img = loadPictureOrJpg(e.stem, &found);
+            QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing or unreadable: %1.bmp/.jpg").arg(e.stem)));
+            QVERIFY2(img.size() == e.size, qPrintable(QStringLiteral("%1 is %2x%3, expected %4x%5")
+                                                          .arg(found)
+                                                          .arg(img.width())
+                                                          .arg(img.height())
+                                                          .arg(e.size.width())
+                                                          .arg(e.size.height())));
+            const double share = subjectShare(img);
+            QVERIFY2(share > 0.03, qPrintable(QStringLiteral("%1 shows nearly nothing (%2 %)").arg(found).arg(share * 100)));
+        }
+    }
+
+    void fixedPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        // Scene pictures fill the 13935 x 9999 twips page and are loaded by their .bmp name only.
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("Scene%1").arg(n)))
+                << QStringLiteral("Scene%1.bmp").arg(n) << QSize(929, 667);
+        QTest::newRow("splash") << QStringLiteral("splash.jpg") << QSize(435, 435);
+        QTest::newRow("card back") << QStringLiteral("santa fe stucco.bmp") << QSize(185, 139);
+        QTest::newRow("found pair") << QStringLiteral("blue.jpg") << QSize(185, 139);
+        QTest::newRow("start") << QStringLiteral("start.jpg") << QSize(40, 40);
+        QTest::newRow("pause") << QStringLiteral("pause.jpg") << QSize(40, 40);
+        QTest::newRow("sentence back") << QStringLiteral("sentence-back.png") << QSize(40, 40);
+        QTest::newRow("sentence next") << QStringLiteral("sentence-next.png") << QSize(40, 40);
+        for (const char *b : {"topic", "words", "quiz", "puzzle", "memory1", "memory2", "snap", "sentences"})
+            QTest::newRow(b) << QStringLiteral("button-%1.png").arg(QLatin1String(b)) << QSize(84, 52);
+        for (const char *r : {"button", "record", "stop", "play"})
+            QTest::newRow(qPrintable(QStringLiteral("recorder %1").arg(QLatin1String(r))))
+                << QStringLiteral("recorder-%1.png").arg(QLatin1String(r)) << QSize(24, 24);
+        QTest::newRow("icon") << QStringLiteral("icon.png") << QSize(256, 256);
+    }
+
+    void fixedPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QString path = runtimeDir() + QStringLiteral("/Pictures/") + name;
+        const QImage img(path);
+        QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing or unreadable: %1").arg(path)));
+        QCOMPARE(img.size(), size);
+        QVERIFY2(lumaSpread(img) > 8, qPrintable(QStringLiteral("%1 is nearly blank").arg(name)));
+    }
+
+    void sounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("minSeconds");
+        QTest::addColumn<double>("maxSeconds");
+        QTest::newRow("success") << QStringLiteral("success.wav") << 0.8 << 3.5; // before "Again?" at 3.6 s
+        QTest::newRow("dingdong") << QStringLiteral("dingdong.wav") << 0.5 << 2.0;
+        QTest::newRow("uhu") << QStringLiteral("uhu.wav") << 0.3 << 1.0; // cards turn back 1 s later
+        QTest::newRow("complete") << QStringLiteral("complete.wav") << 0.5 << 2.0; // before "Again?" at 2 s
+        QTest::newRow("Music") << QStringLiteral("Music.wav") << 3.0 << 5.5;
+    }
+
+    // 22,050 Hz 16-bit mono PCM, of a length that fits where it plays, not silent.
+    void sounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, minSeconds);
+        QFETCH(double, maxSeconds);
+        QFile f(runtimeDir() + QStringLiteral("/Sounds/") + name);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const QByteArray wav = f.readAll();
+        QVERIFY(wav.size() > 44);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+        QCOMPARE(u16(20), quint16(1));     // PCM
+        QCOMPARE(u16(22), quint16(1));     // mono
+        QCOMPARE(u32(24), quint32(22050)); // rate
+        QCOMPARE(u16(34), quint16(16));    // bits
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        const quint32 bytes = u32(40);
+        QCOMPARE(qsizetype(bytes), wav.size() - 44);
+        const double seconds = bytes / 44100.0;
+        QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+        int peak = 0;
+        for (quint32 i = 0; i + 1 < bytes; i += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + i))));
+        QVERIFY2(peak > 8000, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ContentPictures)
+#include "test_content_pictures.moc"

@@ -1,0 +1,79 @@
+#include "topics/TopicLoad.h"
+
+#include "app/SharedState.h"
+#include "mainwindow/Grid.h"
+#include "topics/TopicFile.h"
+
+#include <algorithm>
+
+namespace zarandel {
+
+TopicLoadPlan planTopicLoad(int itemCount, int sentenceCount, const QString &topicCode)
+{
+    TopicLoadPlan plan;
+    plan.MemoryEnabled = itemCount > 8;
+    plan.SnapChoice9Enabled = itemCount > 8;
+    plan.SnapChoice8Enabled = itemCount >= 8;
+    plan.SentencesEnabled = sentenceCount > 0;
+    plan.ShownBoxes = std::clamp(itemCount, 0, MaxItems);
+
+    plan.PictureBoxWidth = gridPictureWidth(plan.ShownBoxes);
+    plan.Picture1Width = plan.PictureBoxWidth;
+    // The clock faces of "past the hour" are narrower than the wide cells;
+    // they sit at the cells' left edges, and their Puzzle boxes stay wide.
+    if (topicCode == QLatin1String("Time2") && plan.Picture1Width == GridWideColumn)
+        plan.Picture1Width = GridNarrowColumn;
+    return plan;
+}
+
+QString topicFileName(const QString &code)
+{
+    return code + QStringLiteral(".txt");
+}
+
+QString itemPictureName(const QString &code, int item)
+{
+    return code + u'/' + code + QString::number(item) + QStringLiteral(".bmp");
+}
+
+QString sentencePictureName(const QString &code, int j)
+{
+    return code + u'/' + code + u'2' + QString::number(j) + QStringLiteral(".bmp");
+}
+
+QString wordSoundName(const QString &code, int item)
+{
+    return code + u'/' + code + QString::number(item) + QStringLiteral(".wav");
+}
+
+bool applyTopicRead(SharedState &state, const TopicReadResult &read)
+{
+    const TopicData &data = read.data;
+    for (QString &text : state.FindPhrase)
+        text.clear();
+    for (QString &text : state.WordCaption)
+        text.clear();
+
+    state.ItemCount = std::clamp(data.ItemCount, 0, MaxItems);
+    for (int i = 0; i < MaxItems; ++i) {
+        if (i < data.FindPhrase.size())
+            state.FindPhrase[std::size_t(i)] = data.FindPhrase.at(i);
+        if (i < data.WordCaption.size())
+            state.WordCaption[std::size_t(i)] = data.WordCaption.at(i);
+    }
+    state.SentenceCount = std::clamp(data.SentenceCount, 0, MaxSentences);
+    for (int j = 0; j < MaxSentences; ++j) {
+        if (j < data.Statement.size())
+            state.Statement[std::size_t(j)] = data.Statement.at(j);
+        if (j < data.Question.size())
+            state.Question[std::size_t(j)] = data.Question.at(j);
+    }
+
+    if (!read.ok) {
+        state.TopicCode.clear();
+        state.TopicIndex = -1;
+    }
+    return read.ok;
+}
+
+} // namespace zarandel
