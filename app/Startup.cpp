@@ -1,11 +1,14 @@
 #include "app/Startup.h"
 
+#include "activities/ActivityHost.h"
 #include "app/Logging.h"
 #include "app/Settings.h"
 #include "app/Splash.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
+#include "topics/GetWords.h"
+#include "topics/TopicLoader.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +33,12 @@ Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString
     m_state.setFolders(appFolder);
 }
 
-Startup::~Startup() = default;
+Startup::~Startup()
+{
+    // The chooser is a dialog of the main window: let it go first.
+    m_chooser.reset();
+    m_activities.reset();
+}
 
 void Startup::chooseScene()
 {
@@ -68,6 +76,11 @@ void Startup::buildMainForm()
     m_main->mnuCaptions->setChecked(m_state.CaptionsOn);
     m_main->mnuShuffle->setChecked(m_state.ShuffleOn);
     m_main->mnuRecorder->setChecked(m_state.RecorderShown);
+
+    m_loader = std::make_unique<TopicLoader>(*m_main);
+    m_activities = std::make_unique<ActivityHost>(*m_main);
+    m_chooser = std::make_unique<GetWords>(*m_main, *m_loader);
+    m_main->hooks.topicChooser = [this] { m_chooser->Open(); };
 }
 
 MainForm *Startup::mainForm()

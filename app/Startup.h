@@ -14,6 +14,9 @@ class MainForm;
 class Random;
 class SoundOutput;
 class StartWindow;
+class ActivityHost;
+class GetWords;
+class TopicLoader;
 
 class Startup : public QObject
 {
@@ -32,6 +35,9 @@ public:
     // painted, so the child sees something at once), or on first use.
     MainForm *mainForm();
     StartWindow *splash() const { return m_splash.get(); }
+    ActivityHost *activities() const { return m_activities.get(); }
+    GetWords *chooser() const { return m_chooser.get(); }
+    TopicLoader *loader() const { return m_loader.get(); }
 
 signals:
     void mainWindowShown();
@@ -48,6 +54,9 @@ private:
     Media m_media;
     std::unique_ptr<MainForm> m_main;
     std::unique_ptr<StartWindow> m_splash;
+    std::unique_ptr<TopicLoader> m_loader;
+    std::unique_ptr<ActivityHost> m_activities;
+    std::unique_ptr<GetWords> m_chooser;
 };
 
 } // namespace zarandel

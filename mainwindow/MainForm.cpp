@@ -168,6 +168,7 @@ void MainForm::buildPages()
         picture->resize(px(3750), px(2655));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->hide();
+        picture->onClick = [this, i] { emit pictureClicked(i); };
         Picture1[i] = picture;
 
         auto *box = new ClickableLabel(Background_2);
@@ -175,6 +176,7 @@ void MainForm::buildPages()
         box->resize(px(3750), px(2730));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         box->hide();
+        box->onClick = [this, i] { emit pictureBoxClicked(i); };
         PictureBox[i] = box;
     }
 }
@@ -287,6 +289,16 @@ void MainForm::StopAllTimers()
         t->stop();
 }
 
+void MainForm::BeginActivity(int activity)
+{
+    m_state.Activity = activity;
+    StopAllTimers();
+    ClearActivityChecks();
+    if (activity >= 0 && activity < 7)
+        activityEntries()[activity]->setChecked(true);
+    qCInfo(lcActivity) << "start" << activity << m_state.TopicCode;
+}
+
 void MainForm::ClearActivityChecks()
 {
     for (QAction *a : activityEntries())
@@ -385,6 +397,8 @@ void MainForm::ActivityMenuOpened()
 
 void MainForm::OptionsMenuOpened()
 {
+    OptionsMenuTimers = {TimerDelay2->isEnabled(), TimerJigsaw->isEnabled(), TimerContinue->isEnabled(),
+                         SoundTimer1->isEnabled(), TimerDelay1->isEnabled(), TimerPause->isEnabled()};
     StopAllTimers();
     // Pause a running Snap so that its start button can resume it.
     if (m_state.Activity == SnapActivity && SnapRunning) {

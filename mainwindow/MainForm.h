@@ -2,6 +2,8 @@
 // The one large window: six full-size pages stacked on the scene page, the
 // caption frame floating above them, the menu bar, and every timer the
 // activities chain their steps with.
+#include "mainwindow/Grid.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -83,8 +85,23 @@ public:
     int StatementIndex = 0;
     bool SnapRunning = false;
     bool KeyPreview = true;
+    GridState grid;  // GridOrder, CellLeft, CellTop
+    // Snap choices "8" and "9" as the loaded topic allows them; the Snap
+    // options dialog reads them when it opens.
+    bool SnapChoice8Enabled = true;
+    bool SnapChoice9Enabled = true;
+    // The voice recorder window, once it exists (placed by Words and Sentences).
+    QWidget *recorderWindow = nullptr;
+    // TimerDelay2, TimerJigsaw, TimerContinue, SoundTimer1, TimerDelay1 and
+    // TimerPause as they ran when the "Options" menu last opened, which stops
+    // them: the Puzzle options dialog reached through it gives them back on
+    // Cancel.
+    std::array<bool, 6> OptionsMenuTimers{};
 
     // ---- Commands of the window as a whole.
+    // What every activity start does first: sets Activity, stops all timers,
+    // moves the check mark to the activity's entry.
+    void BeginActivity(int activity);
     void StopAllTimers();
     void ClearActivityChecks();
     // Shows activity page 1..5 and hides the other four; 0 hides all five.
@@ -131,6 +148,10 @@ public:
     Clock &clock() { return m_clock; }
     const QString &settingsPath() const { return m_settingsPath; }
     void writeSettings();
+
+signals:
+    void pictureClicked(int index);     // Picture1(index)
+    void pictureBoxClicked(int index);  // PictureBox(index)
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -61,7 +61,7 @@ public:
         if (!sound)
             return {};
         auto shared = std::make_shared<const WavSound>(std::move(*sound));
-        if (shared->pcm.size() <= MaxBytes / 4) {
+        if (shared->pcm.size() <= MaxEntryBytes) {
             m_entries.push_front({path, size, mtime, shared});
             m_bytes += shared->pcm.size();
             while (m_entries.size() > MaxEntries || m_bytes > MaxBytes) {
@@ -73,8 +73,10 @@ public:
     }
 
 private:
+    // Voices are tens of kilobytes; a long tune is read again when wanted.
     static constexpr size_t MaxEntries = 32;
-    static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxEntryBytes = 1024 * 1024;
+    static constexpr qint64 MaxBytes = 6 * 1024 * 1024;
     struct Entry
     {
         QString path;
@@ -102,6 +104,24 @@ public:
 
     void setDevice(const QAudioDevice &device) { m_device = device; }
 
+    // The first sink a process opens is slow to start (the server sets up
+    // the client's first stream); open and close one in the voices' format
+    // now, so the program's first sound starts as quickly as the rest.
+    void warmUp()
+    {
+        if (m_device.isNull())
+            return;
+        QAudioFormat format;
+        format.setSampleRate(22050);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        auto *sink = new QAudioSink(m_device, format, this);
+        sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
+        sink->start();
+        sink->stop();
+        sink->deleteLater();
+    }
+
     void play(const QString &path)
     {
         QString error;
@@ -111,6 +131,7 @@ public:
             qCInfo(lcSoundOutput).noquote() << "not played:" << path << error;
             return;
         }
+        // A valid sound of no length still replaces the one playing.
         release();
         if (m_device.isNull() || sound->pcm.isEmpty())
             return;
@@ -227,6 +248,7 @@ SinkSoundOutput::SinkSoundOutput(QObject *parent) : QObject(parent)
     m_player->setDevice(m_device);
     m_player->moveToThread(m_thread);
     m_thread->start(QThread::HighPriority);
+    QMetaObject::invokeMethod(m_player, [player = m_player] { player->warmUp(); });
 
     connect(m_devices, &QMediaDevices::audioOutputsChanged, this,
             [this] { setDevice(QMediaDevices::defaultAudioOutput()); });

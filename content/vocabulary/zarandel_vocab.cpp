@@ -24,6 +24,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -203,12 +204,12 @@ QByteArray toWindows1252(const QString &text, const QString &where)
     return out;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+// An unchanged file keeps its time unless the build tracks it by that time.
+void writeFile(const QString &path, const QByteArray &bytes, bool keepUnchanged = true)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile existing(path);
-    // An unchanged file keeps its time, so nothing downstream rebuilds.
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+    if (keepUnchanged && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return;
     existing.close();
     QSaveFile file(path);
@@ -362,20 +363,14 @@ Samples speak(const QString &ssml, const Settings &s)
 {
     // espeak-ng's start-up costs far more than a phrase, so a whole list is
     // spoken by one process.
-    QProcess espeak, sox;
-    espeak.setStandardOutputProcess(&sox);
-    QStringList soxArgs = soxToRaw(QStringLiteral("-"));
-    soxArgs.insert(2, QStringLiteral("-t"));
-    soxArgs.insert(3, QStringLiteral("wav"));
-    sox.start(s.sox, soxArgs);
-    espeak.start(s.espeak, {QStringLiteral("-m"), QStringLiteral("-v"), s.voice, QStringLiteral("-s"),
-                            QString::number(s.speed), QStringLiteral("-p"), QString::number(s.pitch),
-                            QStringLiteral("--stdout"), ssml});
-    if (!espeak.waitForFinished(120000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0)
-        fail(QStringLiteral("espeak-ng failed: %1").arg(QString::fromLocal8Bit(espeak.readAllStandardError())));
-    if (!sox.waitForFinished(120000) || sox.exitStatus() != QProcess::NormalExit || sox.exitCode() != 0)
-        fail(QStringLiteral("sox failed: %1").arg(QString::fromLocal8Bit(sox.readAllStandardError())));
-    return toSamples(sox.readAllStandardOutput());
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    const QString wav = temp.filePath(QStringLiteral("run.wav"));
+    run(s.espeak, {QStringLiteral("-m"), QStringLiteral("-v"), s.voice, QStringLiteral("-s"),
+                   QString::number(s.speed), QStringLiteral("-p"), QString::number(s.pitch),
+                   QStringLiteral("-w"), wav, ssml});
+    return toSamples(run(s.sox, soxToRaw(wav)));
 }
 
 // The sounding stretches of a run, split at long quiet gaps.
@@ -681,7 +676,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (command == QLatin1String("index") && args.size() == 2) {
-        writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"), indexPage(readTitles(s.titles), args[1]));
+        writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"), indexPage(readTitles(s.titles), args[1]), false);
         return 0;
     }
     fail(QStringLiteral("usage: zarandel_vocab topic SOURCE RUNTIME RECORDINGS STAMP | "

@@ -541,18 +541,12 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("whiteboard"), {1.33, [](QPainter &p) { whiteboard(p, QRectF(2, 6, 129, 88)); }}},
         {QStringLiteral("desk"), {1.15, [](QPainter &p) {
              shadow(p, {58, 94}, 100, 8);
-             // A chair behind the desk, then the desk with a book and a pencil.
-             p.setPen(outline(1.6));
-             p.setBrush(QColor(66, 133, 244));
-             p.drawRoundedRect(QRectF(38, 12, 40, 26), 4, 4);
-             p.setBrush(QColor(110, 110, 120));
-             p.drawRect(QRectF(42, 38, 4, 12));
-             p.drawRect(QRectF(70, 38, 4, 12));
-             desk(p, QRectF(8, 44, 99, 18), 34, QColor(214, 160, 96));
+             // The desk with a book and a pencil on it (no chair: "la silla" is its own word).
+             desk(p, QRectF(8, 34, 99, 20), 44, QColor(214, 160, 96));
              p.setPen(outline(1.2));
              p.setBrush(QColor(229, 57, 53));
-             p.drawPolygon(poly({{30, 48}, {54, 48}, {52, 56}, {26, 56}}));
-             pencil(p, {62, 54}, -12, 30, 5, QColor(255, 200, 40));
+             p.drawPolygon(poly({{30, 38}, {54, 38}, {52, 48}, {26, 48}}));
+             pencil(p, {62, 46}, -12, 30, 5, QColor(255, 200, 40));
          }}},
         {QStringLiteral("exercisebook"), {1.45, [](QPainter &p) {
              shadow(p, {72, 90}, 130, 10);
@@ -639,6 +633,40 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("figure-knee"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("knee")); }}},
         {QStringLiteral("face-hair"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("hair")); }}},
         {QStringLiteral("face-eyebrow"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("eyebrow")); }}},
+        {QStringLiteral("glass-of-water"), {0.8, [](QPainter &p) {
+             // A clear tumbler filled with blue water.
+             shadow(p, {40, 95}, 52, 7);
+             QPainterPath glass;
+             glass.moveTo(14, 8);
+             glass.lineTo(66, 8);
+             glass.lineTo(59, 92);
+             glass.quadTo(40, 97, 21, 92);
+             glass.closeSubpath();
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(225, 240, 250, 200));
+             p.drawPath(glass);
+             QPainterPath water;
+             water.moveTo(17.5, 30);
+             water.quadTo(29, 26, 40, 30);
+             water.quadTo(51, 34, 62.5, 30);
+             water.lineTo(59, 92);
+             water.quadTo(40, 97, 21, 92);
+             water.closeSubpath();
+             QLinearGradient g(0, 28, 0, 95);
+             g.setColorAt(0, QColor(120, 200, 250));
+             g.setColorAt(1, QColor(30, 120, 220));
+             p.setBrush(g);
+             p.drawPath(water);
+             p.setBrush(QColor(255, 255, 255, 150));
+             for (QPointF b : {QPointF(30, 60), QPointF(47, 72), QPointF(38, 45), QPointF(50, 52)})
+                 p.drawEllipse(b, 2.2, 2.2);
+             p.setBrush(QColor(255, 255, 255, 170));
+             p.drawPolygon(poly({{20, 14}, {26, 14}, {27, 80}, {23, 80}}));
+             p.setPen(outline(2.2, QColor(70, 110, 140)));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(glass);
+             p.drawEllipse(QRectF(14, 5, 52, 6));
+         }}},
         {QStringLiteral("classroom"), {1.33, [](QPainter &p) { classroom(p, QRectF(0, 0, 133, 100)); }}},
         {QStringLiteral("playground"), {1.33, [](QPainter &p) { playground(p, QRectF(0, 0, 133, 100)); }}},
     };

@@ -488,7 +488,8 @@ void sceneMarket(QPainter &p)
     stall(p, QRectF(630, 200, 280, 320), QColor(30, 136, 229), more);
     emoji(p, "🧑‍🌾", 160, 330, 66);
     emoji(p, "👩", 770, 330, 66);
-    emoji(p, "👩‍👧", 330, 600, 110);
+    emoji(p, "👩", 300, 590, 110);
+    emoji(p, "👧", 370, 615, 80);
     emoji(p, "🧺", 420, 628, 56);
     emoji(p, "🐈", 620, 625, 60);
     emoji(p, "👴", 820, 595, 100);
@@ -782,8 +783,9 @@ void splash(QPainter &p, int side)
 {
     // The program lays two white bands over this art: the title at
     // 120..185 px and the rights line at 414..434 px; nothing important there.
-    skyGradient(p, QRectF(0, 0, side, side), QColor(255, 183, 77), QColor(255, 236, 179));
-    sun(p, {side * 0.5, 55}, 34);
+    skyGradient(p, QRectF(0, 0, side, side), QColor(90, 170, 245), QColor(215, 240, 255));
+    sun(p, {side - 62.0, 78}, 30);
+    cloud(p, {90, 85}, 22);
     bunting(p, {0, 18}, {qreal(side), 18}, 40, 11, 24, 21);
     hill(p, 360, 18, 0.4, QColor(139, 195, 74), QColor(85, 150, 50), side, side);
     // A child greets in Spanish; pictures of first words around.

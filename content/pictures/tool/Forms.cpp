@@ -132,7 +132,7 @@ void drawNumberCard(QPainter &p, int n, const QRectF &r)
     const qreal sideW = inner.width() * (numeral.size() >= 3 ? 0.40 : numeral.size() == 2 ? 0.34 : 0.26);
     const QRectF besideNum(inner.left(), inner.top() + inner.height() * 0.15, sideW, inner.height() * 0.7);
     const QRectF besideDots(inner.left() + sideW + m, inner.top(), inner.width() - sideW - m, inner.height());
-    const bool beside = pitchFor(besideDots) > pitchFor(aboveDots) * 1.25;
+    const bool beside = pitchFor(besideDots) > pitchFor(aboveDots) * 1.5;
     const QRectF numBox = beside ? besideNum : aboveNum;
     drawFittedText(p, numeral, numBox.adjusted(numBox.width() * 0.04, 0, -numBox.width() * 0.04, 0), font, ink,
                    Qt::white, std::max<qreal>(1.5, r.height() * 0.012));
@@ -172,7 +172,7 @@ struct DayLook
 // Sunday's sun; lightning for Jupiter's Thursday, the evening star for Friday).
 const DayLook dayLooks[7] = {
     {QColor(92, 107, 192), "🌙", "L"}, {QColor(229, 57, 53), "🔥", "M"}, {QColor(3, 155, 229), "💧", "X"},
-    {QColor(251, 140, 0), "⚡", "J"},  {QColor(236, 64, 122), "⭐", "V"}, {QColor(67, 160, 71), "⚽", "S"},
+    {QColor(251, 140, 0), "⚡", "J"},  {QColor(236, 64, 122), "⭐", "V"}, {QColor(67, 160, 71), "🎈", "S"},
     {QColor(253, 216, 53), "☀", "D"},
 };
 
@@ -438,44 +438,60 @@ void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_
     // end, and a few loose drops around it.
     Rng rng(seed);
     const QPointF c = r.center();
-    const qreal R = std::min(r.width(), r.height()) * 0.27;
-    QPainterPath splat;
-    splat.addEllipse(c, R, R * 0.95);
-    const int arms = 9;
+    const qreal R = std::min(r.width(), r.height()) * 0.29;
+    // Drawn part by part: first every part with a wide outline pen, then
+    // every part filled on top, which leaves one clean outline round the whole.
+    std::vector<QPainterPath> parts;
+    QPainterPath body;
+    body.addEllipse(c, R, R * 0.95);
+    parts.push_back(body);
+    const int arms = 7;
     for (int i = 0; i < arms; ++i) {
-        const qreal a = 2 * M_PI * (i + rng.range(-0.25, 0.25)) / arms;
+        const qreal a = 2 * M_PI * (i + rng.range(-0.2, 0.2)) / arms;
         const QPointF dir(std::cos(a), std::sin(a)), perp(-std::sin(a), std::cos(a));
-        const qreal len = R * rng.range(1.25, 1.7);
-        const qreal w1 = R * rng.range(0.22, 0.32), w2 = R * rng.range(0.07, 0.12);
+        const qreal len = R * rng.range(1.2, 1.45);
+        const qreal w1 = R * rng.range(0.26, 0.34), w2 = R * rng.range(0.08, 0.12);
         QPainterPath arm;
         arm.moveTo(c + dir * R * 0.6 + perp * w1);
         arm.lineTo(c + dir * len + perp * w2);
         arm.lineTo(c + dir * len - perp * w2);
         arm.lineTo(c + dir * R * 0.6 - perp * w1);
         arm.closeSubpath();
-        arm.addEllipse(c + dir * len, w2 * 1.7, w2 * 1.7);
-        splat.addPath(arm);
-        // A bump on the rim between the arms.
-        const qreal b = a + M_PI / arms;
-        splat.addEllipse(c + QPointF(std::cos(b), std::sin(b)) * R * 0.9, R * 0.28, R * 0.28);
+        parts.push_back(arm);
+        QPainterPath drop;
+        drop.addEllipse(c + dir * len, w2 * 1.8, w2 * 1.8);
+        parts.push_back(drop);
+        if (i % 2 == 0) {
+            // A bump on the rim between two arms.
+            const qreal b = a + M_PI / arms;
+            QPainterPath bump;
+            bump.addEllipse(c + QPointF(std::cos(b), std::sin(b)) * R * 0.92, R * 0.3, R * 0.3);
+            parts.push_back(bump);
+        }
     }
-    for (int i = 0; i < 5; ++i) {
-        const qreal a = 2 * M_PI * (i + rng.range(0.2, 0.8)) / 5;
-        const qreal d = R * rng.range(1.75, 1.95);
-        const qreal dr = R * rng.range(0.07, 0.12);
-        splat.addEllipse(c + QPointF(std::cos(a), std::sin(a)) * d, dr, dr);
+    for (int i = 0; i < 4; ++i) {
+        const qreal a = 2 * M_PI * (i + rng.range(0.3, 0.7)) / 4;
+        const qreal d = R * rng.range(1.55, 1.7);
+        const qreal dr = R * rng.range(0.08, 0.12);
+        QPainterPath drop;
+        drop.addEllipse(c + QPointF(std::cos(a) * 1.1, std::sin(a)) * d, dr, dr);
+        parts.push_back(drop);
     }
-    splat.setFillRule(Qt::WindingFill);
-    const QPainterPath shape = splat.simplified();
     p.save();
     smooth(p);
     const bool light = luminance(colour) > 0.8;
-    p.setPen(QPen(light ? QColor(140, 150, 160) : colour.darker(150), std::max<qreal>(1.2, R * 0.035)));
+    const qreal penW = std::max<qreal>(1.2, R * 0.035) * 2;
+    p.setPen(QPen(light ? QColor(140, 150, 160) : colour.darker(150), penW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(light ? QColor(140, 150, 160) : colour.darker(150));
+    for (const QPainterPath &part : parts)
+        p.drawPath(part);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R * 1.6);
     g.setColorAt(0, light ? colour : colour.lighter(130));
     g.setColorAt(1, colour);
+    p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawPath(shape);
+    for (const QPainterPath &part : parts)
+        p.drawPath(part);
     // A glossy highlight so it reads as wet paint.
     p.setPen(Qt::NoPen);
     p.setBrush(light ? QColor(225, 232, 240) : QColor(255, 255, 255, 90));
@@ -528,20 +544,25 @@ void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormSt
         return;
     }
 
-    if (style.background)
-        softBackground(p, r, style.pastel);
-
     if (form == QLatin1String("emoji")) {
         const QStringList clusters = emojiClusters(arg);
         if (clusters.isEmpty())
             throw PictureError("empty emoji picture");
+        if (style.background)
+            softBackground(p, r, backgroundFor(emojiMeanColour(clusters.first()), style.pastel));
         const qreal n = clusters.size();
         qreal h = std::min(r.height() * 0.80, style.maxEmojiPx);
         qreal w = r.width() * 0.92;
         if (n == 1)
             w = std::min(w, h * 1.2);
         drawEmojiRow(p, clusters, QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h), style.background);
-    } else if (form == QLatin1String("number")) {
+        p.restore();
+        return;
+    }
+    if (style.background)
+        softBackground(p, r, style.pastel);
+
+    if (form == QLatin1String("number")) {
         const int n = toInt(arg, spec);
         if (n < 0 || n > 1000)
             throw PictureError("number out of range in picture \"" + spec.toStdString() + "\"");

@@ -67,6 +67,29 @@ QFont dejaVuFont(qreal pixelSize, bool bold)
     return f;
 }
 
+namespace {
+// The font draws family emoji as grey silhouettes that a child does not
+// read as people; show the family's members side by side instead.
+QStringList familyMembers(const QString &cluster)
+{
+    static const QList<uint> people = {0x1F468, 0x1F469, 0x1F467, 0x1F466, 0x1F476};
+    const QList<uint> codes = cluster.toUcs4();
+    if (codes == QList<uint>{0x1F46A})
+        return {QString::fromUtf8("👨"), QString::fromUtf8("👩"), QString::fromUtf8("👧"), QString::fromUtf8("👦")};
+    if (!codes.contains(0x200D))
+        return {cluster};
+    QStringList members;
+    for (const uint c : codes) {
+        if (c == 0x200D)
+            continue;
+        if (!people.contains(c))
+            return {cluster}; // some other sequence: leave it whole
+        members << QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
+    return members.size() >= 2 ? members : QStringList{cluster};
+}
+} // namespace
+
 QStringList emojiClusters(const QString &text)
 {
     QString clean = text;
@@ -79,7 +102,7 @@ QStringList emojiClusters(const QString &text)
         const int end = finder.position();
         const QString cluster = clean.mid(start, end - start).trimmed();
         if (!cluster.isEmpty())
-            out << cluster;
+            out << familyMembers(cluster);
         start = end;
     }
     return out;
@@ -138,6 +161,48 @@ const QImage &emojiGlyph(const QString &cluster)
                                "\" as several glyphs; choose a single emoji");
     }
     return cache.emplace(cluster, canvas.copy(left, top, right - left + 1, bottom - top + 1)).first->second;
+}
+
+QColor emojiMeanColour(const QString &cluster)
+{
+    const QImage img = emojiGlyph(cluster).convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0, w = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double a = qAlpha(line[x]) / 255.0;
+            r += qRed(line[x]) * a;
+            g += qGreen(line[x]) * a;
+            b += qBlue(line[x]) * a;
+            w += a;
+        }
+    }
+    return w > 0 ? QColor(int(r / w), int(g / w), int(b / w)) : QColor(Qt::black);
+}
+
+QColor backgroundFor(const QColor &subject, const QColor &pastel)
+{
+    const auto lum = [](const QColor &c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    const auto dist = [](const QColor &a, const QColor &b) {
+        return std::hypot(a.redF() - b.redF(), a.greenF() - b.greenF(), a.blueF() - b.blueF());
+    };
+    // White and pale things (clouds, teeth, plates, snow) vanish on a pale
+    // ground: give them a sky-blue one.
+    if (lum(subject) > 0.70 && subject.hsvSaturationF() < 0.4)
+        return QColor(118, 160, 214);
+    if (dist(subject, pastel) > 0.32)
+        return pastel;
+    // Too like the topic's ground: take the pastel that differs most.
+    static const QColor pastels[] = {QColor(255, 228, 196), QColor(204, 236, 255), QColor(220, 245, 208),
+                                     QColor(255, 224, 236), QColor(232, 222, 255), QColor(255, 246, 200)};
+    QColor best = pastel;
+    double far = -1;
+    for (const QColor &c : pastels)
+        if (dist(subject, c) > far) {
+            far = dist(subject, c);
+            best = c;
+        }
+    return best;
 }
 
 void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow)

@@ -35,6 +35,12 @@ QStringList emojiClusters(const QString &text);
 // Throws when the font draws nothing for it.
 const QImage &emojiGlyph(const QString &cluster);
 
+// The average colour of an emoji (where it is drawn).
+QColor emojiMeanColour(const QString &cluster);
+// The ground a subject of the given colour stands out on: the topic's
+// pastel, another pastel, or a mid blue for white and pale things.
+QColor backgroundFor(const QColor &subject, const QColor &pastel);
+
 // Draws one emoji scaled smoothly so that it fits box (keeping proportions),
 // centred. With shadow, a soft ellipse lies under it.
 void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow = false);

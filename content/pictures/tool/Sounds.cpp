@@ -156,7 +156,7 @@ void writeSounds(const QString &soundsDir)
         Track t(0.62);
         horn(t, 0.00, note("E4"), 1.0, 0.20, -0.03);
         horn(t, 0.27, note("C4"), 1.0, 0.32, -0.06);
-        writeWav(t, 0.7, dir.filePath(QStringLiteral("uhu.wav")));
+        writeWav(t, 0.5, dir.filePath(QStringLiteral("uhu.wav")));
     }
     // A game won: a rising fanfare to a bright held chord and a sparkle.
     {
@@ -183,7 +183,7 @@ void writeSounds(const QString &soundsDir)
     }
     // The start-up tune: a bright marimba melody over a bass, with castanets.
     {
-        const double beat = 0.19; // one quaver
+        const double beat = 0.16; // one quaver
         struct N
         {
             const char *pitch;
@@ -197,7 +197,7 @@ void writeSounds(const QString &soundsDir)
         };
         const N bass[] = {{"C3", 0, 2}, {"G3", 2, 2}, {"F3", 4, 2}, {"C3", 6, 2}, {"C3", 8, 2},  {"E3", 10, 2},
                           {"G2", 12, 2}, {"G3", 14, 2}, {"C3", 16, 2}, {"G2", 18, 2}, {"C3", 20, 2}, {"C3", 23, 3}};
-        Track t(26 * beat + 0.9);
+        Track t(26 * beat + 0.5);
         for (const N &n : melody)
             bell(t, n.at * beat, note(n.pitch), 0.8, n.len * beat + 0.5, 3.2);
         for (const N &n : melody) // a soft third below on the strong beats
@@ -207,8 +207,8 @@ void writeSounds(const QString &soundsDir)
             horn(t, n.at * beat, note(n.pitch), 0.55, n.len * beat * 0.95);
         Rng rng(7);
         for (int k = 0; k < 22; ++k)
-            click(t, k * beat + (k % 2 ? 0 : 0.0), k % 2 ? 0.25 : 0.45, rng);
-        click(t, 23 * beat, 0.5, rng);
+            click(t, k * beat, k % 2 ? 0.16 : 0.3, rng);
+        click(t, 23 * beat, 0.35, rng);
         writeWav(t, 0.85, dir.filePath(QStringLiteral("Music.wav")));
     }
 }

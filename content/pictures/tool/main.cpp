@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <unistd.h>
 
 using namespace pictures;
 
@@ -298,7 +299,7 @@ void topicSheet(const TopicSource &t, const QString &picturesDir, const QString 
 void fixedSheet(const QString &picturesDir, const QString &outPath)
 {
     const QDir dir(picturesDir);
-    QImage sheet = newImage(1420, 1280);
+    QImage sheet = newImage(1420, 1700);
     sheet.fill(QColor(235, 235, 235));
     QPainter p(&sheet);
     smooth(p);
@@ -307,8 +308,7 @@ void fixedSheet(const QString &picturesDir, const QString &outPath)
         const QImage half = scene.isNull() ? missingPicture({464, 333}) : scene.scaledToWidth(464, Qt::SmoothTransformation);
         p.drawImage(QPoint(8 + (i % 3) * 472, 8 + (i / 3) * 345), half);
     }
-    int x = 8;
-    const int y = 710;
+    int x = 8, y = 710, rowH = 0;
     const char *names[] = {"splash.jpg",           "santa fe stucco.bmp",  "blue.jpg",           "start.jpg",
                            "pause.jpg",            "sentence-back.png",    "sentence-next.png",  "recorder-button.png",
                            "recorder-record.png",  "recorder-stop.png",    "recorder-play.png",  "icon.png"};
@@ -316,19 +316,23 @@ void fixedSheet(const QString &picturesDir, const QString &outPath)
         QImage img(dir.filePath(QString::fromUtf8(name)));
         if (img.isNull())
             img = missingPicture({60, 60});
-        if (x + img.width() > 1410) {
+        const int cellW = std::max(img.width(), 110) + 12;
+        if (x + cellW > 1410) {
             x = 8;
+            y += rowH + 40;
+            rowH = 0;
         }
         p.drawImage(QPoint(x, y), img);
-        label(p, QRectF(x, y + img.height() + 2, std::max(img.width(), 90), 30), QString::fromUtf8(name), 11);
-        x += std::max(img.width(), 90) + 12;
+        label(p, QRectF(x, y + img.height() + 2, cellW - 12, 30), QString::fromUtf8(name), 11);
+        x += cellW;
+        rowH = std::max(rowH, img.height());
     }
     const char *buttons[] = {"topic", "words", "quiz", "puzzle", "memory1", "memory2", "snap", "sentences"};
     for (int i = 0; i < 8; ++i) {
         const QImage img(dir.filePath(QStringLiteral("button-%1.png").arg(QLatin1String(buttons[i]))));
         const QImage big = img.isNull() ? missingPicture({168, 104}) : img.scaled(168, 104, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QPoint(8 + i * 176, 1170), big.isNull() ? missingPicture({168, 104}) : big);
-        p.drawImage(QPoint(8 + i * 176, 1170 - 60), img.isNull() ? missingPicture({84, 52}) : img);
+        p.drawImage(QPoint(8 + i * 176, 1580), big.isNull() ? missingPicture({168, 104}) : big);
+        p.drawImage(QPoint(8 + i * 176, 1515), img.isNull() ? missingPicture({84, 52}) : img);
     }
     p.end();
     savePicture(sheet, outPath);
@@ -361,6 +365,13 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder even offscreen; give it one quietly.
+        const QString dir = QDir::tempPath() + QStringLiteral("/zarandel-pictures-%1").arg(getuid());
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     try {
         const Args a = parseArgs(app.arguments());

@@ -1,0 +1,160 @@
+#include "activities/Again.h"
+
+#include "app/Media.h"
+#include "app/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Fonts.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace zarandel {
+
+namespace {
+
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && onClick)
+            onClick();
+        QLabel::mousePressEvent(event);
+    }
+};
+
+constexpr int AnswerDelayMs = 1000;
+
+} // namespace
+
+ContinueBox::ContinueBox(MainForm &form)
+    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
+{
+    setObjectName(QStringLiteral("ContinueBox"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(pxSize(3405, 1830));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto *label = new ClickLabel(QStringLiteral("¿De nuevo?"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont(QStringLiteral("Comic Sans MS"), 15.75));
+    label->setGeometry(pxRect(0, 240, 3375, 495));
+    label->setToolTip(QStringLiteral(" Again? "));
+    label->onClick = [this] { Label1Click(); };
+    Label1 = label;
+
+    auto button = [this](const char *name, const QString &caption, int left, const QString &tip) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
+        b->setGeometry(pxRect(left, 1080, 1215, 495));
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    CommandYes = button("CommandYes", QStringLiteral("Sí"), 360, QStringLiteral(" Yes "));
+    CommandNo = button("CommandNo", QStringLiteral("No"), 1800, QStringLiteral(" No "));
+    connect(CommandYes, &QPushButton::clicked, this, &ContinueBox::CommandYesClick);
+    connect(CommandNo, &QPushButton::clicked, this, &ContinueBox::CommandNoClick);
+
+    TimerDelayYes = std::make_unique<Timer>(m.clock(), QStringLiteral("TimerDelayYes"), AnswerDelayMs);
+    TimerDelayNo = std::make_unique<Timer>(m.clock(), QStringLiteral("TimerDelayNo"), AnswerDelayMs);
+    connect(TimerDelayYes.get(), &Timer::tick, this, &ContinueBox::delayYesTick);
+    connect(TimerDelayNo.get(), &Timer::tick, this, &ContinueBox::delayNoTick);
+}
+
+ContinueBox::~ContinueBox() = default;
+
+void ContinueBox::Ask()
+{
+    const QPoint centre = m.frameGeometry().center();
+    move(centre.x() - frameGeometry().width() / 2, centre.y() - frameGeometry().height() / 2);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ContinueBox::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void ContinueBox::Label1Click()
+{
+    m.media().PlaySound(QStringLiteral("FG001.wav"));
+}
+
+void ContinueBox::CommandYesClick()
+{
+    TimerDelayNo->stop();
+    m.media().PlaySound(QStringLiteral("gen002.wav"));
+    TimerDelayYes->start();
+}
+
+void ContinueBox::CommandNoClick()
+{
+    TimerDelayYes->stop();
+    m.media().PlaySound(QStringLiteral("gen001.wav"));
+    TimerDelayNo->start();
+}
+
+void ContinueBox::delayYesTick()
+{
+    TimerDelayYes->stop();
+    m.TimerContinue->start();
+    hide();
+}
+
+void ContinueBox::delayNoTick()
+{
+    TimerDelayNo->stop();
+    m.state().Activity = WordsActivity;
+    m.Background_2->hide();
+    m.Background_3->hide();
+    m.Background_4->hide();
+    m.BackGround_1->show();
+    m.LabelFrame->hide();
+    m.mnuPlayers->setEnabled(false);
+    m.mnuWords->setChecked(true);
+    for (QAction *a : {m.mnuQuiz, m.mnuPuzzle, m.mnuMemory1, m.mnuMemory2, m.mnuSnap})
+        a->setChecked(false);
+    m.TimerContinue->start();
+    hide();
+}
+
+Again::Again(MainForm &form) : m(form), m_box(new ContinueBox(form))
+{
+    connect(m.Timer3, &Timer::tick, this, &Again::timer3Tick);
+    connect(m.TimerContinue, &Timer::tick, this, &Again::continueTick);
+}
+
+void Again::timer3Tick()
+{
+    m.Timer3->stop();
+    m.media().PlaySound(QStringLiteral("FG001.wav"));
+    m_box->Ask();
+}
+
+void Again::continueTick()
+{
+    m.TimerContinue->stop();
+    m.TimerFlash->stop();
+    const int activity = m.state().Activity;
+    if (activity >= 0 && activity < int(restart.size()) && restart[std::size_t(activity)])
+        restart[std::size_t(activity)]();
+}
+
+} // namespace zarandel

@@ -1,0 +1,117 @@
+#include "activities/JigsawBox.h"
+
+#include "app/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Fonts.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace zarandel {
+
+JigsawBox::JigsawBox(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
+{
+    setObjectName(QStringLiteral("JigsawBox"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(pxSize(4185, 3315));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel(QStringLiteral("Show how many pieces?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(designFont(QStringLiteral("Verdana"), 14.25));
+    Label1->setGeometry(pxRect(0, 120, 4215, 495));
+
+    const std::array<QString, 7> captions{QString(), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
+                                          QStringLiteral(" 4"), QStringLiteral(" 5"), QStringLiteral("6")};
+    for (int n = 1; n <= 6; ++n) {
+        auto *option = new QRadioButton(captions[std::size_t(n)], this);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(n));
+        option->setFont(designFont(QStringLiteral("Verdana"), 14.25));
+        option->setGeometry(pxRect(n <= 3 ? 840 : 2400, 720 + 600 * ((n - 1) % 3), 735, 495));
+        Option1[std::size_t(n)] = option;
+    }
+
+    auto button = [this](const char *name, const QString &caption, int left) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
+        b->setGeometry(pxRect(left, 2640, 1215, 495));
+        b->setAutoDefault(false);
+        return b;
+    };
+    ComOK = button("ComOK", QStringLiteral("OK"), 480);
+    ComCancel = button("ComCancel", QStringLiteral("Cancel"), 2400);
+    connect(ComOK, &QPushButton::clicked, this, &JigsawBox::ComOKClick);
+    connect(ComCancel, &QPushButton::clicked, this, &JigsawBox::ComCancelClick);
+
+    Timer1 = std::make_unique<Timer>(m.clock(), QStringLiteral("Timer1"), 20);
+    connect(Timer1.get(), &Timer::tick, this, &JigsawBox::timer1Tick);
+}
+
+JigsawBox::~JigsawBox() = default;
+
+int JigsawBox::optionFor(int piecesShown)
+{
+    return std::clamp(piecesShown, 1, 6);
+}
+
+void JigsawBox::Ask()
+{
+    Timer1->start();
+    const QPoint centre = m.frameGeometry().center();
+    move(centre.x() - frameGeometry().width() / 2, centre.y() - frameGeometry().height() / 2);
+    show();
+    raise();
+    activateWindow();
+}
+
+void JigsawBox::timer1Tick()
+{
+    Timer1->stop();
+    Option1[std::size_t(optionFor(m.state().PiecesShown))]->setChecked(true);
+}
+
+void JigsawBox::ComOKClick()
+{
+    SharedState &s = m.state();
+    int chosen = 6;
+    for (int n = 1; n <= 5; ++n) {
+        if (Option1[std::size_t(n)]->isChecked()) {
+            chosen = n;
+            break;
+        }
+    }
+    s.PiecesShown = chosen;
+    m.writeSettings();
+    s.OptionsConfirmed = true;
+    hide();
+    emit answered();
+}
+
+void JigsawBox::ComCancelClick()
+{
+    SharedState &s = m.state();
+    const std::array<Timer *, 6> paused{m.TimerDelay2, m.TimerJigsaw, m.TimerContinue,
+                                        m.SoundTimer1, m.TimerDelay1, m.TimerPause};
+    for (std::size_t i = 0; i < paused.size(); ++i)
+        paused[i]->setEnabled(s.PausedTimers[i]);
+    hide();
+    emit answered();
+}
+
+void JigsawBox::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+} // namespace zarandel

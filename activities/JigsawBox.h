@@ -1,0 +1,55 @@
+#pragma once
+// The Puzzle options dialog: how many pieces of each picture are in place at
+// the start (1 to 6). Built once, shown application-modal without a nested
+// event loop; the command that opened it goes on when it is answered.
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace zarandel {
+
+class MainForm;
+class Timer;
+
+class JigsawBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit JigsawBox(MainForm &form);
+    ~JigsawBox() override;
+
+    // Shows the dialog and returns at once; its Timer1 selects the option
+    // of PiecesShown 20 ms later.
+    void Ask();
+
+    // The option to select for a number of pieces: values outside 1..6 (an
+    // edited settings file) select the nearest of them.
+    static int optionFor(int piecesShown);
+
+    QLabel *Label1;
+    std::array<QRadioButton *, 7> Option1{};  // 1..6; [0] unused
+    QPushButton *ComOK;
+    QPushButton *ComCancel;
+    std::unique_ptr<Timer> Timer1;
+
+    void ComOKClick();
+    void ComCancelClick();
+
+signals:
+    // The dialog has been hidden by OK or Cancel.
+    void answered();
+
+protected:
+    void reject() override {}  // only OK and Cancel close it
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void timer1Tick();
+    MainForm &m;
+};
+
+} // namespace zarandel

@@ -1,0 +1,68 @@
+#include "tests/support/GameFixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QDir>
+
+namespace zarandel::test {
+
+GameFixture::GameFixture(int items, const QString &code, bool pictures)
+{
+    state.setFolders(f.appFolder());
+    state.TopicCode = code;
+    state.TopicIndex = 0;
+    state.ItemCount = items;
+    for (int i = 0; i < items; ++i) {
+        state.WordCaption[std::size_t(i)] = QStringLiteral("w%1").arg(i);
+        state.FindPhrase[std::size_t(i)] = QStringLiteral("el w%1").arg(i);
+    }
+    form = std::make_unique<MainForm>(state, f.clock, media, f.random, f.settingsPath());
+    host = std::make_unique<ActivityHost>(*form);
+    const int width = items > 9 ? 2820 : 3750;
+    for (int i = 0; i < 12; ++i) {
+        form->Picture1[i]->setHidden(true);
+        form->PictureBox[i]->setHidden(true);
+        form->PictureBox[i]->resize(px(width), px(2730));
+        if (pictures && i < items) {
+            // A picture that shows which item it is: a colour band per item.
+            QImage image(px(3750), px(2700), QImage::Format_RGB32);
+            image.fill(QColor::fromHsv((i * 30) % 360, 140, 230));
+            QDir().mkpath(state.PicturesFolder);
+            const QString path = state.PicturesFolder + QStringLiteral("item%1.png").arg(i);
+            image.save(path);
+            LoadPicture(form->Picture1[i], path);
+            LoadPicture(form->PictureBox[i], path);
+        }
+    }
+    form->show();
+}
+
+GameFixture::~GameFixture()
+{
+    host.reset();
+    form.reset();
+}
+
+bool GameFixture::runUntil(const std::function<bool()> &pred, qint64 limitMs)
+{
+    const qint64 end = f.clock.nowMs() + limitMs;
+    while (!pred()) {
+        const qint64 due = f.clock.nextDue();
+        if (due < 0 || due > end)
+            return false;
+        f.clock.advanceToNextTick();
+    }
+    return true;
+}
+
+int GameFixture::asked() const
+{
+    return form->QuestionOrder[std::size_t(std::clamp(form->QuestionNumber, 0, 11))];
+}
+
+void GameFixture::addSound(const QString &relativePath, int bytes)
+{
+    f.addFile(QStringLiteral("Sounds/") + relativePath, QByteArray(bytes, '\0'));
+}
+
+} // namespace zarandel::test

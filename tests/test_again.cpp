@@ -1,0 +1,147 @@
+// "¿De nuevo?": answers heard at once and acting a second later, a changed
+// mind, the question replayed, no way out but the buttons, and the main
+// window's timers running on while the dialog is up.
+#include "activities/Again.h"
+#include "platform/Timer.h"
+#include "tests/support/GameFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zarandel;
+using test::GameFixture;
+
+class AgainTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void builtAsDesigned();
+    void changedMindOnlyLastAnswerActs_data();
+    void changedMindOnlyLastAnswerActs();
+    void questionReplaysAndStaysOpen();
+    void onlyTheButtonsClose();
+    void mainTimersRunWhileAsking();
+    void restartOfAnActivityNotYetBuiltDoesNothing();
+};
+
+namespace {
+// Ends a game the way activities do: Timer3 with an interval.
+void endGame(GameFixture &g, int activity, int ms = 2000)
+{
+    g.state.Activity = activity;
+    g.m().Timer3->setInterval(ms);
+    g.m().Timer3->start();
+    g.advance(ms);
+}
+} // namespace
+
+void AgainTest::builtAsDesigned()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.objectName(), QString("ContinueBox"));
+    QCOMPARE(box.Label1->text(), QString("¿De nuevo?"));
+    QCOMPARE(box.CommandYes->text(), QString("Sí"));
+    QCOMPARE(box.CommandNo->text(), QString("No"));
+    QCOMPARE(box.CommandYes->objectName(), QString("CommandYes"));
+    QCOMPARE(box.size(), pxSize(3405, 1830));
+    endGame(g, QuizActivity);
+    QVERIFY(box.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &box);
+    QCOMPARE(g.sounds(), QStringList{"FG001.wav"});
+}
+
+void AgainTest::changedMindOnlyLastAnswerActs_data()
+{
+    QTest::addColumn<bool>("yesFirst");
+    QTest::newRow("Sí then No") << true;
+    QTest::newRow("No then Sí") << false;
+}
+
+void AgainTest::changedMindOnlyLastAnswerActs()
+{
+    QFETCH(bool, yesFirst);
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, QuizActivity);
+    g.clearSounds();
+    QPushButton *first = yesFirst ? box.CommandYes : box.CommandNo;
+    QPushButton *second = yesFirst ? box.CommandNo : box.CommandYes;
+    QTest::mouseClick(first, Qt::LeftButton);
+    g.advance(600);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(g.sounds(), yesFirst ? QStringList({"gen002.wav", "gen001.wav"})
+                                  : QStringList({"gen001.wav", "gen002.wav"}));
+    g.advance(999);  // 1599 ms after the first answer: still asking
+    QVERIFY(box.isVisible());
+    QCOMPARE(g.state.Activity, int(QuizActivity));
+    g.advance(1);
+    QVERIFY(!box.isVisible());
+    g.advance(20);
+    // The second answer decided.
+    QCOMPARE(g.state.Activity, int(yesFirst ? WordsActivity : QuizActivity));
+    if (yesFirst)
+        QVERIFY(g.m().mnuWords->isChecked());
+    else
+        QVERIFY(g.m().TimerPause->isEnabled());  // a new Quiz on its way
+}
+
+void AgainTest::questionReplaysAndStaysOpen()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, QuizActivity);
+    g.clearSounds();
+    QTest::mouseClick(box.Label1, Qt::LeftButton);
+    QCOMPARE(g.sounds(), QStringList{"FG001.wav"});
+    g.advance(5000);
+    QVERIFY(box.isVisible());
+}
+
+void AgainTest::onlyTheButtonsClose()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, QuizActivity);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!box.close());
+    g.advance(5000);
+    QVERIFY(box.isVisible());
+    QCOMPARE(g.state.Activity, int(QuizActivity));
+}
+
+void AgainTest::mainTimersRunWhileAsking()
+{
+    // A winner's caption keeps blinking behind the dialog.
+    GameFixture g;
+    MainForm &m = g.m();
+    endGame(g, Memory1Activity);
+    m.TimerFlash->start();
+    QList<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        g.advance(400);
+        shown << m.LabelFrame->isVisible();
+    }
+    QCOMPARE(shown, (QList<bool>{false, true, false, true}));
+    // The restart stops the blinking.
+    QTest::mouseClick(g.host->again().box().CommandNo, Qt::LeftButton);
+    g.advance(1020);
+    QVERIFY(!m.TimerFlash->isEnabled());
+}
+
+void AgainTest::restartOfAnActivityNotYetBuiltDoesNothing()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, SnapActivity);
+    QTest::mouseClick(box.CommandYes, Qt::LeftButton);
+    g.advance(1020);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(g.state.Activity, int(SnapActivity));
+    QCOMPARE(g.f.clock.nextDue(), qint64(-1));  // nothing left running
+}
+
+QTEST_MAIN(AgainTest)
+#include "test_again.moc"

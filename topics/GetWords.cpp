@@ -1,0 +1,188 @@
+#include "topics/GetWords.h"
+
+#include "app/Media.h"
+#include "app/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Fonts.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "topics/TopicLoader.h"
+#include "topics/TopicTable.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace zarandel {
+
+namespace {
+
+class TitleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick, onDoubleClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && onClick)
+            onClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(pxRect(left, 5520, 1335, 495));
+    b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,192,192); border: 1px solid #404040; }"
+                                    "QPushButton:disabled { color: #707070; }"));
+    return b;
+}
+
+} // namespace
+
+GetWords::GetWords(MainForm &form, TopicLoader &loader)
+    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form), m_loader(loader)
+{
+    setObjectName(QStringLiteral("GetWords"));
+    setWindowTitle(QString());
+    setModal(true);
+    setFixedSize(pxSize(9330, 6120));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    for (const TopicRow &row : TopicTable()) {
+        auto *title = new TitleLabel(row.Title, this);
+        title->setObjectName(QStringLiteral("FileTitle_%1").arg(row.Row));
+        title->setTextFormat(Qt::PlainText);
+        title->setFont(designFont(QStringLiteral("Comic Sans MS"), 12, true));
+        title->setToolTip(row.ToolTip);
+        title->setAccessibleName(row.Title);
+        title->adjustSize();
+        title->setGeometry(px(row.TitleLeft), px(row.TitleTop), title->width(), px(TopicTitleHeight));
+        title->setCursor(Qt::PointingHandCursor);
+        const int i = row.Row;
+        title->onClick = [this, i] { TitleClick(i); };
+        title->onDoubleClick = [this, i] { TitleDoubleClick(i); };
+        FileTitle[i] = title;
+    }
+
+    DemoPicture = new QLabel(this);
+    DemoPicture->setObjectName(QStringLiteral("DemoPicture"));
+    DemoPicture->setGeometry(pxRect(2760, 120, 2490, 1800));
+    DemoPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Command1 = makeButton(this, "Command1", QStringLiteral("OK"), 5880);
+    Command1->setEnabled(false);
+    Command2 = makeButton(this, "Command2", QStringLiteral("Cancelar"), 7680);
+    Command2->setToolTip(QStringLiteral(" Cancel "));
+    connect(Command1, &QPushButton::clicked, this, &GetWords::OkClick);
+    connect(Command2, &QPushButton::clicked, this, &GetWords::CancelClick);
+
+    Timer1 = new Timer(form.clock(), QStringLiteral("Timer1"), 20, this);
+    connect(Timer1, &Timer::tick, this, &GetWords::prepare);
+}
+
+void GetWords::Open()
+{
+    Timer1->start();
+    // Centred over the main window.
+    const QRect host = m.frameGeometry();
+    move(host.center() - QPoint(width() / 2, height() / 2));
+    exec();
+}
+
+void GetWords::paintTitles(int green)
+{
+    for (int i = 0; i < int(FileTitle.size()); ++i) {
+        QPalette p = FileTitle[i]->palette();
+        p.setColor(QPalette::WindowText, i == green ? QColor(0, 128, 0) : QColor(0, 0, 0));
+        FileTitle[i]->setPalette(p);
+    }
+}
+
+void GetWords::selectTopic()
+{
+    if (SelectTopic(m.state()))
+        m.mnuShuffle->setChecked(true);
+}
+
+void GetWords::prepare()
+{
+    Timer1->stop();
+    const SharedState &s = m.state();
+    OpenedTopicIndex = s.TopicIndex;
+    paintTitles(-1);
+    DemoPicture->clear();
+    if (s.TopicIndex >= 0) {
+        paintTitles(s.TopicIndex);
+        LoadPictureOrJpg(DemoPicture, s.PicturesFolder + menuPictureName(s.TopicCode));
+        Command1->setEnabled(true);
+    } else {
+        Command1->setEnabled(false);
+    }
+}
+
+void GetWords::TitleClick(int i)
+{
+    SharedState &s = m.state();
+    s.TopicIndex = i;
+    selectTopic();
+    LoadPictureOrJpg(DemoPicture, s.PicturesFolder + menuPictureName(s.TopicCode));
+    paintTitles(i);
+    m.media().PlaySound(spokenTitleName(i));
+    Command1->setEnabled(true);
+    Command1->setFocus();
+}
+
+void GetWords::TitleDoubleClick(int i)
+{
+    SharedState &s = m.state();
+    s.TopicTitle = FileTitle[i]->text();
+    s.TopicIndex = i;
+    selectTopic();
+    m_loader.LoadTopic();
+    m.KeyPreview = false;
+    hide();
+    done(Accepted);
+}
+
+void GetWords::OkClick()
+{
+    DemoPicture->clear();
+    const int i = m.state().TopicIndex;
+    if (i >= 0 && i < int(FileTitle.size()))
+        TitleDoubleClick(i);
+}
+
+void GetWords::CancelClick()
+{
+    SharedState &s = m.state();
+    s.TopicCancelled = true;
+    s.TopicIndex = OpenedTopicIndex;
+    selectTopic();
+    DemoPicture->clear();
+    hide();
+    done(Rejected);
+}
+
+void GetWords::reject()
+{
+    if (isVisible())
+        CancelClick();
+    else
+        QDialog::reject();
+}
+
+} // namespace zarandel

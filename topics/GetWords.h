@@ -1,0 +1,49 @@
+#pragma once
+// The topic chooser: 31 titles in three columns; a click previews a topic
+// (its picture in the box, its title spoken), a double click or OK loads it,
+// Cancel goes back to the topic in force when the chooser opened.
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace zarandel {
+
+class MainForm;
+class Timer;
+class TopicLoader;
+
+class GetWords : public QDialog
+{
+    Q_OBJECT
+public:
+    GetWords(MainForm &form, TopicLoader &loader);
+
+    // Shows the chooser modally; returns once it has been hidden.
+    void Open();
+
+    std::array<QLabel *, 31> FileTitle{};
+    QLabel *DemoPicture;
+    QPushButton *Command1;  // OK
+    QPushButton *Command2;  // Cancelar
+    Timer *Timer1;          // prepares the chooser each time it opens
+    int OpenedTopicIndex = -1;
+
+    void TitleClick(int i);
+    void TitleDoubleClick(int i);
+    void OkClick();
+    void CancelClick();
+
+protected:
+    void reject() override;  // Escape or the window closing: as Cancel
+
+private:
+    void prepare();
+    void paintTitles(int green);
+    void selectTopic();
+    MainForm &m;
+    TopicLoader &m_loader;
+};
+
+} // namespace zarandel

@@ -1,0 +1,71 @@
+#include "topics/TopicLoader.h"
+
+#include "app/Logging.h"
+#include "app/Media.h"
+#include "app/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Twips.h"
+#include "topics/TopicFile.h"
+#include "topics/TopicLoad.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace zarandel {
+
+void TopicLoader::message(const QString &text)
+{
+    if (showMessage) {
+        showMessage(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &m);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool TopicLoader::LoadTopic()
+{
+    SharedState &s = m.state();
+    const TopicReadResult read = readTopicFileAt(s.DataFolder + topicFileName(s.TopicCode));
+    if (!applyTopicRead(s, read)) {
+        qCWarning(lcStartup).noquote() << "topic file" << topicFileName(s.TopicCode) << read.error;
+        message(LoadError);
+        m.setWindowTitle(QStringLiteral("Zarandel"));
+        return false;
+    }
+
+    const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
+    m.mnuMemory1->setEnabled(plan.MemoryEnabled);
+    m.mnuMemory2->setEnabled(plan.MemoryEnabled);
+    m.SnapChoice8Enabled = plan.SnapChoice8Enabled;
+    m.SnapChoice9Enabled = plan.SnapChoice9Enabled;
+    m.mnuSentences->setEnabled(plan.SentencesEnabled);
+
+    for (int i = 0; i < MaxItems; ++i) {
+        QLabel *picture = m.Picture1[i];
+        QLabel *box = m.PictureBox[i];
+        if (i >= plan.ShownBoxes) {
+            picture->hide();
+            box->hide();
+            continue;
+        }
+        if (plan.Picture1Width > 0) {
+            picture->resize(px(plan.Picture1Width), picture->height());
+            box->resize(px(plan.PictureBoxWidth), box->height());
+        }
+        const QString bmp = s.PicturesFolder + itemPictureName(s.TopicCode, i);
+        LoadPictureOrJpg(picture, bmp);
+        if (picture->pixmap().isNull())
+            box->clear();
+        else
+            box->setPixmap(picture->pixmap());
+        // A screen reader (and a test) finds each picture by its word.
+        picture->setAccessibleName(s.WordCaption[i]);
+        box->setAccessibleName(s.WordCaption[i]);
+    }
+    return true;
+}
+
+} // namespace zarandel
