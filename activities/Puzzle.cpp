@@ -3,6 +3,7 @@
 #include "activities/JigsawBox.h"
 #include "activities/JigsawPieces.h"
 #include "activities/Quiz.h"
+#include "app/Logging.h"
 #include "app/SharedState.h"
 #include "mainwindow/Grid.h"
 #include "mainwindow/MainForm.h"
@@ -107,6 +108,7 @@ void Puzzle::SetUpJigsaws()
         m.PictureBox[i]->move(px(m.grid.CellLeft[std::size_t(cell)]), px(m.grid.CellTop[std::size_t(cell)]));
         m.PictureBox[i]->show();
     }
+    qCInfo(lcActivity) << "puzzle cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + count);
     const int pieces = startingPieces(s.PiecesShown, count);
     if (pieces <= 0)
         return;

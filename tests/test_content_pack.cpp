@@ -207,12 +207,19 @@ private slots:
             QFile f(topics + "/" + name);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+            int lastOrdinal = 0;  // numbers, days and months come in their order
             for (int n = 0; n < lines.size(); ++n) {
                 const QString line = lines.at(n).trimmed();
                 if (!line.startsWith("item:") && !line.startsWith("sentence:"))
                     continue;
                 const QString where = QStringLiteral("%1:%2: ").arg(name).arg(n + 1);
                 const QString picture = line.section('|', 2).trimmed();
+                static const QRegularExpression ordinal(QStringLiteral("^(number|day|month):(\\d+)$"));
+                if (const auto m = ordinal.match(picture); m.hasMatch() && line.startsWith("item:")) {
+                    if (m.captured(2).toInt() <= lastOrdinal)
+                        failures << where + "out of order: " + picture;
+                    lastOrdinal = m.captured(2).toInt();
+                }
                 if (!form.match(picture).hasMatch()) {
                     failures << where + "unknown picture form " + picture;
                     continue;

@@ -10,6 +10,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>

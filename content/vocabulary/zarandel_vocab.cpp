@@ -527,30 +527,30 @@ QByteArray topicPage(const Topic &t, const QString &title)
     const QString pic = QStringLiteral("../Pictures/") + t.code + QLatin1Char('/') + t.code;
     QString out;
     QTextStream s(&out);
-    s << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+    s << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
       << html(title) << " - Zarandel</title>\n" << pageStyle() << "</head>\n<body>\n"
-      << "<nav><a href=\"index.html\">&larr; Todos los temas</a></nav>\n"
-      << "<h1>" << html(title) << "</h1>\n<p class=\"code\">Tema " << html(t.code) << " &middot; "
-      << t.items.size() << " palabras &middot; " << t.sentences.size() << " frases</p>\n"
-      << "<h2>Palabras</h2>\n<table>\n<tr><th></th><th>Palabra (Palabras, Quiz, Snap)</th>"
-         "<th>Con artículo (Puzzle)</th><th>Grabación</th></tr>\n";
+      << "<nav><a href=\"index.html\">&larr; All topics</a></nav>\n"
+      << "<h1>" << html(title) << "</h1>\n<p class=\"code\">Topic " << html(t.code) << " &middot; "
+      << t.items.size() << " words &middot; " << t.sentences.size() << " sentences</p>\n"
+      << "<h2>Words</h2>\n<table>\n<tr><th></th><th>Caption (Words, Quiz, Snap)</th>"
+         "<th>With the definite article (Puzzle)</th><th>Voice file</th></tr>\n";
     for (int i = 0; i < t.items.size(); ++i) {
         const Item &item = t.items.at(i);
         s << "<tr><td class=\"pic\"><img src=\"" << pic << i << ".jpg\" alt=\"" << html(item.wordCaption)
-          << "\"></td><td>" << html(item.wordCaption) << "</td><td>" << html(withoutPersonalA(item.findPhrase))
+          << "\"></td><td lang=\"es\">" << html(item.wordCaption) << "</td><td lang=\"es\">" << html(withoutPersonalA(item.findPhrase))
           << "</td><td class=\"file\">" << t.code << '/' << t.code << i << ".wav</td></tr>\n";
     }
     s << "</table>\n";
     if (!t.sentences.isEmpty()) {
-        s << "<h2>Frases</h2>\n<table>\n<tr><th></th><th>Frase</th><th>Pregunta</th></tr>\n";
+        s << "<h2>Sentences</h2>\n<table>\n<tr><th></th><th>Statement</th><th>Question</th></tr>\n";
         for (int k = 0; k < t.sentences.size(); ++k) {
             const Sentence &sen = t.sentences.at(k);
-            s << "<tr><td class=\"pic\"><img src=\"" << pic << '2' << k << ".jpg\" alt=\"\"></td><td>"
-              << html(sen.statement) << "</td><td>" << html(sen.question) << "</td></tr>\n";
+            s << "<tr><td class=\"pic\"><img src=\"" << pic << '2' << k << ".jpg\" alt=\"\"></td><td lang=\"es\">"
+              << html(sen.statement) << "</td><td lang=\"es\">" << html(sen.question) << "</td></tr>\n";
         }
         s << "</table>\n";
     } else {
-        s << "<p>Este tema no tiene frases.</p>\n";
+        s << "<p>This topic has no sentences.</p>\n";
     }
     s << "</body>\n</html>\n";
     return out.toUtf8();
@@ -560,11 +560,11 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime)
 {
     QString out;
     QTextStream s(&out);
-    s << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<title>Vocabulario - Zarandel</title>\n" << pageStyle() << "</head>\n<body>\n"
-      << "<h1>Vocabulario de Zarandel</h1>\n"
-         "<p>Una página para imprimir por tema: cada palabra con su dibujo y sus textos, y las frases.</p>\n"
-         "<table>\n<tr><th></th><th>Tema</th><th>Palabras</th><th>Frases</th></tr>\n";
+    s << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<title>Vocabulary - Zarandel</title>\n" << pageStyle() << "</head>\n<body>\n"
+      << "<h1>Zarandel vocabulary</h1>\n"
+         "<p>One printable page per topic: every word with its picture and texts, and the sentences.</p>\n"
+         "<table>\n<tr><th></th><th>Topic</th><th>Words</th><th>Sentences</th></tr>\n";
     for (const TitleRow &r : rows) {
         // Counts come from the topic files the build has just written.
         QFile data(runtime + QStringLiteral("/Data/") + r.code + QStringLiteral(".txt"));

@@ -1,0 +1,160 @@
+// The topic chooser and the "Topic" command: previewing, loading,
+// cancelling, the options a topic forces, and a damaged topic file.
+#include "tests/support/TopicFixture.h"
+#include "topics/TopicTable.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zarandel;
+
+namespace {
+int rowOf(const QString &code)
+{
+    for (const TopicRow &row : TopicTable())
+        if (row.Code == code)
+            return row.Row;
+    return -1;
+}
+QColor colourOf(QLabel *label) { return label->palette().color(QPalette::WindowText); }
+
+// Runs the "Topic" command with the chooser shown without a modal loop; the
+// script plays the learner's part once the chooser has prepared itself.
+void runTopicCommand(test::TopicFixture &t, const std::function<void(GetWords &)> &script)
+{
+    t.form->hooks.topicChooser = [&] {
+        t.chooser->Timer1->start();
+        t.chooser->show();
+        t.clock.advance(20);
+        script(*t.chooser);
+    };
+    t.form->TopicCommand();
+}
+} // namespace
+
+class TopicChooserTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstOpeningShowsNothingChosen();
+    void clickPreviewsCancelGoesBack();
+    void shuffleMarkFollowsTheLoadedTopic();
+    void reopeningShowsTheLoadedTopic();
+    void damagedTopicFileLeavesTheScenePage();
+};
+
+void TopicChooserTest::firstOpeningShowsNothingChosen()
+{
+    test::TopicFixture t;
+    t.form->show();
+    runTopicCommand(t, [&](GetWords &c) {
+        QVERIFY(!c.Command1->isEnabled());
+        QVERIFY(c.DemoPicture->pixmap().isNull());
+        for (QLabel *title : c.FileTitle)
+            QCOMPARE(colourOf(title), QColor(0, 0, 0));
+        c.CancelClick();
+    });
+    // Cancelled before any topic: the scene page, no activity to choose.
+    QVERIFY(!t.form->BackGround_1->isVisible());
+    QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
+    QCOMPARE(t.state.TopicIndex, -1);
+}
+
+void TopicChooserTest::clickPreviewsCancelGoesBack()
+{
+    test::TopicFixture t;
+    t.addTopic("Numbers1", 10);
+    QImage menuPicture(30, 20, QImage::Format_RGB32);
+    menuPicture.fill(Qt::red);
+    QDir().mkpath(t.state.PicturesFolder + "Menu");
+    menuPicture.save(t.state.PicturesFolder + "Menu/Numbers1.jpg");
+    t.form->show();
+    const int row = rowOf("Numbers1");
+    runTopicCommand(t, [&](GetWords &c) {
+        QTest::mouseClick(c.FileTitle[row], Qt::LeftButton);
+        QCOMPARE(colourOf(c.FileTitle[row]), QColor(0, 128, 0));
+        QCOMPARE(c.DemoPicture->pixmap().size(), QSize(30, 20));
+        QVERIFY(c.Command1->isEnabled());
+        QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QStringLiteral("Menu/Title%1.wav").arg(row));
+        QVERIFY(!t.state.ShuffleOn);  // the topic forces it while chosen
+        c.CancelClick();
+    });
+    QVERIFY(t.state.ShuffleOn);
+    QVERIFY(t.form->mnuShuffle->isChecked());
+    QVERIFY(!t.form->BackGround_1->isVisible());
+    QVERIFY(t.state.TopicCode.isEmpty());
+}
+
+void TopicChooserTest::shuffleMarkFollowsTheLoadedTopic()
+{
+    test::TopicFixture t;
+    t.addTopic("Numbers1", 10);
+    t.addTopic("Pets", 9);
+    t.form->show();
+    runTopicCommand(t, [&](GetWords &c) {
+        QTest::mouseClick(c.FileTitle[rowOf("Numbers1")], Qt::LeftButton);
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+    });
+    QVERIFY(!t.form->mnuShuffle->isChecked());
+    QCOMPARE(t.form->windowTitle(), QString("Zarandel - Los números del 1 a 10"));
+    QVERIFY(t.form->mnuActivity->menuAction()->isEnabled());
+    QCOMPARE(t.state.Activity, int(WordsActivity));
+    QVERIFY(t.state.SavedShuffle);  // the user's own choice is kept
+    // Numbers are shown in their order.
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(t.form->grid.GridOrder[i], i);
+
+    runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
+    QVERIFY(t.form->mnuShuffle->isChecked());
+    QVERIFY(t.state.ShuffleOn);
+    QCOMPARE(t.form->windowTitle(), QString("Zarandel - Mascotas"));
+}
+
+void TopicChooserTest::reopeningShowsTheLoadedTopic()
+{
+    test::TopicFixture t;
+    t.addTopic("Food", 12);
+    t.form->show();
+    const int row = rowOf("Food");
+    runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[row], Qt::LeftButton); });
+    QCOMPARE(t.state.ItemCount, 12);
+    runTopicCommand(t, [&](GetWords &c) {
+        QCOMPARE(colourOf(c.FileTitle[row]), QColor(0, 128, 0));
+        QVERIFY(c.Command1->isEnabled());
+        QCOMPARE(c.OpenedTopicIndex, row);
+        // Preview another topic, then cancel: Food's Words come back.
+        QTest::mouseClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton);
+        c.CancelClick();
+    });
+    QCOMPARE(t.state.TopicCode, QString("Food"));
+    QCOMPARE(t.state.Activity, int(WordsActivity));
+    QVERIFY(t.form->BackGround_1->isVisible());
+}
+
+void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
+{
+    test::TopicFixture t;
+    t.addTopic("Pets", 9);
+    // Announces 12 items but holds 11.
+    QByteArray broken = "12\r\n";
+    for (int i = 0; i < 11; ++i)
+        broken += "\"el gato\",\"un gato\"\r\n";
+    t.addRawTopicFile("Zoo", broken);
+    t.form->show();
+    runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
+    QVERIFY(t.form->BackGround_1->isVisible());
+    runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Zoo")], Qt::LeftButton); });
+    QCOMPARE(t.messages, QStringList{"There was an error loading the file!"});
+    QVERIFY(t.state.TopicCode.isEmpty());
+    QCOMPARE(t.form->windowTitle(), QString("Zarandel"));
+    QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
+    QVERIFY(!t.form->BackGround_1->isVisible());
+    // A missing file is the same.
+    runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Sport")], Qt::LeftButton); });
+    QCOMPARE(t.messages.size(), 2);
+}
+
+QTEST_MAIN(TopicChooserTest)
+#include "test_topicchooser.moc"

@@ -1,0 +1,143 @@
+// Words: the pictures in their grid, a click speaks the word and shows its
+// caption over the picture, and the page listens again when the voice ends.
+#include "activities/Words.h"
+#include "platform/Twips.h"
+#include "tests/support/TopicFixture.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace zarandel;
+
+class WordsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startLaysOutTheTopic_data();
+    void startLaysOutTheTopic();
+    void clickSpeaksShowsAndWaitsForTheVoice();
+    void captionText_data();
+    void captionText();
+    void captionStaysInsideTheWindow();
+    void captionsOffStillSpeaks();
+};
+
+void WordsTest::startLaysOutTheTopic_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pictureWidth");  // twips
+    QTest::addColumn<QColor>("page");
+    QTest::newRow("9 items") << "Pets" << 9 << 3750 << QColor(255, 255, 255);
+    QTest::newRow("Farm is green") << "Farm" << 10 << 2820 << QColor(0, 255, 115);
+    QTest::newRow("7 items") << "Days" << 7 << 3750 << QColor(255, 255, 255);
+    QTest::newRow("12 items") << "Food" << 12 << 2820 << QColor(255, 255, 255);
+}
+
+void WordsTest::startLaysOutTheTopic()
+{
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(int, pictureWidth);
+    QFETCH(QColor, page);
+    test::TopicFixture t;
+    t.state.ShuffleOn = false;
+    t.addTopic("Food", 12);  // a bigger topic first: its boxes must not linger
+    QVERIFY(t.loadTopic("Food"));
+    t.addTopic(code, count);
+    t.form->show();
+    QVERIFY(t.loadTopic(code));
+    MainForm &m = *t.form;
+    QCOMPARE(t.state.Activity, int(WordsActivity));
+    QVERIFY(m.mnuWords->isChecked());
+    QVERIFY(m.BackGround_1->isVisible());
+    QCOMPARE(m.BackGround_1->palette().color(QPalette::Window), page);
+    QVERIFY(t.state.InputReady);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(m.Picture1[i]->isVisible(), i < count);
+        if (i < count) {
+            QCOMPARE(m.Picture1[i]->width(), px(pictureWidth));
+            QCOMPARE(m.Picture1[i]->accessibleName(), QStringLiteral("un gato %1").arg(i));
+            QCOMPARE(m.Picture1[i]->pos(), QPoint(px(gridCellPosition(count, i)->x()), px(gridCellPosition(count, i)->y())));
+        }
+    }
+}
+
+void WordsTest::clickSpeaksShowsAndWaitsForTheVoice()
+{
+    test::TopicFixture t;
+    t.addTopic("Pets", 9);
+    t.form->show();
+    QVERIFY(t.loadTopic("Pets"));
+    MainForm &m = *t.form;
+    QTest::mouseClick(m.Picture1[3], Qt::LeftButton);
+    QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
+    QCOMPARE(m.Label->text(), QString(" un gato 3 "));
+    QVERIFY(m.LabelFrame->isVisible());
+    QCOMPARE(m.LabelFrame->y(), px(twipsOf(m.Picture1[3]->y()) - 90));
+    QVERIFY(qAbs(m.LabelFrame->geometry().center().x() - m.Picture1[3]->geometry().center().x()) <= 1);
+    QCOMPARE(m.LastPicture, 3);
+
+    // While the word is heard, clicks do nothing at all.
+    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    t.clock.advance(999);
+    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    QCOMPARE(t.sound.played().size(), size_t(1));
+    t.clock.advance(1);  // 45,000 bytes / 45
+    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
+
+    // Clicking the caption replays the word.
+    QTest::mouseClick(m.Label, Qt::LeftButton);
+    QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
+    QCOMPARE(t.sound.played().size(), size_t(3));
+}
+
+void WordsTest::captionText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("colour: last word") << "Colour" << "un coche rojo" << "rojo";
+    QTest::newRow("colour: one word") << "Colour" << "azul" << "azul";
+    QTest::newRow("other topic: whole") << "Pets" << "un perro grande" << "un perro grande";
+}
+
+void WordsTest::captionText()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(Words::captionText(code, caption), shown);
+}
+
+void WordsTest::captionStaysInsideTheWindow()
+{
+    test::TopicFixture t;
+    t.addTopic("Pets", 9, 0, "hipopótamo muy grande y gordo");
+    t.form->show();
+    QVERIFY(t.loadTopic("Pets"));
+    MainForm &m = *t.form;
+    m.Picture1[0]->move(0, 200);
+    QTest::mouseClick(m.Picture1[0], Qt::LeftButton);
+    QCOMPARE(m.LabelFrame->x(), px(30));
+    t.clock.advance(1000);
+    m.Picture1[1]->move(px(13935) - m.Picture1[1]->width(), 200);
+    QTest::mouseClick(m.Picture1[1], Qt::LeftButton);
+    QVERIFY(twipsOf(m.LabelFrame->x() + m.LabelFrame->width()) <= 13905 + 15);
+}
+
+void WordsTest::captionsOffStillSpeaks()
+{
+    test::TopicFixture t;
+    t.addTopic("Pets", 9);
+    t.state.CaptionsOn = false;
+    t.form->show();
+    QVERIFY(t.loadTopic("Pets"));
+    QTest::mouseClick(t.form->Picture1[2], Qt::LeftButton);
+    QCOMPARE(t.sound.played().size(), size_t(1));
+    QVERIFY(!t.form->LabelFrame->isVisible());
+}
+
+QTEST_MAIN(WordsTest)
+#include "test_words.moc"
