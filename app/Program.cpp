@@ -4,7 +4,7 @@
 #include "app/Startup.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
-#include "platform/SoundOutput.h"
+#include "platform/SinkSoundOutput.h"
 #include "platform/Timer.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ int runProgram(int argc, char *argv[])
     registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
 
     QtClock clock;
-    SilentSoundOutput sound;
+    SinkSoundOutput sound;
     SystemRandom random;
     Startup startup(clock, sound, random, appFolder, settingsFilePath());
     startup.start();

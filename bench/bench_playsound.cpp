@@ -22,6 +22,7 @@
 #include "platform/SinkSoundOutput.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -118,6 +119,9 @@ int main(int argc, char **argv)
     }
 
     SinkSoundOutput output;
+    QDeadlineTimer listWait(2000);
+    while (output.device().isNull() && !listWait.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (output.device().isNull()) {
         std::fprintf(stderr, "The sound server cannot be reached.\n");
         return 2;

@@ -150,7 +150,6 @@ public:
         m_path = path;
         m_offset = 0;
         m_clock.start();
-        qCDebug(lcSoundOutput) << "buffer" << sink->bufferSize() << "free" << sink->bytesFree();
         feed();
         emit m_owner->started(path);
         if (m_sink)

@@ -21,11 +21,26 @@ start_audio_server() {
   for _ in $(seq 50); do
     if pactl info >/dev/null 2>&1; then
       pactl set-default-sink "$ZARANDEL_AUDIO_SINK" >/dev/null 2>&1 || true
+      wait_audio_real_time
       return 0
     fi
     sleep 0.1
   done
   echo "warning: no test sound server; audio tests will be skipped" >&2
+}
+
+# Right after start-up the null sink has rendered up to 2 s ahead; until
+# the loopback has pulled it back to real time (about a second), new
+# streams start late. Waits for that, at most 4 s.
+wait_audio_real_time() {
+  local latency
+  for _ in $(seq 40); do
+    latency=$(pactl list sinks 2>/dev/null |
+      awk -v sink="$ZARANDEL_AUDIO_SINK" '$1 == "Name:" { mine = ($2 == sink) } mine && $1 == "Latency:" { print $2; exit }')
+    [ -n "$latency" ] && [ "$latency" -lt 100000 ] && return 0
+    sleep 0.1
+  done
+  return 0
 }
 
 stop_audio_server() {

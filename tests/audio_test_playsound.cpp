@@ -162,7 +162,8 @@ void TestPlaySoundAudio::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         QSKIP("parec is not installed");
     m_output = new SinkSoundOutput;
-    if (m_output->device().isNull())
+    // The server's list of outputs may arrive just after start-up.
+    if (!QTest::qWaitFor([this] { return !m_output->device().isNull(); }, 2000))
         QSKIP("the sound server cannot be reached");
 
     QVERIFY(m_dir.isValid());

@@ -1,0 +1,96 @@
+// Time from the topic chooser's OK to the Words page fully painted, for a
+// 12-item topic with sentences, and the memory held after loading a topic
+// many times. Runs on the offscreen platform against the content pack
+// beside the program:  QT_QPA_PLATFORM=offscreen build/bench_topicload
+#include "activities/ActivityHost.h"
+#include "app/Media.h"
+#include "app/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+#include "platform/SoundOutput.h"
+#include "platform/Timer.h"
+#include "topics/GetWords.h"
+#include "topics/TopicLoader.h"
+#include "topics/TopicTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+using namespace zarandel;
+
+namespace {
+double rssMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
+    QTemporaryDir config;
+    ManualClock clock;
+    SilentSoundOutput sound;
+    SystemRandom random(7);
+    SharedState state;
+    state.setFolders(appFolder);
+    Media media(state, sound);
+    MainForm form(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")));
+    TopicLoader loader(form);
+    ActivityHost activities(form);
+    GetWords chooser(form, loader);
+    form.show();
+    QCoreApplication::processEvents();
+
+    const QStringList codes{QStringLiteral("Food"), QStringLiteral("Pets")};
+    auto rowOf = [](const QString &code) {
+        for (const TopicRow &row : TopicTable())
+            if (row.Code == code)
+                return row.Row;
+        return -1;
+    };
+    // One load as the chooser's OK does it, then the page painted.
+    auto loadOnce = [&](const QString &code) {
+        state.TopicIndex = rowOf(code);
+        chooser.OkClick();
+        activities.Start(WordsActivity);
+        form.repaint();
+    };
+
+    std::vector<double> ms;
+    for (int i = 0; i < 21; ++i) {
+        const QString code = codes[i % 2];
+        QElapsedTimer t;
+        t.start();
+        loadOnce(code);
+        if (code == QLatin1String("Food"))
+            ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("loaded %s: %d items, %d sentences\n", qPrintable(state.TopicCode), state.ItemCount, state.SentenceCount);
+    std::sort(ms.begin(), ms.end());
+    std::printf("OK to Words page painted, 12 items (Food): median %.1f ms, min %.1f, max %.1f (target < 50)\n",
+                ms[ms.size() / 2], ms.front(), ms.back());
+
+    // Memory: once loaded, loading again must not hold more.
+    const double afterFew = rssMiB();
+    for (int i = 0; i < 200; ++i)
+        loadOnce(codes[i % 2]);
+    const double afterMany = rssMiB();
+    std::printf("resident memory after 21 loads %.1f MiB, after 200 more %.1f MiB\n", afterFew, afterMany);
+    return 0;
+}
