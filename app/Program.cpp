@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Settings.h"
+#include "app/Splash.h"
 #include "app/Startup.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -9,8 +10,35 @@
 
 #include <QApplication>
 #include <QDir>
+#include <memory>
 
 namespace zarandel {
+
+namespace {
+
+// Opening the sound server takes a noticeable moment; the splash comes
+// first, and the sound channel opens while it shows (or at the first sound,
+// should one come earlier).
+class LateSoundOutput : public SoundOutput
+{
+public:
+    void open()
+    {
+        if (!m_sink)
+            m_sink = std::make_unique<SinkSoundOutput>();
+    }
+    void play(const QString &filePath) override
+    {
+        open();
+        m_sink->play(filePath);
+    }
+    void close() { m_sink.reset(); }
+
+private:
+    std::unique_ptr<SinkSoundOutput> m_sink;
+};
+
+} // namespace
 
 int runProgram(int argc, char *argv[])
 {
@@ -23,11 +51,18 @@ int runProgram(int argc, char *argv[])
     registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
 
     QtClock clock;
-    SinkSoundOutput sound;
+    LateSoundOutput sound;
     SystemRandom random;
-    Startup startup(clock, sound, random, appFolder, settingsFilePath());
-    startup.start();
-    return QApplication::exec();
+    int code = 0;
+    {
+        Startup startup(clock, sound, random, appFolder, settingsFilePath());
+        startup.start();
+        QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
+                         Qt::QueuedConnection);
+        code = QApplication::exec();
+    }
+    sound.close();  // before the application goes
+    return code;
 }
 
 } // namespace zarandel
