@@ -7,6 +7,8 @@
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 
+#include "platform/ClickableLabel.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,21 +17,6 @@
 namespace zarandel {
 
 namespace {
-
-class ClickLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
-        QLabel::mousePressEvent(event);
-    }
-};
 
 constexpr int AnswerDelayMs = 1000;
 
@@ -46,7 +33,7 @@ ContinueBox::ContinueBox(MainForm &form)
     setPalette(p);
     setAutoFillBackground(true);
 
-    auto *label = new ClickLabel(QStringLiteral("¿De nuevo?"), this);
+    auto *label = new ClickableLabel(QStringLiteral("¿De nuevo?"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "app/Media.h"
 #include "app/Settings.h"
 #include "app/SharedState.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -21,22 +22,6 @@ namespace zarandel {
 namespace {
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// A label that reports clicks (QLabel has no click signal of its own).
-class ClickableLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
-        QLabel::mousePressEvent(event);
-    }
-};
 
 void setBackground(QWidget *w, const QColor &colour)
 {

@@ -3,6 +3,7 @@
 #include "app/Media.h"
 #include "app/SharedState.h"
 #include "mainwindow/MainForm.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -17,25 +18,6 @@
 namespace zarandel {
 
 namespace {
-
-class TitleLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick, onDoubleClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && onClick)
-            onClick();
-    }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && onDoubleClick)
-            onDoubleClick();
-    }
-};
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
 {
@@ -63,7 +45,7 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
     setAutoFillBackground(true);
 
     for (const TopicRow &row : TopicTable()) {
-        auto *title = new TitleLabel(row.Title, this);
+        auto *title = new ClickableLabel(row.Title, this);
         title->setObjectName(QStringLiteral("FileTitle_%1").arg(row.Row));
         title->setTextFormat(Qt::PlainText);
         title->setFont(designFont(QStringLiteral("Comic Sans MS"), 12, true));

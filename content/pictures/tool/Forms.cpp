@@ -8,31 +8,31 @@ namespace pictures {
 
 namespace {
 
-int toInt(const QString &text, const QString &spec)
+int toInt(const QString &text, const QString &pictureText)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok)
-        throw PictureError("not a number in picture \"" + spec.toStdString() + "\"");
+        throw PictureError("not a number in picture \"" + pictureText.toStdString() + "\"");
     return v;
 }
 
-QColor toColour(const QString &text, const QString &spec)
+QColor toColour(const QString &text, const QString &pictureText)
 {
     static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!hex.match(text.trimmed()).hasMatch())
-        throw PictureError("colour must be #RRGGBB in picture \"" + spec.toStdString() + "\"");
+        throw PictureError("colour must be #RRGGBB in picture \"" + pictureText.toStdString() + "\"");
     return QColor(text.trimmed());
 }
 
-QPair<int, int> toTime(const QString &text, const QString &spec, int maxHour)
+QPair<int, int> toTime(const QString &text, const QString &pictureText, int maxHour)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));
     if (parts.size() != 2)
-        throw PictureError("time must be H:MM in picture \"" + spec.toStdString() + "\"");
-    const int h = toInt(parts[0], spec), m = toInt(parts[1], spec);
+        throw PictureError("time must be H:MM in picture \"" + pictureText.toStdString() + "\"");
+    const int h = toInt(parts[0], pictureText), m = toInt(parts[1], pictureText);
     if (h < 0 || h > maxHour || m < 0 || m > 59)
-        throw PictureError("time out of range in picture \"" + spec.toStdString() + "\"");
+        throw PictureError("time out of range in picture \"" + pictureText.toStdString() + "\"");
     return {h, m};
 }
 
@@ -302,7 +302,7 @@ struct Scene
     std::vector<SceneElement> elements;
 };
 
-Scene parseScene(const QString &body, const QString &spec)
+Scene parseScene(const QString &body, const QString &pictureText)
 {
     Scene scene;
     scene.bg = QColor(200, 230, 255);
@@ -312,17 +312,17 @@ Scene parseScene(const QString &body, const QString &spec)
         if (part.isEmpty())
             continue;
         if (part.startsWith(QLatin1String("bg="))) {
-            scene.bg = toColour(part.mid(3), spec);
+            scene.bg = toColour(part.mid(3), pictureText);
             haveBg = true;
             continue;
         }
         const int at = part.lastIndexOf(QLatin1Char('@'));
         if (at <= 0)
-            throw PictureError("scene element without @x,y,s in picture \"" + spec.toStdString() + "\": \"" +
+            throw PictureError("scene element without @x,y,s in picture \"" + pictureText.toStdString() + "\": \"" +
                                part.toStdString() + "\"");
         const QStringList nums = part.mid(at + 1).split(QLatin1Char(','));
         if (nums.size() != 3)
-            throw PictureError("scene element needs @x,y,s in picture \"" + spec.toStdString() + "\"");
+            throw PictureError("scene element needs @x,y,s in picture \"" + pictureText.toStdString() + "\"");
         bool ok1, ok2, ok3;
         SceneElement e{part.left(at).trimmed(), nums[0].trimmed().toDouble(&ok1), nums[1].trimmed().toDouble(&ok2),
                        nums[2].trimmed().toDouble(&ok3)};
@@ -331,7 +331,7 @@ Scene parseScene(const QString &body, const QString &spec)
         scene.elements.push_back(e);
     }
     if (!haveBg)
-        throw PictureError("scene without bg=#RRGGBB in picture \"" + spec.toStdString() + "\"");
+        throw PictureError("scene without bg=#RRGGBB in picture \"" + pictureText.toStdString() + "\"");
     return scene;
 }
 
@@ -345,15 +345,15 @@ bool hasFormPrefix(const QString &s)
     return false;
 }
 
-qreal formAspect(const QString &spec)
+qreal formAspect(const QString &pictureText)
 {
-    if (spec.startsWith(QLatin1String("draw:")))
-        return drawingAspect(spec.mid(5).trimmed());
-    if (spec.startsWith(QLatin1String("number:")) || spec.startsWith(QLatin1String("day:")) ||
-        spec.startsWith(QLatin1String("month:")) || spec.startsWith(QLatin1String("clock24:")))
+    if (pictureText.startsWith(QLatin1String("draw:")))
+        return drawingAspect(pictureText.mid(5).trimmed());
+    if (pictureText.startsWith(QLatin1String("number:")) || pictureText.startsWith(QLatin1String("day:")) ||
+        pictureText.startsWith(QLatin1String("month:")) || pictureText.startsWith(QLatin1String("clock24:")))
         return 1.35;
-    if (spec.startsWith(QLatin1String("emoji:"))) {
-        const int n = int(emojiClusters(spec.mid(6)).size());
+    if (pictureText.startsWith(QLatin1String("emoji:"))) {
+        const int n = int(emojiClusters(pictureText.mid(6)).size());
         return std::max(1, n);
     }
     return 1.0;
@@ -501,40 +501,40 @@ void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_
 
 // ---------------------------------------------------------------- dispatch
 
-void checkForm(const QString &spec)
+void checkForm(const QString &pictureText)
 {
     // Drawing into a small scratch image runs every check the real drawing does.
-    renderForm(spec, QSize(60, 45), FormStyle());
+    renderForm(pictureText, QSize(60, 45), FormStyle());
 }
 
-QImage renderForm(const QString &spec, QSize size, const FormStyle &style)
+QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style)
 {
     QImage img = newImage(size.width(), size.height());
     QPainter p(&img);
     smooth(p);
-    drawForm(p, spec, QRectF(0, 0, size.width(), size.height()), style);
+    drawForm(p, pictureText, QRectF(0, 0, size.width(), size.height()), style);
     p.end();
     return img;
 }
 
 void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormStyle &style)
 {
-    const QString spec = rawSpec.trimmed();
-    const int colon = spec.indexOf(QLatin1Char(':'));
+    const QString pictureText = rawSpec.trimmed();
+    const int colon = pictureText.indexOf(QLatin1Char(':'));
     if (colon <= 0)
-        throw PictureError("picture without a form: \"" + spec.toStdString() + "\"");
-    const QString form = spec.left(colon).trimmed();
-    const QString arg = spec.mid(colon + 1).trimmed();
+        throw PictureError("picture without a form: \"" + pictureText.toStdString() + "\"");
+    const QString form = pictureText.left(colon).trimmed();
+    const QString arg = pictureText.mid(colon + 1).trimmed();
     p.save();
     smooth(p);
 
     if (form == QLatin1String("scene")) {
-        drawScene(p, parseScene(arg, spec), r, style);
+        drawScene(p, parseScene(arg, pictureText), r, style);
         p.restore();
         return;
     }
     if (form == QLatin1String("colour") || form == QLatin1String("color")) {
-        const QColor c = toColour(arg, spec);
+        const QColor c = toColour(arg, pictureText);
         if (style.background) {
             // A light colour needs a darker ground to be seen.
             p.fillRect(r, luminance(c) > 0.78 ? QColor(176, 196, 214) : QColor(247, 243, 233));
@@ -563,9 +563,9 @@ void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormSt
         softBackground(p, r, style.pastel);
 
     if (form == QLatin1String("number")) {
-        const int n = toInt(arg, spec);
+        const int n = toInt(arg, pictureText);
         if (n < 0 || n > 1000)
-            throw PictureError("number out of range in picture \"" + spec.toStdString() + "\"");
+            throw PictureError("number out of range in picture \"" + pictureText.toStdString() + "\"");
         if (!style.background) {
             p.setPen(QPen(QColor(150, 150, 150), 1));
             p.setBrush(QColor(255, 255, 255, 230));
@@ -573,11 +573,11 @@ void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormSt
         }
         drawNumberCard(p, n, r);
     } else if (form == QLatin1String("clock")) {
-        const auto [h, m] = toTime(arg, spec, 12);
+        const auto [h, m] = toTime(arg, pictureText, 12);
         const qreal radius = std::min(r.width(), r.height()) * 0.46;
         drawClockFace(p, r.center(), radius, h, m);
     } else if (form == QLatin1String("clock24")) {
-        const auto [h, m] = toTime(arg, spec, 23);
+        const auto [h, m] = toTime(arg, pictureText, 23);
         const bool day = h >= 7 && h < 20;
         // Day: blue sky and sun; night: dark sky, moon and stars.
         QLinearGradient sky(r.topLeft(), r.bottomLeft());
@@ -609,14 +609,14 @@ void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormSt
                                                  -panel.height() * 0.14),
                        dejaVuFont(50), day ? QColor(255, 214, 64) : QColor(120, 230, 255));
     } else if (form == QLatin1String("day")) {
-        const int d = toInt(arg, spec);
+        const int d = toInt(arg, pictureText);
         if (d < 1 || d > 7)
-            throw PictureError("day must be 1..7 in picture \"" + spec.toStdString() + "\"");
+            throw PictureError("day must be 1..7 in picture \"" + pictureText.toStdString() + "\"");
         drawDay(p, d, r);
     } else if (form == QLatin1String("month")) {
-        const int m = toInt(arg, spec);
+        const int m = toInt(arg, pictureText);
         if (m < 1 || m > 12)
-            throw PictureError("month must be 1..12 in picture \"" + spec.toStdString() + "\"");
+            throw PictureError("month must be 1..12 in picture \"" + pictureText.toStdString() + "\"");
         drawMonth(p, m, r);
     } else if (form == QLatin1String("draw")) {
         if (!hasDrawing(arg))
@@ -624,7 +624,7 @@ void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormSt
         const qreal fill = style.background ? 0.90 : 1.0;
         drawDrawing(p, arg, centredBox(r, drawingAspect(arg), fill));
     } else {
-        throw PictureError("unknown picture form \"" + form.toStdString() + "\" in \"" + spec.toStdString() + "\"");
+        throw PictureError("unknown picture form \"" + form.toStdString() + "\" in \"" + pictureText.toStdString() + "\"");
     }
     p.restore();
 }

@@ -15,12 +15,12 @@ struct FormStyle
     qreal maxEmojiPx = 136;                // emoji larger than this look soft
 };
 
-// Draws the picture spec into r. Throws PictureError for a spec it cannot draw.
-void drawForm(QPainter &p, const QString &spec, const QRectF &r, const FormStyle &style);
-// Renders a spec into a new image of the given size.
-QImage renderForm(const QString &spec, QSize size, const FormStyle &style);
-// Checks a spec without drawing it (its form, numbers and drawing names).
-void checkForm(const QString &spec);
+// Draws the picture pictureText into r. Throws PictureError for a pictureText it cannot draw.
+void drawForm(QPainter &p, const QString &pictureText, const QRectF &r, const FormStyle &style);
+// Renders a pictureText into a new image of the given size.
+QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style);
+// Checks a pictureText without drawing it (its form, numbers and drawing names).
+void checkForm(const QString &pictureText);
 
 // The drawings made in code, usable as draw:NAME.
 QStringList drawingNames();

@@ -12,7 +12,7 @@ struct TopicEntry
 {
     QString first;   // FindPhrase, or the statement
     QString second;  // WordCaption, or the question
-    QString picture; // the picture spec
+    QString picture; // the picture pictureText
     int line = 0;
 };
 

@@ -84,7 +84,7 @@ FormStyle styleFor(const TopicSource &t)
     return s;
 }
 
-QString formOf(const QString &spec) { return spec.section(QLatin1Char(':'), 0, 0).trimmed(); }
+QString formOf(const QString &pictureText) { return pictureText.section(QLatin1Char(':'), 0, 0).trimmed(); }
 
 // The topic's picture in the chooser: what the topic is about at a glance.
 QImage menuPicture(const TopicSource &t)
