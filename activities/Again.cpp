@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 
 #include "platform/ClickableLabel.h"
 
@@ -28,10 +29,7 @@ ContinueBox::ContinueBox(MainForm &form)
     setObjectName(QStringLiteral("ContinueBox"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(3405, 1830));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, QColor(224, 224, 224));
 
     auto *label = new ClickableLabel(QStringLiteral("¿De nuevo?"), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -19,10 +20,7 @@ JigsawBox::JigsawBox(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::Customize
     setObjectName(QStringLiteral("JigsawBox"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(4185, 3315));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, QColor(224, 224, 224));
 
     Label1 = new QLabel(QStringLiteral("Show how many pieces?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -55,19 +55,8 @@ void Quiz::StartQuiz()
     s.InputReady = false;
     m.Label->setStyleSheet(captionStyle());
 
-    QPalette p = m.BackGround_1->palette();
-    p.setColor(QPalette::Window, s.TopicCode == QLatin1String("Farm") ? QColor(0, 255, 115) : QColor(255, 255, 255));
-    m.BackGround_1->setPalette(p);
-    m.ShowPage(1);
-    m.mnuPlayers->setEnabled(false);
-
+    m.LayOutWordsPage();
     const int count = std::clamp(s.ItemCount, 0, MaxItems);
-    GridLayout(m.grid, count, s.ShuffleOn, m.random());
-    for (int i = 0; i < count; ++i) {
-        const QPoint at = gridItemPosition(m.grid, i);
-        m.Picture1[i]->move(px(at.x()), px(at.y()));
-        m.Picture1[i]->show();
-    }
     NewQuestionOrder(count);
     if (m.hooks.hideRecorder)
         m.hooks.hideRecorder();

@@ -40,19 +40,7 @@ void Words::StartWords()
     m.LabelFrame->hide();
     m.Label->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,224); color: rgb(255,0,0); }"));
 
-    const bool farm = s.TopicCode == QLatin1String("Farm");
-    QPalette p = m.BackGround_1->palette();
-    p.setColor(QPalette::Window, farm ? QColor(0, 255, 115) : QColor(255, 255, 255));
-    m.BackGround_1->setPalette(p);
-    m.ShowPage(1);
-    m.mnuPlayers->setEnabled(false);
-
-    GridLayout(m.grid, s.ItemCount, s.ShuffleOn, m.random());
-    for (int i = 0; i < s.ItemCount && i < MaxItems; ++i) {
-        const QPoint at = gridItemPosition(m.grid, i);
-        m.Picture1[i]->move(px(at.x()), px(at.y()));
-        m.Picture1[i]->show();
-    }
+    m.LayOutWordsPage();
     PlaceRecorderWindow();
     s.InputReady = true;
 }

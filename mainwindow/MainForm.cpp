@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,13 +24,6 @@ namespace {
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -128,7 +122,7 @@ QLabel *MainForm::makePage(const char *name, const QColor &background)
     page->setObjectName(QString::fromLatin1(name));
     page->setGeometry(0, 0, px(PageWidth), px(PageHeight));
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackground(page, background);
+    setWindowColour(page, background);
     return page;
 }
 
@@ -136,7 +130,7 @@ void MainForm::buildPages()
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("MainArea"));
-    setBackground(central, Qt::white);
+    setWindowColour(central, Qt::white);
     setCentralWidget(central);
 
     Background_0 = makePage("Background_0", QColor(255, 255, 255));
@@ -170,7 +164,7 @@ void MainForm::buildCaption()
 {
     LabelFrame = new QWidget(centralWidget());
     LabelFrame->setObjectName(QStringLiteral("LabelFrame"));
-    setBackground(LabelFrame, QColor(224, 224, 224));
+    setWindowColour(LabelFrame, QColor(224, 224, 224));
     LabelFrame->resize(px(255), px(420));
     LabelFrame->hide();
 
@@ -297,6 +291,21 @@ void MainForm::ShowPage(int page)
         all[i]->setVisible(i == page);
     Background_0->show();
     LabelFrame->raise();
+}
+
+void MainForm::LayOutWordsPage()
+{
+    const bool farm = m_state.TopicCode == QLatin1String("Farm");
+    setWindowColour(BackGround_1, farm ? QColor(0, 255, 115) : QColor(255, 255, 255));
+    ShowPage(1);
+    mnuPlayers->setEnabled(false);
+    const int count = std::clamp(m_state.ItemCount, 0, MaxItems);
+    GridLayout(grid, count, m_state.ShuffleOn, m_random);
+    for (int i = 0; i < count; ++i) {
+        const QPoint at = gridItemPosition(grid, i);
+        Picture1[i]->move(px(at.x()), px(at.y()));
+        Picture1[i]->show();
+    }
 }
 
 void MainForm::LoadScene()

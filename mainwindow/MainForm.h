@@ -107,6 +107,9 @@ public:
     // Shows activity page 1..5 and hides the other four; 0 hides all five.
     void ShowPage(int page);
     void LoadScene();
+    // The Words and Quiz page: green for the farm, white otherwise, with the
+    // topic's pictures in their grid (shuffled when Shuffle is on).
+    void LayOutWordsPage();
     void ShuffleCommand();
     void CaptionsCommand();
     void TopicCommand();

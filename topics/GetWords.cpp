@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 #include "topics/TopicLoader.h"
 #include "topics/TopicTable.h"
 
@@ -39,10 +40,7 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
     setWindowTitle(QString());
     setModal(true);
     setFixedSize(pxSize(9330, 6120));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, QColor(224, 224, 224));
 
     for (const TopicRow &row : TopicTable()) {
         auto *title = new ClickableLabel(row.Title, this);
