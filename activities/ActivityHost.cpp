@@ -19,10 +19,8 @@ ActivityHost::ActivityHost(MainForm &form)
     m.hooks.puzzleOptions = [this] { m_puzzle->OptionsCommand(); };
 
     // What "Sí" restarts; "No" has set Activity to Words before this runs.
-    auto &restart = m_again->restart;
-    restart[WordsActivity] = [this] { m_words->StartWords(); };
-    restart[QuizActivity] = [this] { m_quiz->StartQuiz(); };
-    restart[PuzzleActivity] = [this] { m_puzzle->StartPuzzle(); };
+    for (int a : {WordsActivity, QuizActivity, PuzzleActivity})
+        m_again->restart[a] = [this, a] { Start(a); };
     // Memory (one and two players) and Snap restart as their menu entries
     // start them; Sentences repeats only its questions. Set when they arrive:
     // restart[Memory1Activity], restart[Memory2Activity], restart[SnapActivity],

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <QScreen>
 
 namespace zarandel {
@@ -59,16 +60,14 @@ void Words::WordStep(int i)
     m.Label->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,224); color: palette(window-text); }"));
     m.SetCaptionText(captionText(code, s.WordCaption[i]));
 
-    const QLabel *picture = m.Picture1[i];
+    // Over the picture, but never off the window's edges.
+    const QPoint at = m.captionPlaceOverPicture(i);
     const int frameWidth = twipsOf(m.LabelFrame->width());
-    const int top = twipsOf(m.Background_0->y()) + twipsOf(picture->y()) - 90;
-    int left = twipsOf(m.Background_0->x()) + twipsOf(picture->x()) + (twipsOf(picture->width()) - frameWidth) / 2;
-    if (left < FarmTwipsLeftMin)
-        left = FarmTwipsLeftMin;
+    int left = std::max(at.x(), CaptionLeftMin);
     const bool normal = !(m.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     if (normal && left + frameWidth > RightEdgeTwips)
         left = RightEdgeTwips - frameWidth;
-    m.PlaceCaption(left, top);
+    m.PlaceCaption(left, at.y());
     m.ShowCaptionIfOn();
 }
 

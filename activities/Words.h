@@ -21,7 +21,7 @@ public:
     // last word), for everything else the whole caption.
     static QString captionText(const QString &topicCode, const QString &wordCaption);
 
-    static constexpr int FarmTwipsLeftMin = 30;
+    static constexpr int CaptionLeftMin = 30;
     static constexpr int RightEdgeTwips = 13905;
 
 private:

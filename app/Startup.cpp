@@ -72,10 +72,7 @@ void Startup::buildMainForm()
     if (m_main)
         return;
     m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath);
-    m_main->LoadScene();
-    m_main->mnuCaptions->setChecked(m_state.CaptionsOn);
-    m_main->mnuShuffle->setChecked(m_state.ShuffleOn);
-    m_main->mnuRecorder->setChecked(m_state.RecorderShown);
+    m_main->LoadScene();  // the menu's check marks come from the options read
 
     m_loader = std::make_unique<TopicLoader>(*m_main);
     m_activities = std::make_unique<ActivityHost>(*m_main);

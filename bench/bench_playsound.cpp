@@ -20,6 +20,7 @@
 #include "app/Media.h"
 #include "app/SharedState.h"
 #include "platform/SinkSoundOutput.h"
+#include "tests/support/WavBytes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -51,20 +52,8 @@ double nowMs() { return g_clock.nsecsElapsed() / 1e6; }
 QByteArray toneWav()
 {
     const int n = ToneRate * ToneMs / 1000;
-    QByteArray out(44 + 2 * n, 0);
+    QByteArray out = test::pcm16MonoWavHeader(ToneRate, 2 * n) + QByteArray(2 * n, 0);
     char *p = out.data();
-    memcpy(p, "RIFF", 4);
-    qToLittleEndian<quint32>(36 + 2 * n, p + 4);
-    memcpy(p + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, p + 16);
-    qToLittleEndian<quint16>(1, p + 20);
-    qToLittleEndian<quint16>(1, p + 22);
-    qToLittleEndian<quint32>(ToneRate, p + 24);
-    qToLittleEndian<quint32>(ToneRate * 2, p + 28);
-    qToLittleEndian<quint16>(2, p + 32);
-    qToLittleEndian<quint16>(16, p + 34);
-    memcpy(p + 36, "data", 4);
-    qToLittleEndian<quint32>(2 * n, p + 40);
     // Starts at full strength (a quarter period in), so the onset is sharp.
     for (int i = 0; i < n; ++i)
         qToLittleEndian<qint16>(qint16(std::lround(16000 * std::cos(2 * M_PI * 1000 * i / ToneRate))),

@@ -488,15 +488,21 @@ void MainForm::ShowCaptionIfOn()
         LabelFrame->show();
 }
 
+QPoint MainForm::captionPlaceOverPicture(int index) const
+{
+    const QLabel *picture = Picture1[std::clamp(index, 0, 11)];
+    const int top = twipsOf(Background_0->y()) + twipsOf(picture->y()) - 90;
+    const int left = twipsOf(Background_0->x()) + twipsOf(picture->x())
+                     + (twipsOf(picture->width()) - twipsOf(LabelFrame->width())) / 2;
+    return {left, top};
+}
+
 void MainForm::PlaceCaptionOverPicture(int index)
 {
     if (index < 0 || index >= 12)
         return;
-    const QLabel *picture = Picture1[index];
-    const int top = twipsOf(Background_0->y()) + twipsOf(picture->y()) - 90;
-    const int left = twipsOf(Background_0->x()) + twipsOf(picture->x())
-                     + (twipsOf(picture->width()) - twipsOf(LabelFrame->width())) / 2;
-    PlaceCaption(left, top);
+    const QPoint at = captionPlaceOverPicture(index);
+    PlaceCaption(at.x(), at.y());
 }
 
 void MainForm::captionClicked()

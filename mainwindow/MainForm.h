@@ -127,6 +127,9 @@ public:
     void PlaceCaption(int leftTwips, int topTwips);
     void ShowCaptionIfOn();
     void PlaceCaptionOverPicture(int index);
+    // Where the caption frame stands over Picture1(index): left and top in
+    // twips, just above the picture and centred on it.
+    QPoint captionPlaceOverPicture(int index) const;
     int outerWidthTwips() const;
     int outerHeightTwips() const;
 
@@ -135,7 +138,6 @@ public:
     struct Hooks
     {
         std::function<void()> topicChooser;   // shows the chooser, loads a topic
-        std::function<void()> afterTopic;     // opens Words etc. once the chooser is hidden
         std::function<void()> pictureMenu;    // the "*****" picture menu
         std::function<void(int)> startActivity;  // 0 Words .. 6 Sentences
         std::function<void()> players, puzzleOptions, snapOptions, help, recorder;

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "tests/support/WavBytes.h"
+
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
@@ -29,21 +31,7 @@ constexpr int Rate = 22050;
 
 QByteArray wavHeader(int dataBytes)
 {
-    QByteArray h(44, 0);
-    char *p = h.data();
-    memcpy(p, "RIFF", 4);
-    qToLittleEndian<quint32>(36 + dataBytes, p + 4);
-    memcpy(p + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, p + 16);
-    qToLittleEndian<quint16>(1, p + 20);
-    qToLittleEndian<quint16>(1, p + 22);
-    qToLittleEndian<quint32>(Rate, p + 24);
-    qToLittleEndian<quint32>(Rate * 2, p + 28);
-    qToLittleEndian<quint16>(2, p + 32);
-    qToLittleEndian<quint16>(16, p + 34);
-    memcpy(p + 36, "data", 4);
-    qToLittleEndian<quint32>(dataBytes, p + 40);
-    return h;
+    return test::pcm16MonoWavHeader(Rate, dataBytes);
 }
 
 // Recorded at the server's own rate, so no resampling blurs the edges.

@@ -134,8 +134,7 @@ void GetWords::TitleDoubleClick(int i)
     selectTopic();
     m_loader.LoadTopic();
     m.KeyPreview = false;
-    hide();
-    done(Accepted);
+    done(Accepted);  // hides the chooser
 }
 
 void GetWords::OkClick()
@@ -153,7 +152,6 @@ void GetWords::CancelClick()
     s.TopicIndex = OpenedTopicIndex;
     selectTopic();
     DemoPicture->clear();
-    hide();
     done(Rejected);
 }
 

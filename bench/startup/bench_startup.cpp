@@ -3,6 +3,8 @@
 // program and for a bare Qt window of the same size (the floor).
 //
 // Run under an X server: bash bench/run-startup.sh (starts Xvfb itself).
+#include "bench/ProcStatus.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,16 +24,6 @@ struct Run
     double idleCpuMs = -1;
 };
 
-double rssMiB(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
 
 double cpuMs(qint64 pid)
 {
@@ -73,7 +65,7 @@ Run runOnce(const QString &program, const QByteArray &paintLine, int idleStartMs
         run.paintMs = clock.nsecsElapsed() / 1e6;
     if (waitFor(p, seen, "main window shown", 10000)) {
         QThread::msleep(300);
-        run.rssMiB = rssMiB(p.processId());
+        run.rssMiB = zarandel::bench::residentMiB(QString::number(p.processId()));
     }
     // Idle: past every start-up timer, nothing should run.
     while (clock.elapsed() < idleStartMs)

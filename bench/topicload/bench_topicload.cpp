@@ -2,6 +2,8 @@
 // 12-item topic with sentences, and the memory held after loading a topic
 // many times. Runs on the offscreen platform against the content pack
 // beside the program:  QT_QPA_PLATFORM=offscreen build/bench_topicload
+#include "bench/ProcStatus.h"
+
 #include "activities/ActivityHost.h"
 #include "app/Media.h"
 #include "app/SharedState.h"
@@ -17,26 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
 using namespace zarandel;
-
-namespace {
-double rssMiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -87,10 +75,10 @@ int main(int argc, char *argv[])
                 ms[ms.size() / 2], ms.front(), ms.back());
 
     // Memory: once loaded, loading again must not hold more.
-    const double afterFew = rssMiB();
+    const double afterFew = bench::residentMiB();
     for (int i = 0; i < 200; ++i)
         loadOnce(codes[i % 2]);
-    const double afterMany = rssMiB();
+    const double afterMany = bench::residentMiB();
     std::printf("resident memory after 21 loads %.1f MiB, after 200 more %.1f MiB\n", afterFew, afterMany);
     return 0;
 }
