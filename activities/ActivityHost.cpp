@@ -4,72 +4,155 @@
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "activities/Words.h"
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
+#include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/MainForm.h"
+#include "platform/Timer.h"
+
+#include <QLabel>
 
 namespace zarandel {
 
-ActivityHost::ActivityHost(MainForm &form)
-    : m(form), m_words(std::make_unique<Words>(form)), m_quiz(std::make_unique<Quiz>(form)),
-      m_again(std::make_unique<Again>(form)), m_puzzle(std::make_unique<Puzzle>(form, *m_quiz))
+namespace {
+// The step timers whose ticks belong to the activity on screen. The window
+// keeps TimerFlash, TimerMusic and TimerMenu; "¿De nuevo?" keeps Timer3 and
+// TimerContinue; the picture menu keeps the TimerControl set.
+constexpr StepTimer ActivitySteps[] = {
+    StepTimer::TimerDelay1, StepTimer::TimerDelay2, StepTimer::TimerDelay3, StepTimer::TimerPause,
+    StepTimer::TimerJigsaw, StepTimer::SoundTimer1, StepTimer::SoundTimer2, StepTimer::SoundTimer3,
+    StepTimer::TimerButtons, StepTimer::TimerSnap, StepTimer::Timer1, StepTimer::Timer2,
+    StepTimer::Timer4, StepTimer::Timer5, StepTimer::Timer6,
+};
+} // namespace
+
+template<class A, class... Args> void ActivityHost::add(Args &&...args)
 {
-    m.hooks.startActivity = [this](int a) { Start(a); };
+    auto activity = std::make_unique<A>(m, std::forward<Args>(args)...);
+    const auto kind = std::size_t(activity->kind());
+    m_activities[kind] = std::move(activity);
+}
+
+ActivityHost::ActivityHost(MainForm &form) : m(form), m_again(std::make_unique<Again>(form))
+{
+    add<Words>();
+    add<Quiz>(m_praise);
+    add<Puzzle>(m_praise);
+
+    for (StepTimer id : ActivitySteps)
+        connect(m.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
+    connect(&m, &MainForm::startRequested, this, &ActivityHost::Start);
     connect(&m, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
     connect(&m, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
-    m.hooks.puzzleOptions = [this] { m_puzzle->OptionsCommand(); };
-
-    // What "Sí" restarts; "No" has set Activity to Words before this runs.
-    for (int a : {WordsActivity, QuizActivity, PuzzleActivity})
-        m_again->restart[a] = [this, a] { Start(a); };
-    // Memory (one and two players) and Snap restart as their menu entries
-    // start them; Sentences repeats only its questions. Set when they arrive:
-    // restart[Memory1Activity], restart[Memory2Activity], restart[SnapActivity],
-    // restart[SentencesActivity].
+    connect(&m, &MainForm::captionClicked, this, &ActivityHost::captionClick);
+    connect(&m, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
+    connect(&m, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
+    connect(&m, &MainForm::shuffleSwitched, this, [this] {
+        if (Activity *a = onScreen())
+            a->shuffleSwitched();
+    });
+    connect(&m, &MainForm::keyPressed, this, [this](int code) {
+        if (Activity *a = onScreen())
+            a->keyPressed(code);
+    });
+    connect(&m, &MainForm::optionsOpening, this, [this] {
+        if (Activity *a = onScreen())
+            a->optionsOpening();
+    });
+    connect(m_again.get(), &Again::restartRequested, this, [this] {
+        if (Activity *a = onScreen())
+            a->restart();
+    });
 }
 
 ActivityHost::~ActivityHost() = default;
 
-void ActivityHost::Start(int activity)
+Activity *ActivityHost::activity(int kind) const
 {
-    switch (activity) {
-    case WordsActivity:
-        m_words->StartWords();
-        break;
-    case QuizActivity:
-        m_quiz->StartQuiz();
-        break;
-    case PuzzleActivity:
-        m_puzzle->StartPuzzle();
-        break;
-    default:
-        break;  // activities still to come
-    }
+    return kind >= 0 && kind < int(m_activities.size()) ? m_activities[std::size_t(kind)].get() : nullptr;
+}
+
+Activity *ActivityHost::onScreen() const
+{
+    if (m.state().TopicCode.isEmpty())
+        return nullptr;
+    return activity(m.state().Activity);
+}
+
+Words &ActivityHost::words() const
+{
+    return static_cast<Words &>(*m_activities[WordsActivity]);
+}
+
+Quiz &ActivityHost::quiz() const
+{
+    return static_cast<Quiz &>(*m_activities[QuizActivity]);
+}
+
+Puzzle &ActivityHost::puzzle() const
+{
+    return static_cast<Puzzle &>(*m_activities[PuzzleActivity]);
+}
+
+void ActivityHost::Start(int kind)
+{
+    if (Activity *a = activity(kind))
+        a->start();
+}
+
+void ActivityHost::stepTick(StepTimer timer)
+{
+    if (Activity *a = onScreen())
+        a->tick(timer);
+    else
+        m.timer(timer)->stop();  // nothing on screen to take the step
 }
 
 void ActivityHost::picture1Click(int i)
 {
     SharedState &s = m.state();
-    if (!s.InputReady)
+    Activity *a = onScreen();
+    if (!a || !s.InputReady)
         return;
     s.InputReady = false;
-    switch (s.Activity) {
-    case WordsActivity:
-        m_words->WordStep(i);
-        break;
-    case QuizActivity:
-        m_quiz->PictureChosen(i);
-        break;
-    default:
-        break;
-    }
+    a->pictureClicked(i);
 }
 
 void ActivityHost::pictureBoxClick(int b)
 {
-    // The Puzzle page is on screen only in the Puzzle; its own checks
-    // (timers, InputReady, pictures found) decide the rest.
-    if (m.state().Activity == PuzzleActivity)
-        m_puzzle->BoxClick(b);
+    if (Activity *a = onScreen())
+        a->boxClicked(b);
+}
+
+void ActivityHost::captionClick()
+{
+    if (Activity *a = onScreen()) {
+        const QString sound = a->captionReplaySound();
+        if (!sound.isEmpty())
+            m.media().PlaySound(sound);
+    }
+}
+
+void ActivityHost::captionsSwitched(bool on)
+{
+    Activity *a = onScreen();
+    if (on) {
+        if (a)
+            a->captionsOn();
+    } else if (a) {
+        a->captionsOff();
+    } else {
+        m.LabelFrame->hide();
+    }
+}
+
+void ActivityHost::placeCaption()
+{
+    if (Activity *a = onScreen())
+        a->placeCaptionAfterResize();
+    else
+        m.PlaceCaptionAbovePageBottom(m.BackGround_1, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
 }
 
 } // namespace zarandel

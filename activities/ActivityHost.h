@@ -1,16 +1,21 @@
 #pragma once
-// Holds the activities and routes the main window's commands and clicks to
-// the one on screen.
+// Holds the activities by their number and routes the main window's
+// commands, clicks, keys and step-timer ticks to the one on screen. Adding
+// an activity is its class and one line in the constructor.
+#include "activities/Activity.h"
+#include "activities/Questions.h"
+
 #include <QObject>
+#include <array>
 #include <memory>
 
 namespace zarandel {
 
-class MainForm;
-class Words;
-class Quiz;
-class Puzzle;
 class Again;
+class MainForm;
+class Puzzle;
+class Quiz;
+class Words;
 
 class ActivityHost : public QObject
 {
@@ -19,26 +24,35 @@ public:
     explicit ActivityHost(MainForm &form);
     ~ActivityHost() override;
 
-    // Starts activity 0 (Words) .. 6 (Sentences).
+    // Starts activity 0 (Words) .. 6 (Sentences); one not in the program
+    // yet starts nothing.
     void Start(int activity);
+    // The activity on screen, or nullptr: none started yet, or the topic
+    // failed to load and no activity page may come back until one loads.
+    Activity *onScreen() const;
+    Activity *activity(int kind) const;
 
-    Words &words() { return *m_words; }
-    Quiz &quiz() { return *m_quiz; }
-    Again &again() { return *m_again; }
-    Puzzle &puzzle() { return *m_puzzle; }
+    Words &words() const;
+    Quiz &quiz() const;
+    Puzzle &puzzle() const;
+    Again &again() const { return *m_again; }
+    const PraiseHistory &praise() const { return m_praise; }
 
 private:
+    template<class A, class... Args> void add(Args &&...args);
     // A click on Picture1(i): ignored while InputReady is False, else taken
     // at once and handed to the activity on screen.
     void picture1Click(int i);
-    // A click on PictureBox(b) of the Puzzle page.
     void pictureBoxClick(int b);
+    void stepTick(StepTimer timer);
+    void captionClick();
+    void captionsSwitched(bool on);
+    void placeCaption();
 
     MainForm &m;
-    std::unique_ptr<Words> m_words;
-    std::unique_ptr<Quiz> m_quiz;
+    PraiseHistory m_praise;
+    std::array<std::unique_ptr<Activity>, 7> m_activities;
     std::unique_ptr<Again> m_again;
-    std::unique_ptr<Puzzle> m_puzzle;
 };
 
 } // namespace zarandel

@@ -1,14 +1,14 @@
 #include "activities/Again.h"
 
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
-
-#include "platform/ClickableLabel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,12 +16,6 @@
 #include <QPushButton>
 
 namespace zarandel {
-
-namespace {
-
-constexpr int AnswerDelayMs = 1000;
-
-} // namespace
 
 ContinueBox::ContinueBox(MainForm &form)
     : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
@@ -38,7 +32,7 @@ ContinueBox::ContinueBox(MainForm &form)
     label->setFont(designFont(QStringLiteral("Comic Sans MS"), 15.75));
     label->setGeometry(pxRect(0, 240, 3375, 495));
     label->setToolTip(QStringLiteral(" Again? "));
-    label->onClick = [this] { Label1Click(); };
+    connect(label, &ClickableLabel::clicked, this, &ContinueBox::Label1Click);
     Label1 = label;
 
     auto button = [this](const char *name, const QString &caption, int left, const QString &tip) {
@@ -55,13 +49,11 @@ ContinueBox::ContinueBox(MainForm &form)
     connect(CommandYes, &QPushButton::clicked, this, &ContinueBox::CommandYesClick);
     connect(CommandNo, &QPushButton::clicked, this, &ContinueBox::CommandNoClick);
 
-    TimerDelayYes = std::make_unique<Timer>(m.clock(), QStringLiteral("TimerDelayYes"), AnswerDelayMs);
-    TimerDelayNo = std::make_unique<Timer>(m.clock(), QStringLiteral("TimerDelayNo"), AnswerDelayMs);
-    connect(TimerDelayYes.get(), &Timer::tick, this, &ContinueBox::delayYesTick);
-    connect(TimerDelayNo.get(), &Timer::tick, this, &ContinueBox::delayNoTick);
+    TimerDelayYes = new Timer(m.clock(), QStringLiteral("TimerDelayYes"), wait::AgainAnswerMs, this);
+    TimerDelayNo = new Timer(m.clock(), QStringLiteral("TimerDelayNo"), wait::AgainAnswerMs, this);
+    connect(TimerDelayYes, &Timer::tick, this, &ContinueBox::delayYesTick);
+    connect(TimerDelayNo, &Timer::tick, this, &ContinueBox::delayNoTick);
 }
-
-ContinueBox::~ContinueBox() = default;
 
 void ContinueBox::Ask()
 {
@@ -137,9 +129,7 @@ void Again::continueTick()
 {
     m.TimerContinue->stop();
     m.TimerFlash->stop();
-    const int activity = m.state().Activity;
-    if (activity >= 0 && activity < int(restart.size()) && restart[std::size_t(activity)])
-        restart[std::size_t(activity)]();
+    emit restartRequested();
 }
 
 } // namespace zarandel

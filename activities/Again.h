@@ -9,9 +9,6 @@
 // so the main window's timers keep running and tests answer it by clicking
 // its buttons directly.
 #include <QDialog>
-#include <array>
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +23,6 @@ class ContinueBox : public QDialog
     Q_OBJECT
 public:
     explicit ContinueBox(MainForm &form);
-    ~ContinueBox() override;
 
     // Shows the dialog modally and returns at once.
     void Ask();
@@ -34,10 +30,9 @@ public:
     QLabel *Label1;
     QPushButton *CommandYes;
     QPushButton *CommandNo;
-    // Held apart from the widget tree: they are the dialog's, not the main
-    // window's, whose timers are counted and stopped as a set.
-    std::unique_ptr<Timer> TimerDelayYes;
-    std::unique_ptr<Timer> TimerDelayNo;
+    // The dialog's own: StopAllTimers leaves them alone.
+    Timer *TimerDelayYes;
+    Timer *TimerDelayNo;
 
     void Label1Click();
     void CommandYesClick();
@@ -61,11 +56,11 @@ class Again : public QObject
 public:
     explicit Again(MainForm &form);
 
-    // What TimerContinue runs for each Activity 0..6. An empty entry (an
-    // activity not in the program yet) restarts nothing.
-    std::array<std::function<void()>, 7> restart;
-
     ContinueBox &box() { return *m_box; }
+
+signals:
+    // TimerContinue: "Sí" restarts the activity on screen, "No" has made it Words.
+    void restartRequested();
 
 private:
     void timer3Tick();

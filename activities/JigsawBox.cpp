@@ -1,6 +1,7 @@
 #include "activities/JigsawBox.h"
 
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -52,11 +53,9 @@ JigsawBox::JigsawBox(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::Customize
     connect(ComOK, &QPushButton::clicked, this, &JigsawBox::ComOKClick);
     connect(ComCancel, &QPushButton::clicked, this, &JigsawBox::ComCancelClick);
 
-    Timer1 = std::make_unique<Timer>(m.clock(), QStringLiteral("Timer1"), 20);
-    connect(Timer1.get(), &Timer::tick, this, &JigsawBox::timer1Tick);
+    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    connect(Timer1, &Timer::tick, this, &JigsawBox::timer1Tick);
 }
-
-JigsawBox::~JigsawBox() = default;
 
 int JigsawBox::optionFor(int piecesShown)
 {
@@ -93,18 +92,13 @@ void JigsawBox::ComOKClick()
     m.writeSettings();
     s.OptionsConfirmed = true;
     hide();
-    emit answered();
+    emit answered(true);
 }
 
 void JigsawBox::ComCancelClick()
 {
-    SharedState &s = m.state();
-    const std::array<Timer *, 6> paused{m.TimerDelay2, m.TimerJigsaw, m.TimerContinue,
-                                        m.SoundTimer1, m.TimerDelay1, m.TimerPause};
-    for (std::size_t i = 0; i < paused.size(); ++i)
-        paused[i]->setEnabled(s.PausedTimers[i]);
     hide();
-    emit answered();
+    emit answered(false);
 }
 
 void JigsawBox::closeEvent(QCloseEvent *event)

@@ -4,7 +4,6 @@
 // event loop; the command that opened it goes on when it is answered.
 #include <QDialog>
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -20,7 +19,6 @@ class JigsawBox : public QDialog
     Q_OBJECT
 public:
     explicit JigsawBox(MainForm &form);
-    ~JigsawBox() override;
 
     // Shows the dialog and returns at once; its Timer1 selects the option
     // of PiecesShown 20 ms later.
@@ -34,14 +32,14 @@ public:
     std::array<QRadioButton *, 7> Option1{};  // 1..6; [0] unused
     QPushButton *ComOK;
     QPushButton *ComCancel;
-    std::unique_ptr<Timer> Timer1;
+    Timer *Timer1;
 
     void ComOKClick();
     void ComCancelClick();
 
 signals:
-    // The dialog has been hidden by OK or Cancel.
-    void answered();
+    // The dialog has been hidden by OK (confirmed) or Cancel.
+    void answered(bool confirmed);
 
 protected:
     void reject() override {}  // only OK and Cancel close it

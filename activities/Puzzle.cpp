@@ -2,45 +2,39 @@
 
 #include "activities/JigsawBox.h"
 #include "activities/JigsawPieces.h"
-#include "activities/Quiz.h"
-#include "app/Logging.h"
-#include "app/SharedState.h"
+#include "core/Logging.h"
+#include "core/SharedState.h"
 #include "mainwindow/Grid.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "rules/TopicNames.h"
+
+#include <QAction>
 
 #include <QLabel>
 #include <algorithm>
 
 namespace zarandel {
 
-namespace {
-constexpr int FirstQuestionPauseMs = 750;
-}
-
-Puzzle::Puzzle(MainForm &form, Quiz &quiz) : m(form), m_quiz(quiz), m_box(new JigsawBox(form))
+Puzzle::Puzzle(MainForm &form, PraiseHistory &praise)
+    : Activity(form, PuzzleActivity), m_questions(form, *this, praise), m_box(new JigsawBox(form))
 {
     for (int i = 0; i < MaxItems; ++i) {
         for (int k = 0; k < JigsawPieceCount; ++k) {
             const int j = 12 * i + k;
-            auto *cover = new JigsawImage(JigsawImage::Cover, k, m.PictureBox[i]);
-            cover->setObjectName(QStringLiteral("Cover_%1").arg(j));
-            auto *piece = new JigsawImage(JigsawImage::Outline, k, m.PictureBox[i]);
+            auto *coverImage = new JigsawImage(JigsawImage::Cover, k, m.PictureBox[std::size_t(i)]);
+            coverImage->setObjectName(QStringLiteral("Cover_%1").arg(j));
+            auto *piece = new JigsawImage(JigsawImage::Outline, k, m.PictureBox[std::size_t(i)]);
             piece->setObjectName(QStringLiteral("Piece_%1").arg(j));
             piece->hide();
-            Cover[std::size_t(j)] = cover;
+            Cover[std::size_t(j)] = coverImage;
             Piece[std::size_t(j)] = piece;
         }
     }
-    connect(m.TimerJigsaw, &Timer::tick, this, &Puzzle::jigsawTick);
     connect(m_box, &JigsawBox::answered, this, &Puzzle::optionsAnswered);
-    m_quiz.hooks.itemFound = [this](int item) {
-        if (item >= 0 && item < MaxItems)
-            PuzzleSolved[std::size_t(item)] = true;
-    };
-    m_quiz.hooks.beforeAskAgain = [this] { ReCover(); };
+    connect(m.mnuJigsaw, &QAction::triggered, this, &Puzzle::OptionsCommand);
 }
 
 Puzzle::~Puzzle() = default;
@@ -75,25 +69,50 @@ int Puzzle::startingPieces(int piecesShown, int itemCount)
     return std::clamp(piecesShown, 0, std::min(6, allowed));
 }
 
+void Puzzle::tick(StepTimer timer)
+{
+    if (timer == StepTimer::TimerJigsaw)
+        jigsawTick();
+    else
+        m_questions.tick(timer);
+}
+
+QString Puzzle::promptPhrase(int k) const
+{
+    return m.state().FindPhrase[std::size_t(std::clamp(k, 0, MaxItems - 1))];
+}
+
+QChar Puzzle::promptSeries() const
+{
+    return puzzlePromptSeries(m.state().TopicCode);
+}
+
+QChar Puzzle::nameSeries() const
+{
+    return puzzleNameSeries(m.state().TopicCode);
+}
+
+void Puzzle::itemFound(int k)
+{
+    if (k >= 0 && k < MaxItems)
+        PuzzleSolved[std::size_t(k)] = true;
+}
+
 void Puzzle::StartPuzzle()
 {
     SharedState &s = m.state();
     m.BeginActivity(PuzzleActivity);
-    m.Label->setStyleSheet(Quiz::captionStyle());
+    m.SetCaptionBackground(QColor(255, 255, 224));
     m.ShowPage(2);
     m.mnuPlayers->setEnabled(false);
-    if (m.hooks.hideRecorder)
-        m.hooks.hideRecorder();
+    m.HideRecorder();
     for (int j = 0; j < 144; ++j)
         cover(j);
     SetUpJigsaws();
-    const int count = std::clamp(s.ItemCount, 0, MaxItems);
-    m_quiz.NewQuestionOrder(count);
+    m_questions.NewQuestionOrder(s.ItemCount);
     PuzzleSolved.fill(false);
-    m.QuestionNumber = 0;
     s.InputReady = false;
-    m.TimerPause->setInterval(FirstQuestionPauseMs);
-    m.TimerPause->start();
+    m_questions.AskFirstQuestionSoon();
 }
 
 void Puzzle::SetUpJigsaws()
@@ -134,7 +153,7 @@ void Puzzle::BoxClick(int b)
     if (!s.InputReady || PuzzleSolved[std::size_t(b)])
         return;
     s.InputReady = false;
-    m_quiz.ChosenItem = b;
+    m_questions.ChosenItem = b;
     for (int k = 0; k < JigsawPieceCount; ++k)
         WasUncovered[std::size_t(k)] = Cover[std::size_t(12 * b + k)]->isHidden();
     RevealStep = 0;
@@ -145,7 +164,7 @@ void Puzzle::jigsawTick()
 {
     if (RevealStep >= JigsawPieceCount) {
         m.TimerJigsaw->stop();
-        m_quiz.CheckAnswer();
+        m_questions.CheckAnswer();
         return;
     }
     uncover(12 * std::clamp(m.LastPicture, 0, MaxItems - 1) + RevealStep);
@@ -154,7 +173,7 @@ void Puzzle::jigsawTick()
 
 void Puzzle::ReCover()
 {
-    const int b = std::clamp(m_quiz.ChosenItem, 0, MaxItems - 1);
+    const int b = std::clamp(m_questions.ChosenItem, 0, MaxItems - 1);
     for (int k = 0; k < JigsawPieceCount; ++k)
         if (!WasUncovered[std::size_t(k)])
             cover(12 * b + k);
@@ -162,26 +181,23 @@ void Puzzle::ReCover()
 
 void Puzzle::OptionsCommand()
 {
-    SharedState &s = m.state();
-    const std::array<Timer *, 6> paused{m.TimerDelay2, m.TimerJigsaw, m.TimerContinue,
-                                        m.SoundTimer1, m.TimerDelay1, m.TimerPause};
-    // Opening the "Options" menu has already stopped the timers; what ran
-    // then is what the game needs back after Cancel.
-    for (std::size_t i = 0; i < paused.size(); ++i)
-        s.PausedTimers[i] = paused[i]->isEnabled() || m.OptionsMenuTimers[i];
-    m.OptionsMenuTimers.fill(false);
-    m.StopAllTimers();
-    m.Label->setStyleSheet(Quiz::captionStyle());
-    s.OptionsConfirmed = false;
+    // Opening "Options" paused every step; the dialog takes them over and
+    // gives them back on Cancel.
+    if (!m.stepsPaused())
+        m.PauseSteps();
+    m.HoldPausedSteps();
+    m.SetCaptionBackground(QColor(255, 255, 224));
+    m.state().OptionsConfirmed = false;
     m_box->Ask();
 }
 
-void Puzzle::optionsAnswered()
+void Puzzle::optionsAnswered(bool confirmed)
 {
-    if (m.state().Activity == PuzzleActivity && m.state().OptionsConfirmed)
+    if (confirmed && m.state().Activity == PuzzleActivity)
         StartPuzzle();
-    if (m.hooks.hideRecorder)
-        m.hooks.hideRecorder();
+    else
+        m.ResumeSteps();
+    m.HideRecorder();
 }
 
 } // namespace zarandel

@@ -3,23 +3,27 @@
 // twelve pieces of which only a few are in place; a chosen picture's pieces
 // fall into place one by one before the answer is judged. A found picture
 // stays whole; a wrong one is covered again exactly as it was.
-#include <QObject>
+#include "activities/Activity.h"
+#include "activities/Questions.h"
+
 #include <array>
-#include <memory>
 
 namespace zarandel {
 
 class JigsawBox;
 class JigsawImage;
-class MainForm;
-class Quiz;
-
-class Puzzle : public QObject
+class Puzzle : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Puzzle(MainForm &form, Quiz &quiz);
+    Puzzle(MainForm &form, PraiseHistory &praise);
     ~Puzzle() override;
+
+    void start() override { StartPuzzle(); }
+    void boxClicked(int b) override { BoxClick(b); }
+    void tick(StepTimer timer) override;
+    QString captionReplaySound() const override { return m_questions.promptSound(); }
+    void captionsOn() override { m_questions.ShowPromptCaption(); }
 
     void StartPuzzle();
     void SetUpJigsaws();
@@ -37,6 +41,7 @@ public:
     int RevealStep = 0;
 
     JigsawBox &optionsBox() { return *m_box; }
+    Questions &questions() { return m_questions; }
 
     // How many pieces of a picture may be in place at the start, and how
     // many the option may ask for: pieces 5 and 6 stay covered always, and
@@ -46,14 +51,19 @@ public:
     static int startingPieces(int piecesShown, int itemCount);
 
 private:
+    QString promptPhrase(int k) const override;
+    QChar promptSeries() const override;
+    QChar nameSeries() const override;
+    void itemFound(int k) override;
+    void beforeAskingAgain() override { ReCover(); }
+
     void jigsawTick();
     void ReCover();
-    void optionsAnswered();
+    void optionsAnswered(bool confirmed);
     void uncover(int j);
     void cover(int j);
 
-    MainForm &m;
-    Quiz &m_quiz;
+    Questions m_questions;
     JigsawBox *m_box;
 };
 

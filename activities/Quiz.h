@@ -1,68 +1,34 @@
 #pragma once
-// The Quiz, and the question machinery it shares with the Puzzle and the
-// Sentences questions: asking for one item after another in a random order,
-// judging the picture chosen, praising a right answer, naming a wrong one and
-// asking again.
-//
-// The order and the position in it live on the main window (QuestionOrder,
-// QuestionNumber) because the caption replay reads them too. The activities
-// that reuse the machinery plug in through the hooks below; the Quiz itself
-// needs none of them.
-#include <QObject>
-#include <QString>
-#include <functional>
+// The Quiz: a voice asks for one item of the topic after another, in a
+// random order, on the Words page; a right pick is praised, a wrong one is
+// named and the same item is asked again.
+#include "activities/Activity.h"
+#include "activities/Questions.h"
 
 namespace zarandel {
 
-class MainForm;
-
-class Quiz : public QObject
+class Quiz : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    explicit Quiz(MainForm &form);
+    Quiz(MainForm &form, PraiseHistory &praise);
+
+    void start() override { StartQuiz(); }
+    void pictureClicked(int i) override;
+    void tick(StepTimer timer) override { m_questions.tick(timer); }
+    QString captionReplaySound() const override { return m_questions.promptSound(); }
+    void captionsOn() override { m_questions.ShowPromptCaption(); }
+    void shuffleSwitched() override { StartQuiz(); }
 
     void StartQuiz();
-    // A click on Picture1(i) that the InputReady gate has accepted.
-    void PictureChosen(int i);
-
-    // Draws a fresh QuestionOrder of n entries and goes back to the first
-    // question.
-    void NewQuestionOrder(int n);
-    void AskQuestion();
-    void CheckAnswer();
-
-    // The recording of item k in a series: TopicCode\TopicCode + series + nn.
-    static QString itemSound(const QString &topicCode, QChar series, int k);
-    // The caption that asks for an item; "yo" becomes the one-word form.
-    static QString promptCaption(const QString &phrase);
-    // A praise number 1..9 that is neither of the last two, and not 8 for the
-    // second question of a game; updates LastPraise and PraiseBeforeLast.
-    int ChoosePraise(int questionNumber);
-
-    int ChosenItem = 0;
-    // Kept for the life of the program, across games and activities.
-    int LastPraise = 0;
-    int PraiseBeforeLast = 0;
-
-    // Where the activities that share the machinery take over.
-    struct Hooks
-    {
-        std::function<void(int)> itemFound;      // Puzzle: a right answer, not the last
-        std::function<void()> beforeAskAgain;    // Puzzle: re-cover after a wrong answer
-        std::function<void()> sentenceQuestion;  // Sentences: tick of TimerPause
-        std::function<void()> sentenceAnswered;  // Sentences: tick of TimerDelay2
-    } hooks;
-
-    // Caption colours: the pale yellow ground all question activities use.
-    static QString captionStyle();
+    Questions &questions() { return m_questions; }
 
 private:
-    void pauseTick();
-    void soundTimer1Tick();
-    void delay2Tick();
+    QString promptPhrase(int k) const override;
+    QChar promptSeries() const override;
+    QChar nameSeries() const override;
 
-    MainForm &m;
+    Questions m_questions;
 };
 
 } // namespace zarandel

@@ -1,10 +1,12 @@
 #include "activities/Words.h"
 
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "rules/TopicNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,17 +15,31 @@
 
 namespace zarandel {
 
-Words::Words(MainForm &form) : m(form)
+Words::Words(MainForm &form) : Activity(form, WordsActivity) {}
+
+void Words::tick(StepTimer timer)
 {
-    // TimerDelay1 gives the learner the mouse back after any voice; the Quiz,
-    // Puzzle, Memory and Sentences start it too.
-    connect(m.TimerDelay1, &Timer::tick, this, &Words::delayTick);
+    // TimerDelay1 gives the learner the mouse back after a word.
+    if (timer == StepTimer::TimerDelay1) {
+        m.TimerDelay1->stop();
+        m.state().InputReady = true;
+    }
 }
 
-void Words::delayTick()
+QString Words::captionReplaySound() const
 {
-    m.TimerDelay1->stop();
-    m.state().InputReady = true;
+    return wordRecording(m.state().TopicCode, m.LastPicture);
+}
+
+void Words::captionsOn()
+{
+    m.PlaceCaptionOverPicture(m.LastPicture);
+    m.LabelFrame->show();
+}
+
+void Words::placeCaptionAfterResize()
+{
+    m.PlaceCaptionOverPicture(m.LastPicture);
 }
 
 QString Words::captionText(const QString &topicCode, const QString &wordCaption)
@@ -39,7 +55,7 @@ void Words::StartWords()
     SharedState &s = m.state();
     m.BeginActivity(WordsActivity);
     m.LabelFrame->hide();
-    m.Label->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,224); color: rgb(255,0,0); }"));
+    m.SetCaptionBackground(QColor(255, 255, 224));
 
     m.LayOutWordsPage();
     PlaceRecorderWindow();
@@ -50,14 +66,14 @@ void Words::WordStep(int i)
 {
     SharedState &s = m.state();
     const QString code = s.TopicCode;
-    const QString sound = code + u'\\' + code + QString::number(i) + QStringLiteral(".wav");
+    const QString sound = wordRecording(code, i);
     m.media().PlaySound(sound);
-    m.TimerDelay1->setInterval(m.media().VoiceDelay(sound, 45));
+    m.TimerDelay1->setInterval(m.media().VoiceDelay(sound, divisor::Word));
     m.TimerDelay1->start();
     m.LastPicture = i;
 
     // Words shows its caption in the window text colour.
-    m.Label->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,224); color: palette(window-text); }"));
+    m.SetCaptionTextColour(QColor());
     m.SetCaptionText(captionText(code, s.WordCaption[i]));
 
     // Over the picture, but never off the window's edges.

@@ -1,19 +1,24 @@
 #pragma once
 // Words: click a picture, hear its word, see its caption just above it.
-#include <QObject>
+#include "activities/Activity.h"
 
 namespace zarandel {
 
-class MainForm;
-
-class Words : public QObject
+class Words : public Activity
 {
     Q_OBJECT
 public:
     explicit Words(MainForm &form);
 
+    void start() override { StartWords(); }
+    void pictureClicked(int i) override { WordStep(i); }
+    void tick(StepTimer timer) override;
+    QString captionReplaySound() const override;
+    void captionsOn() override;
+    void placeCaptionAfterResize() override;
+    void shuffleSwitched() override { StartWords(); }
+
     void StartWords();
-    // A click on Picture1(i) accepted while Words is on screen.
     void WordStep(int i);
     void PlaceRecorderWindow();
 
@@ -23,10 +28,6 @@ public:
 
     static constexpr int CaptionLeftMin = 30;
     static constexpr int RightEdgeTwips = 13905;
-
-private:
-    void delayTick();
-    MainForm &m;
 };
 
 } // namespace zarandel

@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "platform/Fonts.h"
@@ -43,8 +43,9 @@ private:
 int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The name places the settings file. No display name: the window
+    // system would add it to every title the window manager shows.
     QApplication::setApplicationName(QStringLiteral("zarandel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zarandel"));
     // The command line is not read: there is nothing to configure there.
 
     const QString appFolder = QCoreApplication::applicationDirPath();

@@ -1,7 +1,8 @@
 #include "app/Splash.h"
 
-#include "app/Logging.h"
-#include "app/Media.h"
+#include "core/Durations.h"
+#include "core/Logging.h"
+#include "core/Media.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -43,7 +44,7 @@ StartWindow::StartWindow(Clock &clock, const QString &picturesFolder, QWidget *p
     Rights = whiteBand(this, "SplashRights", QStringLiteral("\u00A9 2026 The Zarandel team. Free to share and enjoy."),
                        designFont(QStringLiteral("Verdana"), 9.75), 6210, 300);
 
-    Timer1 = new Timer(clock, QStringLiteral("Timer1"), 2000, this);
+    Timer1 = new Timer(clock, QStringLiteral("Timer1"), wait::SplashMs, this);
 }
 
 void StartWindow::paintEvent(QPaintEvent *event)

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
 #include "activities/ActivityHost.h"
-#include "app/Logging.h"
-#include "app/Settings.h"
+#include "core/Logging.h"
+#include "core/Settings.h"
 #include "app/Splash.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
@@ -33,12 +33,7 @@ Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString
     m_state.setFolders(appFolder);
 }
 
-Startup::~Startup()
-{
-    // The chooser is a dialog of the main window: let it go first.
-    m_chooser.reset();
-    m_activities.reset();
-}
+Startup::~Startup() = default;
 
 void Startup::chooseScene()
 {
@@ -76,8 +71,9 @@ void Startup::buildMainForm()
 
     m_loader = std::make_unique<TopicLoader>(*m_main);
     m_activities = std::make_unique<ActivityHost>(*m_main);
-    m_chooser = std::make_unique<GetWords>(*m_main, *m_loader);
-    m_main->hooks.topicChooser = [this] { m_chooser->Open(); };
+    // A dialog of the main window: the window's object tree owns it.
+    m_chooser = new GetWords(*m_main, *m_loader);
+    connect(m_main.get(), &MainForm::topicChooserRequested, m_chooser, &GetWords::Open);
 }
 
 MainForm *Startup::mainForm()

@@ -1,8 +1,8 @@
 #pragma once
 // Start-up: folders, the options, the next scene, the splash, then the main
 // window, its tune and, three seconds later, the topic chooser.
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 
 #include <QObject>
 #include <memory>
@@ -36,7 +36,7 @@ public:
     MainForm *mainForm();
     StartWindow *splash() const { return m_splash.get(); }
     ActivityHost *activities() const { return m_activities.get(); }
-    GetWords *chooser() const { return m_chooser.get(); }
+    GetWords *chooser() const { return m_chooser; }
     TopicLoader *loader() const { return m_loader.get(); }
 
 signals:
@@ -52,11 +52,12 @@ private:
     QString m_settingsPath;
     SharedState m_state;
     Media m_media;
+    // Declared in the order they are built: what uses the main window goes first.
     std::unique_ptr<MainForm> m_main;
     std::unique_ptr<StartWindow> m_splash;
     std::unique_ptr<TopicLoader> m_loader;
     std::unique_ptr<ActivityHost> m_activities;
-    std::unique_ptr<GetWords> m_chooser;
+    GetWords *m_chooser = nullptr;
 };
 
 } // namespace zarandel

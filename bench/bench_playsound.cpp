@@ -17,10 +17,10 @@
 // tone (parec asked for 2 ms blocks), so it includes the trip to the
 // recorder: an upper bound. The figure "within its block" places the onset
 // inside that block, assuming the block's samples arrived in real time.
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "platform/SinkSoundOutput.h"
-#include "tests/support/WavBytes.h"
+#include "rules/Wav.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,7 +29,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -52,13 +51,11 @@ double nowMs() { return g_clock.nsecsElapsed() / 1e6; }
 QByteArray toneWav()
 {
     const int n = ToneRate * ToneMs / 1000;
-    QByteArray out = test::pcm16MonoWavHeader(ToneRate, 2 * n) + QByteArray(2 * n, 0);
-    char *p = out.data();
+    QList<qint16> samples(n);
     // Starts at full strength (a quarter period in), so the onset is sharp.
     for (int i = 0; i < n; ++i)
-        qToLittleEndian<qint16>(qint16(std::lround(16000 * std::cos(2 * M_PI * 1000 * i / ToneRate))),
-                                p + 44 + 2 * i);
-    return out;
+        samples[i] = qint16(std::lround(16000 * std::cos(2 * M_PI * 1000 * i / ToneRate)));
+    return pcm16MonoWav(ToneRate, samples);
 }
 
 struct Figures

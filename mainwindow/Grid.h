@@ -10,7 +10,7 @@
 // appear, 11 items take the four-column cells (four, three, four), and 1 to 6
 // items the three-column cells, centred, in one row (1 to 3 items) or two (4
 // to 6), so no picture ever lies off the page or on another.
-#include "app/SharedState.h"
+#include "core/SharedState.h"
 
 #include <QPoint>
 #include <array>

@@ -1,9 +1,10 @@
 #include "mainwindow/MainForm.h"
 
-#include "app/Logging.h"
-#include "app/Media.h"
-#include "app/Settings.h"
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/Logging.h"
+#include "core/Media.h"
+#include "core/Settings.h"
+#include "core/SharedState.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -14,83 +15,22 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 namespace zarandel {
-
-namespace {
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-
-} // namespace
-
-bool isArticleFreeTopic(const QString &code)
-{
-    static const QStringList plain{QStringLiteral("Days"),   QStringLiteral("Sport"),  QStringLiteral("Leisure"),
-                                   QStringLiteral("Months"), QStringLiteral("School"), QStringLiteral("Family")};
-    return code.startsWith(QLatin1String("Numbers")) || code.startsWith(QLatin1String("Time")) || plain.contains(code);
-}
-
-QString captionReplaySound(int activity, const QString &c, int lastPicture, int n, int statementIndex,
-                           int sentenceCount)
-{
-    const QString folder = c + u'\\' + c;
-    switch (activity) {
-    case WordsActivity:
-        return folder + QString::number(lastPicture) + QStringLiteral(".wav");
-    case QuizActivity:
-        return folder + u'3' + twoDigits(n) + QStringLiteral(".wav");
-    case PuzzleActivity:
-        return folder + (isArticleFreeTopic(c) ? u'3' : u'4') + twoDigits(n) + QStringLiteral(".wav");
-    case SentencesActivity:
-        if (statementIndex == sentenceCount)
-            return folder + u'3' + QString::number(n) + QStringLiteral(".wav");
-        return folder + u'2' + QString::number(statementIndex) + QStringLiteral(".wav");
-    default:
-        return {};
-    }
-}
 
 MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &random, QString settingsPath,
                    QWidget *parent)
     : QMainWindow(parent), m_state(state), m_clock(clock), m_media(media), m_random(random),
-      m_settingsPath(std::move(settingsPath))
+      m_settingsPath(std::move(settingsPath)), m_captionBackground(255, 255, 224), m_captionText(255, 0, 0)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zarandel"));
     setWindowIcon(QIcon(m_state.PicturesFolder + QStringLiteral("icon.png")));
 
-    TimerDelay1 = makeTimer("TimerDelay1", 1000);
-    TimerDelay2 = makeTimer("TimerDelay2", 1750);
-    TimerDelay3 = makeTimer("TimerDelay3", 1750);
-    TimerPause = makeTimer("TimerPause", 1000);
-    TimerContinue = makeTimer("TimerContinue", 20);
-    TimerJigsaw = makeTimer("TimerJigsaw", 75);
-    SoundTimer1 = makeTimer("SoundTimer1", 100);
-    SoundTimer2 = makeTimer("SoundTimer2", 600);
-    SoundTimer3 = makeTimer("SoundTimer3", 800);
-    TimerButtons = makeTimer("TimerButtons", 2000);
-    TimerSnap = makeTimer("TimerSnap", 20);
-    TimerFlash = makeTimer("TimerFlash", 400);
-    Timer1 = makeTimer("Timer1", 500);
-    Timer2 = makeTimer("Timer2", 500);
-    Timer3 = makeTimer("Timer3", 800);
-    Timer4 = makeTimer("Timer4", 500);
-    Timer5 = makeTimer("Timer5", 700);
-    Timer6 = makeTimer("Timer6", 1000);
-    TimerMenu = makeTimer("TimerMenu", 3000);
-    TimerMusic = makeTimer("TimerMusic", 20);
-    for (int i = 0; i < 8; ++i)
-        TimerControl[i] = makeTimer(qPrintable(QStringLiteral("TimerControl%1").arg(i)), 20);
-    // The timers that StopAllTimers switches off; TimerMusic and the
-    // TimerControl set keep running through menus and dialogs.
-    m_stoppable = {TimerDelay1, TimerDelay2, TimerDelay3, TimerMenu, TimerJigsaw, TimerPause, TimerSnap,
-                   TimerContinue, TimerFlash, TimerButtons, SoundTimer1, SoundTimer2, SoundTimer3,
-                   Timer1, Timer2, Timer3, Timer4, Timer5, Timer6};
-
+    buildTimers();
     connect(TimerFlash, &Timer::tick, this, &MainForm::flashTick);
     connect(TimerMusic, &Timer::tick, this, &MainForm::musicTick);
     connect(TimerMenu, &Timer::tick, this, &MainForm::menuTick);
@@ -99,10 +39,7 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     buildCaption();
     buildMenus();
     ShowPage(0);
-
-    // The design's outer size is kept for the page area; the menu bar sits
-    // above it. Larger is allowed (maximised), smaller would cut the pages.
-    centralWidget()->setMinimumSize(px(MainOuterWidth), px(MainOuterHeight));
+    fixWindowSize();
     qApp->installEventFilter(this);
 }
 
@@ -111,9 +48,41 @@ MainForm::~MainForm()
     qApp->removeEventFilter(this);
 }
 
-Timer *MainForm::makeTimer(const char *name, int intervalMs)
+void MainForm::buildTimers()
 {
-    return new Timer(m_clock, QString::fromLatin1(name), intervalMs, this);
+    for (const TimerSpec &spec : MainTimers)
+        m_timers[std::size_t(spec.id)] = new Timer(m_clock, QString::fromLatin1(spec.name), spec.builtIntervalMs, this);
+    TimerDelay1 = timer(StepTimer::TimerDelay1);
+    TimerDelay2 = timer(StepTimer::TimerDelay2);
+    TimerDelay3 = timer(StepTimer::TimerDelay3);
+    TimerPause = timer(StepTimer::TimerPause);
+    TimerContinue = timer(StepTimer::TimerContinue);
+    TimerJigsaw = timer(StepTimer::TimerJigsaw);
+    SoundTimer1 = timer(StepTimer::SoundTimer1);
+    SoundTimer2 = timer(StepTimer::SoundTimer2);
+    SoundTimer3 = timer(StepTimer::SoundTimer3);
+    TimerButtons = timer(StepTimer::TimerButtons);
+    TimerSnap = timer(StepTimer::TimerSnap);
+    TimerFlash = timer(StepTimer::TimerFlash);
+    Timer1 = timer(StepTimer::Timer1);
+    Timer2 = timer(StepTimer::Timer2);
+    Timer3 = timer(StepTimer::Timer3);
+    Timer4 = timer(StepTimer::Timer4);
+    Timer5 = timer(StepTimer::Timer5);
+    Timer6 = timer(StepTimer::Timer6);
+    TimerMenu = timer(StepTimer::TimerMenu);
+    TimerMusic = timer(StepTimer::TimerMusic);
+    for (int i = 0; i < 8; ++i)
+        TimerControl[std::size_t(i)] = timer(StepTimer(int(StepTimer::TimerControl0) + i));
+}
+
+void MainForm::fixWindowSize()
+{
+    // The client area below the menu bar keeps our layouts' size, so the
+    // lowest control of any page stays in view; the window around it has a
+    // fixed border (minimum and maximum size alike) until it is maximised.
+    centralWidget()->setFixedSize(px(MainOuterWidth), px(MainOuterHeight));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QLabel *MainForm::makePage(const char *name, const QColor &background)
@@ -147,16 +116,16 @@ void MainForm::buildPages()
         picture->resize(px(3750), px(2655));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->hide();
-        picture->onClick = [this, i] { emit pictureClicked(i); };
-        Picture1[i] = picture;
+        connect(picture, &ClickableLabel::clicked, this, [this, i] { emit pictureClicked(i); });
+        Picture1[std::size_t(i)] = picture;
 
         auto *box = new ClickableLabel(Background_2);
         box->setObjectName(QStringLiteral("PictureBox_%1").arg(i));
         box->resize(px(3750), px(2730));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         box->hide();
-        box->onClick = [this, i] { emit pictureBoxClicked(i); };
-        PictureBox[i] = box;
+        connect(box, &ClickableLabel::clicked, this, [this, i] { emit pictureBoxClicked(i); });
+        PictureBox[std::size_t(i)] = box;
     }
 }
 
@@ -176,10 +145,10 @@ void MainForm::buildCaption()
     label->setFont(designFont(QStringLiteral("Comic Sans MS"), 14.25));
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
-    label->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,224); color: rgb(255,0,0); }"));
     label->move(0, 0);
-    label->onClick = [this] { captionClicked(); };
+    connect(label, &ClickableLabel::clicked, this, &MainForm::captionClicked);
     Label = label;
+    SetCaptionBackground(m_captionBackground);
 }
 
 void MainForm::buildMenus()
@@ -208,18 +177,16 @@ void MainForm::buildMenus()
     mnuSentences = entry(mnuActivity, "mnuSentences", QStringLiteral("Sentences"));
     const auto activities = activityEntries();
     for (int i = 0; i < int(activities.size()); ++i) {
-        activities[i]->setCheckable(true);
-        connect(activities[i], &QAction::triggered, this, [this, i] {
+        activities[std::size_t(i)]->setCheckable(true);
+        connect(activities[std::size_t(i)], &QAction::triggered, this, [this, i] {
             // The check mark is the activity's to set when it starts.
-            activityEntries()[i]->setChecked(m_state.Activity == i);
-            if (hooks.startActivity)
-                hooks.startActivity(i);
+            activityEntries()[std::size_t(i)]->setChecked(m_state.Activity == i);
+            emit startRequested(i);
         });
     }
 
     mnuPlayers = entry(bar, "mnuPlayers", QStringLiteral("Players"));
     mnuPlayers->setEnabled(false);
-    connect(mnuPlayers, &QAction::triggered, this, [this] { if (hooks.players) hooks.players(); });
 
     mnuSettings = bar->addMenu(QStringLiteral("Options"));
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
@@ -236,18 +203,18 @@ void MainForm::buildMenus()
     mnuCaptions->setChecked(m_state.CaptionsOn);
     connect(mnuShuffle, &QAction::triggered, this, &MainForm::ShuffleCommand);
     connect(mnuCaptions, &QAction::triggered, this, &MainForm::CaptionsCommand);
-    connect(mnuRecorder, &QAction::triggered, this, [this] {
-        mnuRecorder->setChecked(m_state.RecorderShown);  // the recorder decides
-        if (hooks.recorder)
-            hooks.recorder();
-    });
-    connect(mnuJigsaw, &QAction::triggered, this, [this] { if (hooks.puzzleOptions) hooks.puzzleOptions(); });
-    connect(mnuSnapOptions, &QAction::triggered, this, [this] { if (hooks.snapOptions) hooks.snapOptions(); });
+    // The recorder's own command sets the mark when it exists.
+    connect(mnuRecorder, &QAction::triggered, this, [this] { mnuRecorder->setChecked(m_state.RecorderShown); });
+
+    // A menu closed without a choice gives back what opening it stopped.
+    for (QMenu *menu : {mnuActivity, mnuSettings})
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, &MainForm::menuClosed, Qt::QueuedConnection);
+        });
 
     mnuStars = entry(bar, "mnuStars", QStringLiteral("*****"));
     connect(mnuStars, &QAction::triggered, this, &MainForm::StarsCommand);
     mnuHelp = entry(bar, "mnuHelp", QStringLiteral("Help"));
-    connect(mnuHelp, &QAction::triggered, this, [this] { if (hooks.help) hooks.help(); });
     mnuEnd = entry(bar, "mnuEnd", QStringLiteral("End"));
     connect(mnuEnd, &QAction::triggered, this, &QWidget::close);
 }
@@ -264,17 +231,66 @@ std::array<QAction *, 7> MainForm::activityEntries() const
 
 void MainForm::StopAllTimers()
 {
-    for (Timer *t : m_stoppable)
-        t->stop();
+    for (const TimerSpec &spec : MainTimers)
+        if (spec.stoppedWithSteps)
+            timer(spec.id)->stop();
+}
+
+void MainForm::PauseSteps()
+{
+    if (!m_stepsPaused) {
+        // Moving from one menu of the bar to the next keeps the first record.
+        TimerSet running;
+        for (const TimerSpec &spec : MainTimers)
+            if (spec.stoppedWithSteps && timer(spec.id)->isEnabled())
+                running.add(spec.id);
+        m_state.PausedTimers = running;
+        m_stepsPaused = true;
+        m_pauseHeld = false;
+        m_captionWasVisible = LabelFrame->isVisible();
+    }
+    StopAllTimers();
+}
+
+void MainForm::HoldPausedSteps()
+{
+    m_pauseHeld = m_stepsPaused;
+}
+
+void MainForm::ResumeSteps()
+{
+    if (!m_stepsPaused)
+        return;
+    m_stepsPaused = false;
+    m_pauseHeld = false;
+    const TimerSet paused = m_state.PausedTimers;
+    m_state.PausedTimers.clear();
+    for (const TimerSpec &spec : MainTimers)
+        if (paused.contains(spec.id))
+            timer(spec.id)->start();  // a full interval from now
+    if (m_captionWasVisible && m_state.CaptionsOn)
+        LabelFrame->show();
+}
+
+void MainForm::menuClosed()
+{
+    // Still inside the menu bar (moved to the next menu), or a dialog took
+    // the steps over: not yet.
+    if (QApplication::activePopupWidget() || m_pauseHeld)
+        return;
+    ResumeSteps();
 }
 
 void MainForm::BeginActivity(int activity)
 {
     m_state.Activity = activity;
+    m_stepsPaused = false;
+    m_pauseHeld = false;
+    m_state.PausedTimers.clear();
     StopAllTimers();
     ClearActivityChecks();
     if (activity >= 0 && activity < 7)
-        activityEntries()[activity]->setChecked(true);
+        activityEntries()[std::size_t(activity)]->setChecked(true);
     qCInfo(lcActivity) << "start" << activity << m_state.TopicCode;
 }
 
@@ -288,7 +304,7 @@ void MainForm::ShowPage(int page)
 {
     const auto all = pages();
     for (int i = 1; i < 6; ++i)
-        all[i]->setVisible(i == page);
+        all[std::size_t(i)]->setVisible(i == page);
     Background_0->show();
     LabelFrame->raise();
 }
@@ -303,9 +319,15 @@ void MainForm::LayOutWordsPage()
     GridLayout(grid, count, m_state.ShuffleOn, m_random);
     for (int i = 0; i < count; ++i) {
         const QPoint at = gridItemPosition(grid, i);
-        Picture1[i]->move(px(at.x()), px(at.y()));
-        Picture1[i]->show();
+        Picture1[std::size_t(i)]->move(px(at.x()), px(at.y()));
+        Picture1[std::size_t(i)]->show();
     }
+}
+
+void MainForm::HideRecorder()
+{
+    if (recorderWindow)
+        recorderWindow->hide();
 }
 
 void MainForm::LoadScene()
@@ -326,58 +348,15 @@ void MainForm::ShuffleCommand()
 {
     // The action toggled its own check mark before this runs.
     m_state.ShuffleOn = mnuShuffle->isChecked();
-    if ((m_state.Activity == WordsActivity || m_state.Activity == QuizActivity) && hooks.startActivity)
-        hooks.startActivity(m_state.Activity);
+    emit shuffleSwitched();
     m_state.SavedShuffle = m_state.ShuffleOn;
     writeSettings();
 }
 
 void MainForm::CaptionsCommand()
 {
-    if (mnuCaptions->isChecked()) {
-        m_state.CaptionsOn = true;
-        const int frameWidth = twipsOf(LabelFrame->width());
-        switch (m_state.Activity) {
-        case WordsActivity:
-            PlaceCaptionOverPicture(LastPicture);
-            LabelFrame->show();
-            break;
-        case QuizActivity:
-        case PuzzleActivity:
-            PlaceCaption((outerWidthTwips() - frameWidth) / 2,
-                         twipsOf(BackGround_1->y()) + twipsOf(BackGround_1->height()) - 1020);
-            LabelFrame->show();
-            break;
-        case SentencesActivity: {
-            int d = 0;
-            if (StatementIndex == m_state.SentenceCount) {
-                const int m = m_state.SentenceCount;
-                d = (m >= 4 && m <= 6) ? 1620 : (m == 7 || m == 8) ? 4620 : 0;
-            } else {
-                d = 3840;
-            }
-            const int left = (outerWidthTwips() - frameWidth) / 2 - 45;
-            const int top = d ? twipsOf(Background_5->y()) + twipsOf(Background_5->height()) - d
-                              : twipsOf(LabelFrame->y());
-            PlaceCaption(left, top);
-            LabelFrame->show();
-            break;
-        }
-        case SnapActivity:
-            if (hooks.snapWordsVisible)
-                hooks.snapWordsVisible(true);
-            break;
-        default:  // none yet, or Memory: the frame is not touched
-            break;
-        }
-    } else {
-        m_state.CaptionsOn = false;
-        // The whose-turn caption of two-player Memory stays.
-        if (m_state.Activity != Memory2Activity)
-            LabelFrame->hide();
-        if (m_state.Activity == SnapActivity && hooks.snapWordsVisible)
-            hooks.snapWordsVisible(false);
-    }
+    m_state.CaptionsOn = mnuCaptions->isChecked();
+    emit captionsSwitched(m_state.CaptionsOn);
     writeSettings();
 }
 
@@ -385,45 +364,38 @@ void MainForm::CaptionsCommand()
 
 void MainForm::ActivityMenuOpened()
 {
+    PauseSteps();
     LabelFrame->hide();
-    StopAllTimers();
 }
 
 void MainForm::OptionsMenuOpened()
 {
-    OptionsMenuTimers = {TimerDelay2->isEnabled(), TimerJigsaw->isEnabled(), TimerContinue->isEnabled(),
-                         SoundTimer1->isEnabled(), TimerDelay1->isEnabled(), TimerPause->isEnabled()};
-    StopAllTimers();
-    // Pause a running Snap so that its start button can resume it.
-    if (m_state.Activity == SnapActivity && SnapRunning) {
-        if (hooks.snapPaused)
-            hooks.snapPaused();
-        SnapRunning = false;
-        TimerSnap->stop();
-    }
+    emit optionsOpening();
+    PauseSteps();
 }
 
 void MainForm::StarsCommand()
 {
-    StopAllTimers();
-    if (hooks.pictureMenu)
-        hooks.pictureMenu();
+    PauseSteps();
+    emit pictureMenuRequested();
+    // No picture menu took the steps over: nothing was chosen.
+    if (!m_pauseHeld)
+        ResumeSteps();
 }
 
 void MainForm::TopicCommand()
 {
     TimerMenu->stop();
     StopAllTimers();
+    m_stepsPaused = false;
+    m_pauseHeld = false;
     m_state.InputReady = false;
     LabelFrame->hide();
     if (m_state.Activity >= 0)
         KeyPreview = false;
     m_state.TopicCancelled = false;
-    if (hooks.hideRecorder)
-        hooks.hideRecorder();
-    if (!hooks.topicChooser)
-        return;  // nothing to choose from yet
-    hooks.topicChooser();
+    HideRecorder();
+    emit topicChooserRequested();
 
     if (m_state.TopicIndex == -1 && m_state.TopicCancelled) {
         ShowPage(0);
@@ -431,8 +403,7 @@ void MainForm::TopicCommand()
     }
     if (!m_state.TopicCode.isEmpty()) {
         mnuActivity->menuAction()->setEnabled(true);
-        if (hooks.startActivity)
-            hooks.startActivity(WordsActivity);
+        emit startRequested(WordsActivity);
         setWindowTitle(QStringLiteral("Zarandel - ") + m_state.TopicTitle);
         if (!m_state.ShuffleOn)
             mnuShuffle->setChecked(false);
@@ -470,10 +441,28 @@ void MainForm::menuTick()
 
 void MainForm::SetCaptionText(const QString &text)
 {
-    Label->setText(u' ' + text + u' ');
+    SetCaptionRaw(u' ' + text + u' ');
+}
+
+void MainForm::SetCaptionRaw(const QString &text)
+{
+    Label->setText(text);
     Label->adjustSize();
     Label->move(0, 0);
     LabelFrame->resize(Label->width(), std::max(Label->height(), px(420)));
+}
+
+void MainForm::SetCaptionBackground(const QColor &colour)
+{
+    m_captionBackground = colour;
+    SetCaptionTextColour(m_captionText);
+}
+
+void MainForm::SetCaptionTextColour(const QColor &colour)
+{
+    m_captionText = colour;
+    const QString text = colour.isValid() ? colour.name() : QStringLiteral("palette(window-text)");
+    Label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }").arg(m_captionBackground.name(), text));
 }
 
 void MainForm::PlaceCaption(int leftTwips, int topTwips)
@@ -490,7 +479,7 @@ void MainForm::ShowCaptionIfOn()
 
 QPoint MainForm::captionPlaceOverPicture(int index) const
 {
-    const QLabel *picture = Picture1[std::clamp(index, 0, 11)];
+    const QLabel *picture = Picture1[std::size_t(std::clamp(index, 0, 11))];
     const int top = twipsOf(Background_0->y()) + twipsOf(picture->y()) - 90;
     const int left = twipsOf(Background_0->x()) + twipsOf(picture->x())
                      + (twipsOf(picture->width()) - twipsOf(LabelFrame->width())) / 2;
@@ -505,13 +494,11 @@ void MainForm::PlaceCaptionOverPicture(int index)
     PlaceCaption(at.x(), at.y());
 }
 
-void MainForm::captionClicked()
+void MainForm::PlaceCaptionAbovePageBottom(const QLabel *page, std::optional<int> rise, int shift)
 {
-    const QString sound = captionReplaySound(m_state.Activity, m_state.TopicCode, LastPicture,
-                                             QuestionOrder[std::clamp(QuestionNumber, 0, 11)], StatementIndex,
-                                             m_state.SentenceCount);
-    if (!sound.isEmpty())
-        m_media.PlaySound(sound);
+    const int frameWidth = twipsOf(LabelFrame->width());
+    const int top = rise ? twipsOf(page->y()) + twipsOf(page->height()) - *rise : twipsOf(LabelFrame->y());
+    PlaceCaption((outerWidthTwips() - frameWidth) / 2 + shift, top);
 }
 
 // ---- Window size and state
@@ -540,40 +527,8 @@ void MainForm::ResizeLayout()
     const QPoint at = pageOrigin(windowState(), outerWidthTwips(), outerHeightTwips());
     for (QLabel *page : pages())
         page->move(at);
-
-    if (!LabelFrame->isVisible())
-        return;
-    const int frameWidth = twipsOf(LabelFrame->width());
-    const int centred = (outerWidthTwips() - frameWidth) / 2;
-    switch (m_state.Activity) {
-    case WordsActivity:
-        PlaceCaptionOverPicture(LastPicture);
-        break;
-    case Memory2Activity:
-        PlaceCaption(centred, twipsOf(Background_3->y()) + twipsOf(BackGround_1->height()) - 840);
-        break;
-    case SentencesActivity: {
-        int d = 0;
-        if (StatementIndex == m_state.SentenceCount) {
-            switch (m_state.SentenceCount) {
-            case 4: case 6: d = 1620; break;
-            case 5: d = 2200; break;
-            case 7: case 8: d = 5700; break;
-            case 9: d = 820; break;
-            default: break;
-            }
-        } else {
-            d = 3900;
-        }
-        const int top = d ? twipsOf(Background_5->y()) + twipsOf(Background_5->height()) - d
-                          : twipsOf(LabelFrame->y());
-        PlaceCaption(centred, top);
-        break;
-    }
-    default:
-        PlaceCaption(centred - 45, twipsOf(BackGround_1->y()) + twipsOf(BackGround_1->height()) - 1020);
-        break;
-    }
+    if (LabelFrame->isVisible())
+        emit captionNeedsPlace();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
@@ -600,8 +555,7 @@ void MainForm::SceneKey(int code)
         }
         return;
     }
-    if (hooks.snapKey)
-        hooks.snapKey(code);
+    emit keyPressed(code);
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)

@@ -2,12 +2,17 @@
 // The one large window: six full-size pages stacked on the scene page, the
 // caption frame floating above them, the menu bar, and every timer the
 // activities chain their steps with.
+//
+// The window knows no activity. What depends on the activity on screen (a
+// click, a key, the caption's place and replay, Shuffle and Captions) it
+// announces with a signal; the activity host answers.
+#include "core/StepTimer.h"
 #include "mainwindow/Grid.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
-#include <functional>
-#include <vector>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -21,20 +26,12 @@ class Random;
 class Timer;
 struct SharedState;
 
-// Design sizes, in twips.
+// Sizes of our layouts, in twips: the window's client area below the menu
+// bar, and the pages stacked in it.
 constexpr int MainOuterWidth = 13920;
 constexpr int MainOuterHeight = 9630;
 constexpr int PageWidth = 13935;
 constexpr int PageHeight = 9999;
-
-// The sound that clicking the caption replays, or an empty name when the
-// activity on screen has nothing to replay. n is the item being asked.
-QString captionReplaySound(int activity, const QString &topicCode, int lastPicture, int n, int statementIndex,
-                           int sentenceCount);
-
-// Topics whose words carry no article use the series-3 recordings for the
-// Puzzle prompt.
-bool isArticleFreeTopic(const QString &topicCode);
 
 class MainForm : public QMainWindow
 {
@@ -44,11 +41,12 @@ public:
              QWidget *parent = nullptr);
     ~MainForm() override;
 
-    // ---- Timers (all off when built).
+    // ---- Timers (all off when built), by name and by id.
     Timer *TimerDelay1, *TimerDelay2, *TimerDelay3, *TimerPause, *TimerContinue, *TimerJigsaw;
     Timer *SoundTimer1, *SoundTimer2, *SoundTimer3, *TimerButtons, *TimerSnap, *TimerFlash;
     Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *TimerMenu, *TimerMusic;
     std::array<Timer *, 8> TimerControl{};
+    Timer *timer(StepTimer id) const { return m_timers[std::size_t(id)]; }
 
     // ---- Pages: the scene page and the five activity pages above it.
     QLabel *Background_0;
@@ -79,11 +77,9 @@ public:
 
     // ---- Window variables the activities share.
     bool FlashOn = false;
+    // The picture last clicked in Words, Puzzle or Sentences: the Words
+    // caption stands over it.
     int LastPicture = 0;
-    std::array<int, 12> QuestionOrder{};
-    int QuestionNumber = 0;
-    int StatementIndex = 0;
-    bool SnapRunning = false;
     bool KeyPreview = true;
     GridState grid;  // GridOrder, CellLeft, CellTop
     // Snap choices "8" and "9" as the loaded topic allows them; the Snap
@@ -92,15 +88,11 @@ public:
     bool SnapChoice9Enabled = true;
     // The voice recorder window, once it exists (placed by Words and Sentences).
     QWidget *recorderWindow = nullptr;
-    // TimerDelay2, TimerJigsaw, TimerContinue, SoundTimer1, TimerDelay1 and
-    // TimerPause as they ran when the "Options" menu last opened, which stops
-    // them: the Puzzle options dialog reached through it gives them back on
-    // Cancel.
-    std::array<bool, 6> OptionsMenuTimers{};
 
     // ---- Commands of the window as a whole.
-    // What every activity start does first: sets Activity, stops all timers,
-    // moves the check mark to the activity's entry.
+    // What every activity start does first: sets Activity, stops all timers
+    // (forgetting any paused by a menu), moves the check mark to the
+    // activity's entry.
     void BeginActivity(int activity);
     void StopAllTimers();
     void ClearActivityChecks();
@@ -110,6 +102,7 @@ public:
     // The Words and Quiz page: green for the farm, white otherwise, with the
     // topic's pictures in their grid (shuffled when Shuffle is on).
     void LayOutWordsPage();
+    void HideRecorder();
     void ShuffleCommand();
     void CaptionsCommand();
     void TopicCommand();
@@ -121,31 +114,37 @@ public:
     // Where the pages stand: centred when maximised, at 0, 0 otherwise.
     static QPoint pageOrigin(Qt::WindowStates state, int outerWidthTwips, int outerHeightTwips);
 
+    // ---- Steps paused by a menu, the picture menu or a dialog reached
+    // through one. Opening one stops every step in progress; closing it
+    // without starting something gives each step back, from a full
+    // interval, so a menu opened by accident never leaves a game dead.
+    void PauseSteps();
+    // A dialog opened from the menu takes the paused steps over: the menu
+    // closing no longer gives them back; the dialog does (ResumeSteps) or
+    // starts something (BeginActivity forgets them).
+    void HoldPausedSteps();
+    void ResumeSteps();
+    bool stepsPaused() const { return m_stepsPaused; }
+
     // Caption: " " + text + " ", frame as wide as the label, at the given
     // place (twips, window coordinates), shown when Captions is on.
     void SetCaptionText(const QString &text);
+    // The text exactly as given (a prompt carries its own blanks).
+    void SetCaptionRaw(const QString &text);
+    // The label's colours; an invalid text colour is the window text colour.
+    void SetCaptionBackground(const QColor &colour);
+    void SetCaptionTextColour(const QColor &colour);
     void PlaceCaption(int leftTwips, int topTwips);
     void ShowCaptionIfOn();
     void PlaceCaptionOverPicture(int index);
+    // Centred across the window, `rise` twips above the bottom of the page,
+    // moved `shift` twips to the right; without a rise the top stays.
+    void PlaceCaptionAbovePageBottom(const QLabel *page, std::optional<int> rise, int shift = 0);
     // Where the caption frame stands over Picture1(index): left and top in
     // twips, just above the picture and centred on it.
     QPoint captionPlaceOverPicture(int index) const;
     int outerWidthTwips() const;
     int outerHeightTwips() const;
-
-    // Work that later parts of the program plug in; each runs where the
-    // command would continue. Empty hooks do nothing.
-    struct Hooks
-    {
-        std::function<void()> topicChooser;   // shows the chooser, loads a topic
-        std::function<void()> pictureMenu;    // the "*****" picture menu
-        std::function<void(int)> startActivity;  // 0 Words .. 6 Sentences
-        std::function<void()> players, puzzleOptions, snapOptions, help, recorder;
-        std::function<void(int)> snapKey;     // key presses once an activity ran
-        std::function<void()> snapPaused;     // Options opened while Snap runs
-        std::function<void(bool)> snapWordsVisible;
-        std::function<void()> hideRecorder;
-    } hooks;
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }
@@ -157,6 +156,23 @@ public:
 signals:
     void pictureClicked(int index);     // Picture1(index)
     void pictureBoxClicked(int index);  // PictureBox(index)
+    void captionClicked();
+    // An activity entry of the menu, the topic loaded (Words), or any other
+    // command that starts activity 0..6.
+    void startRequested(int activity);
+    // Shuffle switched: the activity on screen may lay itself out again.
+    void shuffleSwitched();
+    // Captions switched on or off; CaptionsOn already says which.
+    void captionsSwitched(bool on);
+    // The window moved its pages; the caption frame is visible and needs its place.
+    void captionNeedsPlace();
+    // A key once an activity has run (Ctrl+P before that changes the scene).
+    void keyPressed(int code);
+    // "Options" is opening: a running game that must pause in its own way
+    // (Snap's start button) does so before the steps are paused.
+    void optionsOpening();
+    void topicChooserRequested();
+    void pictureMenuRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -165,12 +181,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Timer *makeTimer(const char *name, int intervalMs);
     QLabel *makePage(const char *name, const QColor &background);
+    void buildTimers();
     void buildPages();
     void buildCaption();
     void buildMenus();
-    void captionClicked();
+    void menuClosed();
+    void fixWindowSize();
     void flashTick();
     void musicTick();
     void menuTick();
@@ -180,7 +197,12 @@ private:
     Media &m_media;
     Random &m_random;
     QString m_settingsPath;
-    std::vector<Timer *> m_stoppable;
+    std::array<Timer *, StepTimerCount> m_timers{};
+    bool m_stepsPaused = false;
+    bool m_pauseHeld = false;
+    bool m_captionWasVisible = false;
+    QColor m_captionBackground;
+    QColor m_captionText;
 };
 
 } // namespace zarandel

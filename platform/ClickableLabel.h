@@ -1,37 +1,51 @@
 #pragma once
 // A label (picture or text) that reports clicks and double clicks; the
 // screens are made of them and QLabel has no such signals of its own.
+//
+// A click is a left press and release on the label. A double click is one
+// click followed by doubleClicked(), never two clicks: the second press of a
+// double click and its release are not another click, so a caption clicked
+// twice quickly replays its word once.
 #include <QLabel>
 #include <QMouseEvent>
-#include <functional>
 
 namespace zarandel {
 
 class ClickableLabel : public QLabel
 {
+    Q_OBJECT
 public:
     using QLabel::QLabel;
-    std::function<void()> onClick;
-    std::function<void()> onDoubleClick;
+
+signals:
+    void clicked();
+    void doubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
+        if (event->button() == Qt::LeftButton)
+            m_pressed = true;
         QLabel::mousePressEvent(event);
     }
-    // The second press of a double click is the double click, not another
-    // click; without a double-click handler it counts as a plain click.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        if (event->button() == Qt::LeftButton)
+            m_pressed = false;
+        QLabel::mouseReleaseEvent(event);
+        if (click)
+            emit clicked();
+    }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
-        if (!onDoubleClick) {
-            QLabel::mouseDoubleClickEvent(event);
-            return;
-        }
+        m_pressed = false;
         if (event->button() == Qt::LeftButton)
-            onDoubleClick();
+            emit doubleClicked();
     }
+
+private:
+    bool m_pressed = false;
 };
 
 } // namespace zarandel

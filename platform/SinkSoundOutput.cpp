@@ -57,7 +57,7 @@ public:
             m_entries.erase(it);
             break;
         }
-        std::optional<WavSound> sound = WavFile::read(path, error);
+        std::optional<WavSound> sound = readWav(path, error);
         if (!sound)
             return {};
         auto shared = std::make_shared<const WavSound>(std::move(*sound));
@@ -136,8 +136,9 @@ public:
         if (m_device.isNull() || sound->pcm.isEmpty())
             return;
 
-        auto *sink = new QAudioSink(m_device, sound->format, this);
-        sink->setBufferSize(sound->format.bytesForDuration(BufferMs * 1000));
+        const QAudioFormat format = toAudioFormat(sound->format);
+        auto *sink = new QAudioSink(m_device, format, this);
+        sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
         QIODevice *io = sink->start();
         if (!io) {
             qCInfo(lcSoundOutput) << "sink did not start:" << sink->error();
@@ -197,7 +198,7 @@ private:
             } else {
                 // Silence after the last sample keeps the stream running
                 // while the server plays out what it holds.
-                const char zero = m_sound->format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+                const char zero = m_sound->format.bitsPerSample == 8 ? char(0x80) : char(0);
                 if (m_silence.size() < free || m_silence.at(0) != zero)
                     m_silence = QByteArray(int(std::max<qint64>(free, m_silence.size())), zero);
                 written = m_io->write(m_silence.constData(), free);

@@ -15,11 +15,4 @@ public:
     virtual void missing(const QString &filePath) { Q_UNUSED(filePath); }
 };
 
-// For running without any sound (benchmarks, tools).
-class SilentSoundOutput : public SoundOutput
-{
-public:
-    void play(const QString &) override {}
-};
-
 } // namespace zarandel

@@ -13,4 +13,11 @@ inline void setWindowColour(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+// A title bar with nothing in it. An empty title would not do: the window
+// system then shows the program's name instead.
+inline void setBlankWindowTitle(QWidget *window)
+{
+    window->setWindowTitle(QStringLiteral(" "));
+}
+
 } // namespace zarandel

@@ -7,8 +7,8 @@
 // Needs the private server of tests/audio-server.sh (PULSE_SERVER and
 // ZARANDEL_AUDIO_SINK set) and parec; skipped without them. Runs in real
 // time, a few seconds in all.
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "platform/SinkSoundOutput.h"
 
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "tests/support/WavBytes.h"
+#include "tests/doubles/WavBytes.h"
 
 #include <QTest>
 #include <QtEndian>

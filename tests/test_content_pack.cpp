@@ -3,7 +3,10 @@
 // activity plays exists, and every voice is a WAV the program can time
 // (22,050 Hz 16-bit mono PCM) that is neither silent nor overlong. Also the
 // topic sources: every picture they ask for can be drawn.
-#include "topics/TopicFile.h"
+#include "rules/TopicFile.h"
+#include "rules/TopicNames.h"
+#include "rules/TopicSource.h"
+#include "rules/Wav.h"
 #include "topics/TopicTable.h"
 
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace zarandel;
@@ -23,16 +27,6 @@ namespace {
 QString runtimeDir() { return qEnvironmentVariable("ZARANDEL_RUNTIME_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("ZARANDEL_SOURCE_DIR"); }
 
-// Quiz and Puzzle share the series 3 and 1 recordings in these topics.
-bool isArticleFree(const QString &code)
-{
-    return code.startsWith(QLatin1String("Numbers")) || code.startsWith(QLatin1String("Time"))
-        || code.startsWith(QLatin1String("Family"))
-        || QStringList{"Days", "Sport", "Leisure", "Months", "School"}.contains(code);
-}
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 const QStringList GeneralVoices = {"FG001.wav", "FG003.wav", "gen001.wav", "gen002.wav", "gen101.wav",
                                    "gen102.wav", "gen103.wav", "gen104.wav", "gen105.wav", "gen106.wav",
                                    "gen107.wav", "gen108.wav", "gen109.wav", "gen110.wav"};
@@ -40,56 +34,45 @@ const QStringList GeneralVoices = {"FG001.wav", "FG003.wav", "gen001.wav", "gen0
 // Voices of one topic, relative to Sounds/, by the names the activities use.
 QStringList topicVoiceNames(const QString &code, int items, int sentences)
 {
-    const QString c = code + QLatin1Char('/') + code;
     QStringList names;
     for (int i = 0; i < items; ++i) {
-        names << c + QString::number(i) + ".wav" << c + "1" + twoDigits(i) + ".wav"
-              << c + "3" + twoDigits(i) + ".wav";
-        if (!isArticleFree(code))
-            names << c + "2" + twoDigits(i) + ".wav" << c + "4" + twoDigits(i) + ".wav";
+        names << wordRecording(code, i) << itemRecording(code, series::QuizName, i)
+              << itemRecording(code, series::QuizPrompt, i);
+        if (!isArticleFreeTopic(code))
+            names << itemRecording(code, series::PuzzleName, i) << itemRecording(code, series::PuzzlePrompt, i);
     }
     for (int k = 0; k < sentences; ++k)
-        names << c + "2" + QString::number(k) + ".wav" << c + "3" + QString::number(k) + ".wav";
+        names << statementRecording(code, k) << questionRecording(code, k);
+    for (QString &name : names)
+        name = hostPath(name);
     return names;
 }
 
-// Empty when the file is a voice the program can play and time.
+// Empty when the file is a voice the program can play and time: the program
+// times a voice from its file's size, which only a plain 44-byte header
+// before 22,050 Hz 16-bit mono samples makes right.
 QString checkVoiceWav(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot be opened");
-    const QByteArray b = f.readAll();
-    auto u16 = [&](qsizetype at) { return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8); };
-    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
-    if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
-        return QStringLiteral("is not a WAV file");
-    qsizetype at = 12, data = -1;
-    quint32 dataSize = 0;
-    bool formatSeen = false;
-    while (at + 8 <= b.size()) {
-        const QByteArray id = b.mid(at, 4);
-        const quint32 size = u32(at + 4);
-        if (id == "fmt ") {
-            if (u16(at + 8) != 1 || u16(at + 10) != 1 || u32(at + 12) != 22050 || u16(at + 22) != 16)
-                return QStringLiteral("is not PCM 22,050 Hz 16-bit mono (format %1, %2 channels, %3 Hz, %4 bits)")
-                    .arg(u16(at + 8)).arg(u16(at + 10)).arg(u32(at + 12)).arg(u16(at + 22));
-            formatSeen = true;
-        } else if (id == "data") {
-            data = at + 8;
-            dataSize = qMin<quint32>(size, quint32(b.size() - data));
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    if (!formatSeen || data < 0)
-        return QStringLiteral("has no format or no data");
-    const double seconds = dataSize / 44100.0;
+    const QByteArray bytes = f.readAll();
+    QString error;
+    const std::optional<WavSound> sound = parseWav(bytes, &error);
+    if (!sound)
+        return QStringLiteral("is not a WAV file the program plays: ") + error;
+    const WavFormat &format = sound->format;
+    if (format.sampleRate != 22050 || format.channels != 1 || format.bitsPerSample != 16)
+        return QStringLiteral("is not 22,050 Hz 16-bit mono (%1 channels, %2 Hz, %3 bits)")
+            .arg(format.channels).arg(format.sampleRate).arg(format.bitsPerSample);
+    if (bytes != wavBytes(format, sound->pcm))
+        return QStringLiteral("has more than the plain 44-byte header, or one that misstates its size");
+    const double seconds = sound->durationUs() / 1e6;
     if (seconds >= 6.0)
         return QStringLiteral("lasts %1 s (6 s at most)").arg(seconds, 0, 'f', 2);
     int peak = 0;
-    for (qsizetype i = data; i + 1 < data + dataSize; i += 2)
-        peak = qMax(peak, qAbs(int(qint16(u16(i)))));
+    for (qsizetype i = 0; i + 1 < sound->pcm.size(); i += 2)
+        peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(sound->pcm.constData() + i))));
     if (seconds < 0.2 || peak < 3000)
         return QStringLiteral("is silent or nearly (%1 s, peak %2)").arg(seconds, 0, 'f', 2).arg(peak);
     return {};
@@ -124,7 +107,7 @@ private slots:
     {
         QStringList failures;
         for (const TopicRow &row : TopicTable()) {
-            const QString path = runtimeDir() + "/Data/" + row.Code + ".txt";
+            const QString path = runtimeDir() + "/Data/" + topicFileName(row.Code);
             const TopicReadResult r = readTopicFileAt(path);
             if (!r.ok) {
                 failures << path + ": " + r.error;
@@ -204,22 +187,28 @@ private slots:
             "^(emoji:.+|colour:#[0-9A-Fa-f]{6}|number:\\d+|clock:\\d{1,2}:\\d\\d|clock24:\\d\\d:\\d\\d"
             "|day:[1-7]|month:([1-9]|1[0-2])|draw:[a-z0-9-]+|scene:bg=#[0-9A-Fa-f]{6}(;[^;@]+@\\d+,\\d+,\\d+)+)$"));
         for (const QString &name : sources) {
-            QFile f(topics + "/" + name);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+            QString error;
+            const std::optional<TopicSource> source = readTopicSource(topics + "/" + name, &error);
+            if (!source) {
+                failures << error;
+                continue;
+            }
+            QList<std::pair<int, QString>> pictures;  // line, picture
             int lastOrdinal = 0;  // numbers, days and months come in their order
-            for (int n = 0; n < lines.size(); ++n) {
-                const QString line = lines.at(n).trimmed();
-                if (!line.startsWith("item:") && !line.startsWith("sentence:"))
-                    continue;
-                const QString where = QStringLiteral("%1:%2: ").arg(name).arg(n + 1);
-                const QString picture = line.section('|', 2).trimmed();
+            for (const SourceItem &item : source->items) {
+                pictures << std::pair{item.line, item.picture};
                 static const QRegularExpression ordinal(QStringLiteral("^(number|day|month):(\\d+)$"));
-                if (const auto m = ordinal.match(picture); m.hasMatch() && line.startsWith("item:")) {
+                if (const auto m = ordinal.match(item.picture); m.hasMatch()) {
                     if (m.captured(2).toInt() <= lastOrdinal)
-                        failures << where + "out of order: " + picture;
+                        failures << QStringLiteral("%1:%2: out of order: %3")
+                                        .arg(name).arg(item.line).arg(item.picture);
                     lastOrdinal = m.captured(2).toInt();
                 }
+            }
+            for (const SourceSentence &sentence : source->sentences)
+                pictures << std::pair{sentence.line, sentence.picture};
+            for (const auto &[line, picture] : pictures) {
+                const QString where = QStringLiteral("%1:%2: ").arg(name).arg(line);
                 if (!form.match(picture).hasMatch()) {
                     failures << where + "unknown picture form " + picture;
                     continue;

@@ -1,58 +1,48 @@
 // The pictures and sounds of the content pack, as the build left them beside
 // the program: every file the activities ask for, for every topic's counts,
 // loads at the size its box needs and shows something.
+#include "rules/TopicNames.h"
+#include "rules/TopicSource.h"
+#include "rules/Wav.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
 
-namespace {
+using namespace zarandel;
 
-struct TopicCounts
-{
-    QString code;
-    int items = 0;
-    int sentences = 0;
-};
+namespace {
 
 QString runtimeDir() { return qEnvironmentVariable("ZARANDEL_RUNTIME_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("ZARANDEL_SOURCE_DIR"); }
 
-QList<TopicCounts> readTopicCounts()
+// Every topic source, or the messages of those that cannot be read.
+QList<TopicSource> readTopicSources(QStringList *errors = nullptr)
 {
-    QList<TopicCounts> topics;
+    QList<TopicSource> topics;
     const QDir dir(sourceDir() + QStringLiteral("/content/topics"));
     for (const QString &name : dir.entryList({QStringLiteral("*.topic")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        TopicCounts t;
-        t.code = QFileInfo(name).completeBaseName();
-        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-            const QString trimmed = line.trimmed();
-            if (trimmed.startsWith(QLatin1String("item:")))
-                ++t.items;
-            else if (trimmed.startsWith(QLatin1String("sentence:")))
-                ++t.sentences;
-        }
-        topics << t;
+        QString error;
+        if (std::optional<TopicSource> topic = readTopicSource(dir.filePath(name), &error))
+            topics << std::move(*topic);
+        else if (errors)
+            *errors << error;
     }
     return topics;
 }
 
 // The program loads "<name>.bmp" and falls back to "<name>.jpg".
-QImage loadPictureOrJpg(const QString &stem, QString *found = nullptr)
+QImage loadPictureOrJpg(const QString &bmpPath, QString *found = nullptr)
 {
-    for (const char *suffix : {".bmp", ".jpg"}) {
-        QImage img(stem + QLatin1String(suffix));
+    for (const QString &path : {bmpPath, jpgPictureName(bmpPath)}) {
+        QImage img(path);
         if (!img.isNull()) {
             if (found)
-                *found = stem + QLatin1String(suffix);
+                *found = path;
             return img;
         }
     }
@@ -115,7 +105,9 @@ private slots:
     {
         QVERIFY2(!runtimeDir().isEmpty() && !sourceDir().isEmpty(),
                  "ZARANDEL_RUNTIME_DIR and ZARANDEL_SOURCE_DIR must be set");
-        QVERIFY2(!readTopicCounts().isEmpty(), "no topic sources found in content/topics");
+        QStringList errors;
+        QVERIFY2(!readTopicSources(&errors).isEmpty(), "no topic sources found in content/topics");
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     }
 
     void topicPictures_data()
@@ -123,8 +115,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("sentences");
-        for (const TopicCounts &t : readTopicCounts())
-            QTest::newRow(qPrintable(t.code)) << t.code << t.items << t.sentences;
+        for (const TopicSource &t : readTopicSources())
+            QTest::newRow(qPrintable(t.code)) << t.code << int(t.items.size()) << int(t.sentences.size());
     }
 
     // Item pictures are shown at natural size in boxes 2655 twips high and
@@ -137,25 +129,25 @@ private slots:
         QFETCH(int, items);
         QFETCH(int, sentences);
         QVERIFY2(items >= 7 && items <= 12, qPrintable(QStringLiteral("%1 items").arg(items)));
-        const QString dir = runtimeDir() + QStringLiteral("/Pictures/") + code + QLatin1Char('/');
+        const QString dir = runtimeDir() + QStringLiteral("/Pictures/");
         const QSize itemSize(items >= 10 || code == QLatin1String("Time2") ? 188 : 250, 177);
         struct Expected
         {
-            QString stem;
+            QString bmpPath;
             QSize size;
         };
         QList<Expected> expected;
         for (int i = 0; i < items; ++i) {
-            expected << Expected{dir + code + QString::number(i), itemSize};
-            expected << Expected{dir + code + QString::number(i) + QLatin1Char('a'), QSize(185, 139)};
+            expected << Expected{dir + itemPictureName(code, i), itemSize};
+            expected << Expected{dir + memoryPictureName(code, i), QSize(185, 139)};
         }
         for (int j = 0; j < sentences; ++j)
-            expected << Expected{dir + code + QLatin1Char('2') + QString::number(j), QSize(274, 198)};
-        expected << Expected{runtimeDir() + QStringLiteral("/Pictures/Menu/") + code, QSize(166, 120)};
+            expected << Expected{dir + sentencePictureName(code, j), QSize(274, 198)};
+        expected << Expected{dir + menuPictureName(code), QSize(166, 120)};
         for (const Expected &e : expected) {
             QString found;
-            const QImage img = loadPictureOrJpg(e.stem, &found);
-            QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing or unreadable: %1.bmp/.jpg").arg(e.stem)));
+            const QImage img = loadPictureOrJpg(e.bmpPath, &found);
+            QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing or unreadable: %1 (or .jpg)").arg(e.bmpPath)));
             QVERIFY2(img.size() == e.size, qPrintable(QStringLiteral("%1 is %2x%3, expected %4x%5")
                                                           .arg(found)
                                                           .arg(img.width())
@@ -222,23 +214,20 @@ private slots:
         QFile f(runtimeDir() + QStringLiteral("/Sounds/") + name);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         const QByteArray wav = f.readAll();
-        QVERIFY(wav.size() > 44);
-        QCOMPARE(wav.left(4), QByteArray("RIFF"));
-        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
-        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
-        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
-        QCOMPARE(u16(20), quint16(1));     // PCM
-        QCOMPARE(u16(22), quint16(1));     // mono
-        QCOMPARE(u32(24), quint32(22050)); // rate
-        QCOMPARE(u16(34), quint16(16));    // bits
-        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
-        const quint32 bytes = u32(40);
-        QCOMPARE(qsizetype(bytes), wav.size() - 44);
-        const double seconds = bytes / 44100.0;
+        QString error;
+        const std::optional<WavSound> sound = parseWav(wav, &error);
+        QVERIFY2(sound, qPrintable(error));
+        QCOMPARE(sound->format.sampleRate, 22050);
+        QCOMPARE(sound->format.channels, 1);
+        QCOMPARE(sound->format.bitsPerSample, 16);
+        // The plain 44-byte header that tells the samples' true size, and
+        // nothing else: the program times sounds from the file's size.
+        QVERIFY(wav == wavBytes(sound->format, sound->pcm));
+        const double seconds = sound->durationUs() / 1e6;
         QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(QStringLiteral("%1 s").arg(seconds)));
         int peak = 0;
-        for (quint32 i = 0; i + 1 < bytes; i += 2)
-            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + i))));
+        for (qsizetype i = 0; i + 1 < sound->pcm.size(); i += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(sound->pcm.constData() + i))));
         QVERIFY2(peak > 8000, qPrintable(QStringLiteral("peak %1").arg(peak)));
     }
 };

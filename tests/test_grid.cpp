@@ -1,7 +1,7 @@
 // The picture grid: the cells for every item count, orders in and out of
 // shuffle, and the exact draws a shuffle makes.
 #include "mainwindow/Grid.h"
-#include "platform/Random.h"
+#include "tests/doubles/ScriptedRandom.h"
 
 #include <QRect>
 #include <QtTest>

@@ -1,17 +1,27 @@
-// The main window's own commands: stopping timers, Shuffle and Captions
-// with the settings file, caption replay and blinking, Ctrl+P scenes,
-// centring when maximised, and program end.
-#include "app/Media.h"
-#include "app/SharedState.h"
+// The main window's own commands (timers, Ctrl+P scenes, centring when
+// maximised, program end, the caption frame) and the commands that reach the
+// activity on screen: Shuffle, Captions, caption replay and placement, and
+// menus that pause the game and give it back.
+#include "activities/ActivityHost.h"
+#include "activities/Again.h"
+#include "activities/Puzzle.h"
+#include "activities/Quiz.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
+#include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/MainForm.h"
+#include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace zarandel;
+using test::GameFixture;
 
 namespace {
 struct Window
@@ -27,6 +37,24 @@ struct Window
     }
     QList<QByteArray> settingsLines() const { return f.settingsText().split('\n'); }
 };
+
+// Opening a menu of the bar as the learner does: it pops up, then hides,
+// and the queued work of its closing runs.
+void openMenu(QMenu *menu) { menu->popup(QPoint(10, 10)); }
+void closeMenu(QMenu *menu)
+{
+    menu->hide();
+    QCoreApplication::processEvents();
+}
+
+// Starts an activity and runs it to a point where one of its steps waits.
+void startAndWait(GameFixture &g, int activity)
+{
+    g.host->Start(activity);
+    g.advance(activity == WordsActivity ? 0 : 750);  // Quiz, Puzzle: the first prompt plays
+    if (activity == WordsActivity)
+        emit g.m().pictureClicked(2);  // a word plays
+}
 } // namespace
 
 class MainFormTest : public QObject
@@ -34,18 +62,24 @@ class MainFormTest : public QObject
     Q_OBJECT
 private slots:
     void builtState();
-    void stopAllTimersSparesMusicAndControls();
-    void shuffleTogglesWritesAndRestartsWordsOrQuiz_data();
-    void shuffleTogglesWritesAndRestartsWordsOrQuiz();
-    void captionsOffKeepsMemoryTurnCaption();
+    void timersAsBuilt_data();
+    void timersAsBuilt();
+    void shuffleRestartsOnlyWordsAndQuiz_data();
+    void shuffleRestartsOnlyWordsAndQuiz();
+    void captionsOnPlacesFrameByActivity_data();
     void captionsOnPlacesFrameByActivity();
+    void captionsOffHidesTheFrame();
+    void sentencesAndMemoryCaptionPlaces_data();
+    void sentencesAndMemoryCaptionPlaces();
     void captionReplay_data();
     void captionReplay();
     void captionTextIsPlainAndFramed();
     void flashBlinksEvery400ms();
     void ctrlPCyclesScenesOnlyBeforeAnyActivity();
     void maximiseCentresPagesAndRestoreReturnsThem();
-    void openingMenusStopsWhatRuns();
+    void menuClosedWithoutChoiceGivesTheGameBack_data();
+    void menuClosedWithoutChoiceGivesTheGameBack();
+    void menuChoiceStartsInsteadOfGivingBack();
     void endClosesTheWindow();
 };
 
@@ -69,25 +103,46 @@ void MainFormTest::builtState()
     QCOMPARE(m.TimerJigsaw->interval(), 75);
 }
 
-void MainFormTest::stopAllTimersSparesMusicAndControls()
+void MainFormTest::timersAsBuilt_data()
 {
-    Window w;
-    MainForm &m = *w.form;
-    const auto timers = m.findChildren<Timer *>();
-    QCOMPARE(timers.size(), 28);
-    for (Timer *t : timers)
-        t->start();
-    m.StopAllTimers();
-    QStringList running;
-    for (Timer *t : timers)
-        if (t->isEnabled())
-            running << t->objectName();
-    running.sort();
-    QCOMPARE(running, (QStringList{"TimerControl0", "TimerControl1", "TimerControl2", "TimerControl3",
-                                   "TimerControl4", "TimerControl5", "TimerControl6", "TimerControl7", "TimerMusic"}));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("stoppedWithSteps");
+    const std::initializer_list<std::tuple<const char *, int, bool>> timers{
+        {"TimerDelay1", 1000, true}, {"TimerDelay2", 1750, true}, {"TimerDelay3", 1750, true},
+        {"TimerPause", 1000, true},  {"TimerContinue", 20, true}, {"TimerJigsaw", 75, true},
+        {"SoundTimer1", 100, true},  {"SoundTimer2", 600, true},  {"SoundTimer3", 800, true},
+        {"TimerButtons", 2000, true}, {"TimerSnap", 20, true},    {"TimerFlash", 400, true},
+        {"Timer1", 500, true},       {"Timer2", 500, true},       {"Timer3", 800, true},
+        {"Timer4", 500, true},       {"Timer5", 700, true},       {"Timer6", 1000, true},
+        {"TimerMenu", 3000, true},   {"TimerMusic", 20, false},   {"TimerControl0", 20, false},
+        {"TimerControl1", 20, false}, {"TimerControl2", 20, false}, {"TimerControl3", 20, false},
+        {"TimerControl4", 20, false}, {"TimerControl5", 20, false}, {"TimerControl6", 20, false},
+        {"TimerControl7", 20, false}};
+    for (const auto &[name, interval, stopped] : timers)
+        QTest::newRow(name) << QString(name) << interval << stopped;
 }
 
-void MainFormTest::shuffleTogglesWritesAndRestartsWordsOrQuiz_data()
+// Every main window timer as built, and whether StopAllTimers switches it
+// off; the window has these 28 and no others.
+void MainFormTest::timersAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(int, interval);
+    QFETCH(bool, stoppedWithSteps);
+    Window w;
+    MainForm &m = *w.form;
+    QCOMPARE(m.findChildren<Timer *>(QString(), Qt::FindDirectChildrenOnly).size(), 28);
+    auto *t = m.findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(t);
+    QCOMPARE(t->interval(), interval);
+    QVERIFY(!t->isEnabled());
+    t->start();
+    m.StopAllTimers();
+    QCOMPARE(t->isEnabled(), !stoppedWithSteps);
+}
+
+void MainFormTest::shuffleRestartsOnlyWordsAndQuiz_data()
 {
     QTest::addColumn<int>("activity");
     QTest::addColumn<bool>("restarted");
@@ -97,106 +152,278 @@ void MainFormTest::shuffleTogglesWritesAndRestartsWordsOrQuiz_data()
     QTest::newRow("none") << int(NoActivity) << false;
 }
 
-void MainFormTest::shuffleTogglesWritesAndRestartsWordsOrQuiz()
+void MainFormTest::shuffleRestartsOnlyWordsAndQuiz()
 {
     QFETCH(int, activity);
     QFETCH(bool, restarted);
-    Window w;
-    MainForm &m = *w.form;
-    w.state.Activity = activity;
+    GameFixture g(7);
+    MainForm &m = g.m();
+    if (activity != NoActivity)
+        startAndWait(g, activity);
+    // Every start moves the check mark: it is taken off and put back.
+    QSignalSpy starts(activity == NoActivity ? m.mnuWords : m.activityEntries()[activity], &QAction::toggled);
     m.mnuShuffle->setChecked(true);
-    QList<int> started;
-    m.hooks.startActivity = [&](int a) { started << a; };
     m.mnuShuffle->trigger();
-    QVERIFY(!w.state.ShuffleOn);
-    QVERIFY(!w.state.SavedShuffle);
-    QCOMPARE(w.settingsLines().value(0), QByteArray("0"));
-    QCOMPARE(started, restarted ? QList<int>{activity} : QList<int>{});
+    QVERIFY(!g.state.ShuffleOn);
+    QVERIFY(!g.state.SavedShuffle);
+    QCOMPARE(g.f.settingsText().split('\n').value(0), QByteArray("0"));
+    QCOMPARE(starts.size(), restarted ? 2 : 0);
     m.mnuShuffle->trigger();
-    QVERIFY(w.state.ShuffleOn);
-    QCOMPARE(w.settingsLines().value(0), QByteArray("-1"));
+    QVERIFY(g.state.ShuffleOn);
+    QCOMPARE(g.f.settingsText().split('\n').value(0), QByteArray("-1"));
 }
 
-void MainFormTest::captionsOffKeepsMemoryTurnCaption()
+void MainFormTest::captionsOnPlacesFrameByActivity_data()
 {
-    Window w;
-    MainForm &m = *w.form;
-    m.show();
-    for (int activity : {int(Memory2Activity), int(QuizActivity)}) {
-        w.state.Activity = activity;
-        w.state.CaptionsOn = true;
-        m.mnuCaptions->setChecked(true);
-        m.SetCaptionText("Turno de Ana");
-        m.LabelFrame->show();
-        m.mnuCaptions->trigger();
-        QVERIFY(!w.state.CaptionsOn);
-        QCOMPARE(m.LabelFrame->isVisible(), activity == Memory2Activity);
-        QCOMPARE(w.settingsLines().value(1), QByteArray("0"));
-    }
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Words: over the picture") << int(WordsActivity) << true;
+    QTest::newRow("Quiz: above the page bottom") << int(QuizActivity) << true;
+    QTest::newRow("Puzzle: above the page bottom") << int(PuzzleActivity) << true;
+    QTest::newRow("none: untouched") << int(NoActivity) << false;
 }
 
 void MainFormTest::captionsOnPlacesFrameByActivity()
 {
-    Window w;
-    MainForm &m = *w.form;
-    m.show();
-    m.mnuCaptions->setChecked(false);
-    w.state.CaptionsOn = false;
-    w.state.Activity = QuizActivity;
-    m.SetCaptionText(" Encuentra un perro. ");
-    m.mnuCaptions->trigger();
-    QVERIFY(w.state.CaptionsOn);
-    QVERIFY(m.LabelFrame->isVisible());
-    // Centred across the window, 1020 twips above the page's bottom.
-    QCOMPARE(m.LabelFrame->y(), px(9999 - 1020));
-    QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - px(m.outerWidthTwips()) / 2) <= 1);
-
-    // Words: just above the picture last clicked, centred on it.
-    m.mnuCaptions->trigger();
-    w.state.Activity = WordsActivity;
+    QFETCH(int, activity);
+    QFETCH(bool, shown);
+    GameFixture g(7);
+    MainForm &m = g.m();
+    if (activity != NoActivity)
+        startAndWait(g, activity);
     m.LastPicture = 4;
     m.Picture1[4]->setGeometry(300, 200, 188, 177);
+    m.mnuCaptions->setChecked(true);
+    m.mnuCaptions->trigger();  // off
+    QVERIFY(!m.LabelFrame->isVisible());
+    m.SetCaptionText("un perro");
+    m.LabelFrame->move(7, 7);
+    m.mnuCaptions->trigger();  // on
+    QVERIFY(g.state.CaptionsOn);
+    QCOMPARE(g.f.settingsText().split('\n').value(1), QByteArray("-1"));
+    QCOMPARE(m.LabelFrame->isVisible(), shown);
+    if (activity == WordsActivity) {
+        QCOMPARE(m.LabelFrame->y(), px(twipsOf(200) - 90));
+        QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - (300 + 94)) <= 1);
+    } else if (shown) {
+        QCOMPARE(m.LabelFrame->y(), px(9999 - 1020));
+        QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - px(m.outerWidthTwips()) / 2) <= 1);
+    } else {
+        QCOMPARE(m.LabelFrame->pos(), QPoint(7, 7));
+    }
+}
+
+void MainFormTest::captionsOffHidesTheFrame()
+{
+    GameFixture g(7);
+    MainForm &m = g.m();
+    startAndWait(g, QuizActivity);
+    QVERIFY(m.LabelFrame->isVisible());
+    m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();
-    QCOMPARE(m.LabelFrame->y(), px(twipsOf(200) - 90));
-    QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - (300 + 94)) <= 1);
+    QVERIFY(!g.state.CaptionsOn);
+    QVERIFY(!m.LabelFrame->isVisible());
+    QCOMPARE(g.f.settingsText().split('\n').value(1), QByteArray("0"));
+}
+
+void MainFormTest::sentencesAndMemoryCaptionPlaces_data()
+{
+    QTest::addColumn<bool>("questions");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("switchedOn");  // rise in twips, -1: the top stays
+    QTest::addColumn<int>("resized");
+    QTest::newRow("statements") << false << 6 << 3840 << 3900;
+    QTest::newRow("questions, 3") << true << 3 << -1 << -1;
+    QTest::newRow("questions, 4") << true << 4 << 1620 << 1620;
+    QTest::newRow("questions, 5") << true << 5 << 1620 << 2200;
+    QTest::newRow("questions, 6") << true << 6 << 1620 << 1620;
+    QTest::newRow("questions, 7") << true << 7 << 4620 << 5700;
+    QTest::newRow("questions, 8") << true << 8 << 4620 << 5700;
+    QTest::newRow("questions, 9") << true << 9 << -1 << 820;
+}
+
+// Sentences places its caption by phase and number of sentences, with
+// different numbers for Captions switched on and for a resize.
+void MainFormTest::sentencesAndMemoryCaptionPlaces()
+{
+    QFETCH(bool, questions);
+    QFETCH(int, count);
+    QFETCH(int, switchedOn);
+    QFETCH(int, resized);
+    QCOMPARE(caption::sentencesRiseWhenSwitchedOn(questions, count).value_or(-1), switchedOn);
+    QCOMPARE(caption::sentencesRiseAfterResize(questions, count).value_or(-1), resized);
+    QCOMPARE(caption::SentencesShiftWhenSwitchedOn, -45);
+    QCOMPARE(caption::MemoryTurnRiseAfterResize, 840);
+
+    // The place itself: centred, `rise` above the page's bottom; without a
+    // rise only the left changes.
+    Window w;
+    MainForm &m = *w.form;
+    m.SetCaptionText("¿Qué es?");
+    m.LabelFrame->move(0, 123);
+    m.PlaceCaptionAbovePageBottom(m.Background_5, caption::sentencesRiseWhenSwitchedOn(questions, count),
+                                  caption::SentencesShiftWhenSwitchedOn);
+    QCOMPARE(m.LabelFrame->y(), switchedOn < 0 ? 123 : px(9999 - switchedOn));
+    QCOMPARE(m.LabelFrame->x(), px((m.outerWidthTwips() - twipsOf(m.LabelFrame->width())) / 2 - 45));
 }
 
 void MainFormTest::captionReplay_data()
 {
     QTest::addColumn<int>("activity");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("statementIndex");
     QTest::addColumn<QString>("sound");
-    // Item 7 asked, picture 5 last clicked, 6 sentences.
-    QTest::newRow("Words") << 0 << "Pets" << 0 << "Pets\\Pets5.wav";
-    QTest::newRow("Quiz") << 1 << "Pets" << 0 << "Pets\\Pets307.wav";
-    QTest::newRow("Puzzle with articles") << 2 << "Pets" << 0 << "Pets\\Pets407.wav";
-    QTest::newRow("Puzzle article-free") << 2 << "Numbers1" << 0 << "Numbers1\\Numbers1307.wav";
-    QTest::newRow("Puzzle Family") << 2 << "Family" << 0 << "Family\\Family307.wav";
-    QTest::newRow("Sentences statement") << 6 << "Pets" << 2 << "Pets\\Pets22.wav";
-    QTest::newRow("Sentences question") << 6 << "Pets" << 6 << "Pets\\Pets37.wav";
-    QTest::newRow("Memory") << 4 << "Pets" << 0 << "";
-    QTest::newRow("Snap") << 5 << "Pets" << 0 << "";
+    // Item 7 asked (the fourth question), picture 5 last clicked.
+    QTest::newRow("Words") << 0 << "Pets" << "Pets/Pets5.wav";
+    QTest::newRow("Quiz") << 1 << "Pets" << "Pets/Pets307.wav";
+    QTest::newRow("Puzzle with articles") << 2 << "Pets" << "Pets/Pets407.wav";
+    QTest::newRow("Puzzle article-free") << 2 << "Numbers1" << "Numbers1/Numbers1307.wav";
+    QTest::newRow("Puzzle Family") << 2 << "Family" << "Family/Family307.wav";
+    QTest::newRow("nothing on screen") << -1 << "Pets" << "";
 }
 
 void MainFormTest::captionReplay()
 {
     QFETCH(int, activity);
     QFETCH(QString, code);
-    QFETCH(int, statementIndex);
     QFETCH(QString, sound);
-    Window w;
-    MainForm &m = *w.form;
-    w.state.Activity = activity;
-    w.state.TopicCode = code;
-    w.state.SentenceCount = 6;
+    GameFixture g(9, code);
+    MainForm &m = g.m();
+    if (activity >= 0)
+        g.host->Start(activity);
+    if (activity == QuizActivity || activity == PuzzleActivity) {
+        g.questions().QuestionOrder[3] = 7;
+        g.questions().QuestionNumber = 3;
+    }
     m.LastPicture = 5;
-    m.QuestionOrder[3] = 7;
-    m.QuestionNumber = 3;
-    m.StatementIndex = statementIndex;
-    m.show();
+    g.clearSounds();
     QTest::mouseClick(m.Label, Qt::LeftButton);
-    QCOMPARE(w.f.sound.names(w.state.SoundsFolder), sound.isEmpty() ? QStringList{} : QStringList{hostPath(sound)});
+    QCOMPARE(g.sounds(), sound.isEmpty() ? QStringList{} : QStringList{sound});
+}
+
+void MainFormTest::maximiseCentresPagesAndRestoreReturnsThem()
+{
+    // Maximised on a 1920 x 1080 screen: the page block is centred.
+    QCOMPARE(MainForm::pageOrigin(Qt::WindowMaximized, 28800, 16200), QPoint(px(7432), px(2625)));
+    QCOMPARE(MainForm::pageOrigin(Qt::WindowNoState, 28800, 16200), QPoint(0, 0));
+
+    // Back to normal: every page returns to 0, 0 and a Words caption stays
+    // over the same picture.
+    GameFixture g(7);
+    MainForm &m = g.m();
+    g.host->Start(WordsActivity);
+    m.LastPicture = 2;
+    m.Picture1[2]->setGeometry(400, 300, 188, 177);
+    for (QLabel *page : m.pages())
+        page->move(495, 175);
+    m.SetCaptionText("un gato");
+    m.PlaceCaptionOverPicture(2);
+    m.LabelFrame->show();
+    const QPoint captionInPage = m.LabelFrame->pos() - m.BackGround_1->pos();
+    m.ResizeLayout();
+    for (QLabel *page : m.pages())
+        QCOMPARE(page->pos(), QPoint(0, 0));
+    QCOMPARE(m.LabelFrame->pos(), captionInPage);
+}
+
+void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<bool>("atTheEnd");  // in the 3 s before "¿De nuevo?"
+    for (const char *menu : {"Activity", "Options", "*****"}) {
+        QTest::addRow("%s, Words voice", menu) << QString(menu) << int(WordsActivity) << false;
+        QTest::addRow("%s, Quiz prompt", menu) << QString(menu) << int(QuizActivity) << false;
+        QTest::addRow("%s, Puzzle prompt", menu) << QString(menu) << int(PuzzleActivity) << false;
+        QTest::addRow("%s, Quiz end", menu) << QString(menu) << int(QuizActivity) << true;
+    }
+}
+
+// A menu opened by accident and closed again: the step that was running
+// comes back from a full interval, the caption with it, and the game goes on.
+void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, activity);
+    QFETCH(bool, atTheEnd);
+    GameFixture g(2);
+    MainForm &m = g.m();
+    startAndWait(g, activity);
+    if (atTheEnd) {
+        while (!m.Timer3->isEnabled()) {
+            QVERIFY(g.waitForInput());
+            emit m.pictureClicked(g.asked());
+        }
+    }
+    Timer *running = atTheEnd ? m.Timer3 : m.TimerDelay1;
+    QVERIFY(running->isEnabled());
+    const bool captionShown = m.LabelFrame->isVisible();
+    g.advance(running->interval() / 2);
+
+    QMenu *bar = menu == "Activity" ? m.mnuActivity : menu == "Options" ? m.mnuSettings : nullptr;
+    if (bar) {
+        openMenu(bar);
+        QVERIFY(!running->isEnabled());
+        if (bar == m.mnuActivity)
+            QVERIFY(!m.LabelFrame->isVisible());
+        g.advance(10000);  // the child looks at the menu for a while
+        const qint64 closed = g.now();
+        closeMenu(bar);
+        QVERIFY(running->isEnabled());
+        QCOMPARE(g.f.clock.nextDue(), closed + running->interval());
+    } else {
+        m.mnuStars->trigger();  // no picture menu to choose from yet
+        QVERIFY(running->isEnabled());
+    }
+    QCOMPARE(m.LabelFrame->isVisible(), captionShown);
+    if (atTheEnd) {
+        QVERIFY(g.runUntil([&] { return g.host->again().box().isVisible(); }));
+    } else {
+        QVERIFY(g.waitForInput());
+        g.clearSounds();
+        if (activity == PuzzleActivity)
+            emit m.pictureBoxClicked(g.asked());
+        else
+            emit m.pictureClicked(activity == WordsActivity ? 1 : g.asked());
+        g.advance(1000);
+        QVERIFY(!g.sounds().isEmpty());  // the click was heard
+    }
+}
+
+// Choosing an entry acts as the entry says: a new activity starts and
+// nothing of the old one comes back; a command that starts nothing
+// (Captions) gives the game back.
+void MainFormTest::menuChoiceStartsInsteadOfGivingBack()
+{
+    GameFixture g(7);
+    MainForm &m = g.m();
+    startAndWait(g, WordsActivity);
+    QVERIFY(m.TimerDelay1->isEnabled());
+    openMenu(m.mnuActivity);
+    m.mnuActivity->hide();  // the menu hides before its entry acts
+    m.mnuQuiz->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(g.state.Activity, int(QuizActivity));
+    QVERIFY(!m.TimerDelay1->isEnabled());
+    QVERIFY(m.TimerPause->isEnabled());
+    QCOMPARE(m.TimerPause->interval(), 750);
+
+    g.advance(750);
+    QVERIFY(m.TimerDelay1->isEnabled());
+    openMenu(m.mnuSettings);
+    // Moving on to the next menu of the bar keeps the game paused.
+    m.mnuSettings->hide();
+    openMenu(m.mnuActivity);
+    QCoreApplication::processEvents();
+    QVERIFY(!m.TimerDelay1->isEnabled());
+    closeMenu(m.mnuActivity);
+    QVERIFY(m.TimerDelay1->isEnabled());
+
+    openMenu(m.mnuSettings);
+    m.mnuSettings->hide();
+    m.mnuCaptions->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(m.TimerDelay1->isEnabled());
+    QVERIFY(g.waitForInput());
 }
 
 void MainFormTest::captionTextIsPlainAndFramed()
@@ -247,55 +474,6 @@ void MainFormTest::ctrlPCyclesScenesOnlyBeforeAnyActivity()
     w.state.Activity = WordsActivity;
     QTest::keyClick(&m, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(w.state.SceneNumber, 2);
-}
-
-void MainFormTest::maximiseCentresPagesAndRestoreReturnsThem()
-{
-    // Maximised on a 1920 x 1080 screen: the page block is centred.
-    QCOMPARE(MainForm::pageOrigin(Qt::WindowMaximized, 28800, 16200), QPoint(px(7432), px(2625)));
-    QCOMPARE(MainForm::pageOrigin(Qt::WindowNoState, 28800, 16200), QPoint(0, 0));
-
-    // Back to normal: every page returns to 0, 0 and a Words caption stays
-    // over the same picture.
-    Window w;
-    MainForm &m = *w.form;
-    m.show();
-    w.state.Activity = WordsActivity;
-    m.LastPicture = 2;
-    m.Picture1[2]->setGeometry(400, 300, 188, 177);
-    for (QLabel *page : m.pages())
-        page->move(495, 175);
-    m.SetCaptionText("un gato");
-    m.PlaceCaptionOverPicture(2);
-    m.LabelFrame->show();
-    const QPoint captionInPage = m.LabelFrame->pos() - m.BackGround_1->pos();
-    m.ResizeLayout();
-    for (QLabel *page : m.pages())
-        QCOMPARE(page->pos(), QPoint(0, 0));
-    QCOMPARE(m.LabelFrame->pos(), captionInPage);
-}
-
-void MainFormTest::openingMenusStopsWhatRuns()
-{
-    Window w;
-    MainForm &m = *w.form;
-    m.show();
-    // Activity: the caption goes and every step in progress stops.
-    m.TimerDelay1->start();
-    m.LabelFrame->show();
-    emit m.mnuActivity->aboutToShow();
-    QVERIFY(!m.TimerDelay1->isEnabled());
-    QVERIFY(!m.LabelFrame->isVisible());
-    // Options while Snap runs pauses it so its button can resume.
-    int paused = 0;
-    m.hooks.snapPaused = [&] { ++paused; };
-    w.state.Activity = SnapActivity;
-    m.SnapRunning = true;
-    m.TimerSnap->start();
-    emit m.mnuSettings->aboutToShow();
-    QCOMPARE(paused, 1);
-    QVERIFY(!m.SnapRunning);
-    QVERIFY(!m.TimerSnap->isEnabled());
 }
 
 void MainFormTest::endClosesTheWindow()

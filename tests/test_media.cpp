@@ -1,8 +1,8 @@
 // Media services: voice timing, the .jpg fallback of topic pictures, and
 // what the sound channel is asked to play.
-#include "app/Media.h"
-#include "app/SharedState.h"
-#include "tests/support/RecordingSoundOutput.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
+#include "tests/doubles/RecordingSoundOutput.h"
 
 #include <QImage>
 #include <QLabel>

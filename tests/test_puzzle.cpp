@@ -7,6 +7,7 @@
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "platform/Timer.h"
+#include "rules/TopicNames.h"
 #include "tests/support/GameFixture.h"
 
 #include <QLabel>
@@ -171,7 +172,7 @@ void PuzzleTest::revealInOrderThenJudge()
     QVERIFY(!g.m().TimerJigsaw->isEnabled());
     QVERIFY(g.sounds().value(0).startsWith("gen10"));
     QVERIFY(p.PuzzleSolved[b]);
-    QCOMPARE(g.m().QuestionNumber, 1);
+    QCOMPARE(g.questions().QuestionNumber, 1);
 }
 
 void PuzzleTest::wrongPictureIsCoveredAsBefore_data()
@@ -193,7 +194,7 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     g.host->Start(PuzzleActivity);
     g.advance(750);
     const int asked = g.asked();
-    const QString prompt = Quiz::itemSound(topic, promptSeries, asked).replace('\\', '/');
+    const QString prompt = itemRecording(topic, promptSeries, asked).replace('\\', '/');
     QCOMPARE(g.sounds(), QStringList{prompt});
     QCOMPARE(g.m().Label->text(), QString(" Encuentra el w%1. ").arg(asked));
     QVERIFY(g.waitForInput());
@@ -206,7 +207,7 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
     QVERIFY(g.sounds().isEmpty());
     g.advance(100);
-    QCOMPARE(g.sounds(), QStringList{Quiz::itemSound(topic, nameSeries, wrong).replace('\\', '/')});
+    QCOMPARE(g.sounds(), QStringList{itemRecording(topic, nameSeries, wrong).replace('\\', '/')});
     // Clicks while the name is heard are ignored, even on another picture.
     emit g.m().pictureBoxClicked(asked);
     QVERIFY(!g.m().TimerJigsaw->isEnabled());
@@ -252,7 +253,7 @@ void PuzzleTest::wholeGameAndAgain()
     QTest::mouseClick(box.CommandYes, Qt::LeftButton);
     g.advance(1020);
     QCOMPARE(g.state.Activity, int(PuzzleActivity));
-    QCOMPARE(m.QuestionNumber, 0);
+    QCOMPARE(g.questions().QuestionNumber, 0);
     for (int b = 0; b < 9; ++b) {
         QVERIFY(!p.PuzzleSolved[b]);
         QCOMPARE(uncovered(p, b).count(u'1'), g.state.PiecesShown);
@@ -276,14 +277,14 @@ void PuzzleTest::wholeGameAndAgain()
 void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
 {
     GameFixture g(7);
-    Quiz &quiz = g.host->quiz();
+    const PraiseHistory &praise = g.host->praise();
     g.host->Start(QuizActivity);
     for (int q = 0; q < 6; ++q) {  // all but the last
         QVERIFY(g.waitForInput());
         emit g.m().pictureClicked(g.asked());
     }
-    const int last = quiz.LastPraise;
-    const int beforeLast = quiz.PraiseBeforeLast;
+    const int last = praise.LastPraise;
+    const int beforeLast = praise.PraiseBeforeLast;
     QVERIFY(last != 0 && beforeLast != 0);
     g.host->Start(PuzzleActivity);
     QVERIFY(g.waitForInput());
@@ -320,14 +321,17 @@ void PuzzleTest::optionsDialog()
     QVERIFY(m.TimerDelay1->isEnabled());
     const int interval = m.TimerDelay1->interval();
 
-    // Through the menu, as the learner does: opening it stops the timers.
+    // Through the menu, as the learner does: opening it stops the timers,
+    // the menu closes, then the entry acts.
     emit m.mnuSettings->aboutToShow();
     QVERIFY(!m.TimerDelay1->isEnabled());
+    emit m.mnuSettings->aboutToHide();
     m.mnuJigsaw->trigger();
+    QCoreApplication::processEvents();
     QVERIFY(box.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &box);
     QVERIFY(!m.TimerDelay1->isEnabled());  // paused while the dialog is up
-    QCOMPARE(g.state.PausedTimers, (std::array<bool, 6>{false, false, false, false, true, false}));
+    QVERIFY(g.state.PausedTimers.contains(StepTimer::TimerDelay1));
     g.advance(20);
     QVERIFY(box.Option1[5]->isChecked());
     QTest::mouseClick(box.Option1[2], Qt::LeftButton, {}, QPoint(5, 5));
@@ -342,13 +346,15 @@ void PuzzleTest::optionsDialog()
         QVERIFY(g.state.OptionsConfirmed);
         if (activity == PuzzleActivity) {
             // Restarted with two pieces in place.
-            QCOMPARE(m.QuestionNumber, 0);
+            QCOMPARE(g.questions().QuestionNumber, 0);
             QVERIFY(m.TimerPause->isEnabled());
             for (int b = 0; b < 7; ++b)
                 QCOMPARE(uncovered(p, b).count(u'1'), 2);
         } else {
+            // Nothing restarted: the game goes on where it was.
             QCOMPARE(g.state.Activity, activity);
-            QVERIFY(!m.TimerDelay1->isEnabled());  // the saved timers are not given back
+            QVERIFY(m.TimerDelay1->isEnabled());
+            QVERIFY(g.waitForInput());
         }
     } else {
         QCOMPARE(g.state.PiecesShown, 5);

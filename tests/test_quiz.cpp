@@ -3,6 +3,7 @@
 #include "activities/Again.h"
 #include "activities/Quiz.h"
 #include "platform/Timer.h"
+#include "tests/doubles/ScriptedRandom.h"
 #include "tests/support/GameFixture.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ QList<int> answerAllRight(GameFixture &g)
     while (true) {
         if (!g.waitForInput())
             return praises;
-        const bool last = g.m().QuestionNumber + 1 == n;
+        const bool last = g.questions().QuestionNumber + 1 == n;
         g.clearSounds();
         emit g.m().pictureClicked(g.asked());
         const QString heard = g.sounds().value(0);
@@ -75,16 +76,18 @@ void QuizTest::wholeGame()
     g.state.CaptionsOn = captions;
     g.state.ShuffleOn = false;
     MainForm &m = g.m();
+    g.state.InputReady = true;  // as Words leaves it
     g.host->Start(QuizActivity);
 
     QCOMPARE(g.state.Activity, int(QuizActivity));
+    QVERIFY(!g.state.InputReady);  // no click counts before the first prompt
     QVERIFY(m.mnuQuiz->isChecked());
     QVERIFY(m.BackGround_1->isVisible());
     QVERIFY(!m.mnuPlayers->isEnabled());
     for (int i = 0; i < 7; ++i)  // Shuffle off: pictures in item order
         QCOMPARE(m.grid.GridOrder[i], i);
     {
-        std::set<int> order(m.QuestionOrder.begin(), m.QuestionOrder.begin() + 7);
+        std::set<int> order(g.questions().QuestionOrder.begin(), g.questions().QuestionOrder.begin() + 7);
         QCOMPARE(int(order.size()), 7);
     }
 
@@ -138,7 +141,7 @@ void QuizTest::wholeGame()
         }
     }
     QCOMPARE(int(askedItems.size()), 7);
-    QCOMPARE(m.QuestionNumber, 6);
+    QCOMPARE(g.questions().QuestionNumber, 6);
 
     // "¿De nuevo?" 3000 ms after the last answer.
     ContinueBox &box = g.host->again().box();
@@ -178,7 +181,7 @@ void QuizTest::againAnswers()
     if (yes) {
         // A new game: new order, first question 750 ms on.
         QCOMPARE(g.state.Activity, int(QuizActivity));
-        QCOMPARE(m.QuestionNumber, 0);
+        QCOMPARE(g.questions().QuestionNumber, 0);
         QVERIFY(m.TimerPause->isEnabled());
         QCOMPARE(m.TimerPause->interval(), 750);
         QVERIFY(m.mnuQuiz->isChecked());
@@ -215,15 +218,13 @@ void QuizTest::praiseChoice()
     QFETCH(int, questionNumber);
     QFETCH(QList<int>, draws);
     QFETCH(int, expected);
-    GameFixture g(7);
-    Quiz &quiz = g.host->quiz();
-    quiz.LastPraise = last;
-    quiz.PraiseBeforeLast = beforeLast;
+    PraiseHistory praise{last, beforeLast};
+    ScriptedRandom random;
     for (int d : draws)
-        g.f.random.push(praiseDraw(d));
-    QCOMPARE(quiz.ChoosePraise(questionNumber), expected);
-    QCOMPARE(quiz.LastPraise, expected);
-    QCOMPARE(quiz.PraiseBeforeLast, last);
+        random.push(praiseDraw(d));
+    QCOMPARE(praise.choose(random, questionNumber), expected);
+    QCOMPARE(praise.LastPraise, expected);
+    QCOMPARE(praise.PraiseBeforeLast, last);
 }
 
 void QuizTest::praiseRuleHoldsAcrossGames()
@@ -273,7 +274,7 @@ void QuizTest::wrongAnswerNamesTheClickedItem()
     g.addSound(topic + "/" + topic + "305.wav", 5000);  // 100 ms of prompt
     g.addSound(name, 3400);                              // 100 ms of name
     g.host->Start(QuizActivity);
-    g.m().QuestionOrder[0] = 5;
+    g.questions().QuestionOrder[0] = 5;
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now(), qint64(850));
     g.clearSounds();
@@ -284,7 +285,7 @@ void QuizTest::wrongAnswerNamesTheClickedItem()
     QCOMPARE(g.sounds().size(), 1);
     g.advance(1);
     QCOMPARE(g.sounds(), (QStringList{name, topic + "/" + topic + "305.wav"}));
-    QCOMPARE(g.m().QuestionNumber, 0);
+    QCOMPARE(g.questions().QuestionNumber, 0);
 }
 
 void QuizTest::promptCaption_data()
@@ -304,7 +305,7 @@ void QuizTest::promptCaption()
     GameFixture g(7);
     g.state.WordCaption[2] = caption;
     g.host->Start(QuizActivity);
-    g.m().QuestionOrder[0] = 2;
+    g.questions().QuestionOrder[0] = 2;
     g.advance(750);
     QCOMPARE(g.m().Label->text(), shown);
     QCOMPARE(g.m().Label->textFormat(), Qt::PlainText);
@@ -323,7 +324,7 @@ void QuizTest::clicksOutsideWaitingAreIgnored()
     QVERIFY(g.waitForInput());
     emit g.m().pictureClicked(g.asked());
     emit g.m().pictureClicked(g.asked());  // during the praise
-    QCOMPARE(g.m().QuestionNumber, 1);
+    QCOMPARE(g.questions().QuestionNumber, 1);
     QCOMPARE(g.sounds().size(), 2);
 }
 

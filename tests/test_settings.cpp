@@ -1,7 +1,7 @@
 // The settings file: what a damaged or hand-edited file reads as, and that
 // writing never leaves a broken file nor overrides a read-only one.
-#include "app/Settings.h"
-#include "app/SharedState.h"
+#include "core/Settings.h"
+#include "core/SharedState.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,7 +58,8 @@ void SettingsTest::parse_data()
     QTest::newRow("not numbers read as 0") << QByteArray("yes\nno\nx\ny\nz\nw\n") << true << "0 0 5 7 1500 0 0";
     // Out-of-range values would break the games that use them: each falls
     // back to its start value.
-    QTest::newRow("out of range") << QByteArray("5\n0\n99\n1\n0\n7\n2\n") << true << "1 0 5 7 1500 0 1";
+    // A scene past 6 is kept: the next start wraps it round to 1.
+    QTest::newRow("out of range") << QByteArray("5\n0\n99\n1\n0\n7\n2\n") << true << "1 0 5 7 1500 7 1";
     QTest::newRow("huge and negative") << QByteArray("0\n0\n-3\n99999999999999999999\n-70000\n-1\n0\n") << true
                                        << "0 0 5 7 1500 0 0";
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01\n\x89PNG\r\n\x1a\n", 14) << false

@@ -19,8 +19,8 @@ private slots:
     void firstStartRunsEveryStepInOrder();
     void nextScene_data();
     void nextScene();
-    void earlyTopicOrOptionsCancelsTheAutomaticChooser_data();
-    void earlyTopicOrOptionsCancelsTheAutomaticChooser();
+    void earlyMenusDelayTheAutomaticChooser_data();
+    void earlyMenusDelayTheAutomaticChooser();
 };
 
 void StartupTest::firstStartRunsEveryStepInOrder()
@@ -36,8 +36,11 @@ void StartupTest::firstStartRunsEveryStepInOrder()
     startup.start();
     MainForm *main = startup.mainForm();
     QStringList steps;
-    main->hooks.topicChooser = [&] { steps << QStringLiteral("chooser@%1").arg(f.clock.nowMs()); };
-    main->hooks.pictureMenu = [&] { steps << QStringLiteral("menu@%1").arg(f.clock.nowMs()); };
+    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);  // no modal chooser here
+    QObject::connect(main, &MainForm::topicChooserRequested, main,
+                     [&] { steps << QStringLiteral("chooser@%1").arg(f.clock.nowMs()); });
+    QObject::connect(main, &MainForm::pictureMenuRequested, main,
+                     [&] { steps << QStringLiteral("menu@%1").arg(f.clock.nowMs()); });
 
     // The fresh settings file already names this start's scene.
     QCOMPARE(f.settingsText(), QByteArray("-1\n-1\n5\n7\n1500\n4\n0\n"));
@@ -76,6 +79,10 @@ void StartupTest::nextScene_data()
     QTest::newRow("6 gives 1") << QByteArray("0\n0\n5\n7\n1500\n6\n0\n") << 1;
     QTest::newRow("0 draws 1..6") << QByteArray("0\n0\n5\n7\n1500\n0\n0\n") << 6;  // draw 0.99
     QTest::newRow("six lines") << QByteArray("0\n0\n5\n7\n1500\n2\n") << 3;
+    // Past 6 wraps round as 6 does; only what cannot be a scene draws.
+    QTest::newRow("7 gives 1") << QByteArray("0\n0\n5\n7\n1500\n7\n0\n") << 1;
+    QTest::newRow("huge gives 1") << QByteArray("0\n0\n5\n7\n1500\n99999999999\n0\n") << 1;
+    QTest::newRow("negative draws") << QByteArray("0\n0\n5\n7\n1500\n-2\n0\n") << 6;
 }
 
 void StartupTest::nextScene()
@@ -93,7 +100,7 @@ void StartupTest::nextScene()
     QVERIFY(!startup.mainForm()->mnuShuffle->isChecked());
 }
 
-void StartupTest::earlyTopicOrOptionsCancelsTheAutomaticChooser_data()
+void StartupTest::earlyMenusDelayTheAutomaticChooser_data()
 {
     QTest::addColumn<QString>("what");
     QTest::newRow("Topic") << "Topic";
@@ -101,24 +108,34 @@ void StartupTest::earlyTopicOrOptionsCancelsTheAutomaticChooser_data()
     QTest::newRow("picture menu") << "*****";
 }
 
-void StartupTest::earlyTopicOrOptionsCancelsTheAutomaticChooser()
+// A menu opened in the first seconds pauses the automatic chooser; closed
+// without a choice, it gives it back, three seconds later. The Topic
+// command opens the chooser itself, once.
+void StartupTest::earlyMenusDelayTheAutomaticChooser()
 {
     QFETCH(QString, what);
     test::Fixture f;
     Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
     startup.start();
     MainForm *main = startup.mainForm();
-    int chooser = 0;
-    main->hooks.topicChooser = [&] { ++chooser; };
+    QList<qint64> chooser;
+    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);
+    QObject::connect(main, &MainForm::topicChooserRequested, main, [&] { chooser << f.clock.nowMs(); });
     f.clock.advance(2000 + 1500);
-    if (what == "Topic")
+    if (what == "Topic") {
         main->mnuTopic->trigger();
-    else if (what == "Options")
+    } else if (what == "Options") {
         emit main->mnuSettings->aboutToShow();
-    else
-        main->mnuStars->trigger();
-    f.clock.advance(10000);
-    QCOMPARE(chooser, what == "Topic" ? 1 : 0);
+        f.clock.advance(10000);
+        QVERIFY(chooser.isEmpty());
+        emit main->mnuSettings->aboutToHide();
+        QCoreApplication::processEvents();
+    } else {
+        main->mnuStars->trigger();  // no picture menu to choose from yet
+    }
+    const qint64 closed = f.clock.nowMs();
+    f.clock.advance(20000);
+    QCOMPARE(chooser, what == "Topic" ? QList<qint64>{3500} : QList<qint64>{closed + 3000});
     // The tune was not cut by the menus: TimerMusic is not one of theirs.
     QCOMPARE(f.sound.played().size(), size_t(1));
 }

@@ -1,6 +1,6 @@
 // The timer facade in virtual time: the activities' step chains depend on
 // exactly when ticks come and on switching off discarding the coming tick.
-#include "platform/Timer.h"
+#include "tests/doubles/ManualClock.h"
 
 #include <QtTest>
 

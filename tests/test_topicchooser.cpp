@@ -24,13 +24,14 @@ QColor colourOf(QLabel *label) { return label->palette().color(QPalette::WindowT
 // script plays the learner's part once the chooser has prepared itself.
 void runTopicCommand(test::TopicFixture &t, const std::function<void(GetWords &)> &script)
 {
-    t.form->hooks.topicChooser = [&] {
+    const auto shown = QObject::connect(t.form.get(), &MainForm::topicChooserRequested, t.form.get(), [&] {
         t.chooser->Timer1->start();
         t.chooser->show();
         t.clock.advance(20);
         script(*t.chooser);
-    };
+    });
     t.form->TopicCommand();
+    QObject::disconnect(shown);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // The topic file reader: how fields split, what is a failure, and what a
 // failed read still hands back.
-#include "topics/TopicFile.h"
+#include "rules/TopicFile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -42,7 +42,6 @@ class TestTopicFile : public QObject
 private slots:
     void reads_data();
     void reads();
-    void windows1252RoundTrip();
     void readsFromDisk();
 };
 
@@ -197,39 +196,6 @@ void TestTopicFile::reads()
     QCOMPARE(result.data.SentenceCount, sentenceCount);
     QCOMPARE(result.data.Statement, statement);
     QCOMPARE(result.data.Question, question);
-}
-
-void TestTopicFile::windows1252RoundTrip()
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(char(b));
-    const QString text = decodeWindows1252(all);
-    QCOMPARE(text.size(), 256);
-    QCOMPARE(text.at(0x80), QChar(0x20AC));  // euro sign
-    QCOMPARE(text.at(0x9F), QChar(0x0178));  // Y with diaeresis
-    QCOMPARE(text.at(0xBF), QChar(u'¿'));
-    QCOMPARE(text.at(0xF1), QChar(u'ñ'));
-    for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
-        QCOMPARE(text.at(undefined), QChar(0xFFFD));
-
-    // Every defined byte comes back as itself; the undefined ones cannot.
-    bool ok = true;
-    const QByteArray back = encodeWindows1252(text, &ok);
-    QVERIFY(!ok);
-    QCOMPARE(back.size(), 256);
-    for (int b = 0; b < 256; ++b) {
-        const bool undefined = text.at(b) == QChar(0xFFFD);
-        QCOMPARE(back.at(b), undefined ? '?' : char(b));
-    }
-
-    QCOMPARE(encodeWindows1252(u"¿De nuevo? días, números, 5 €"_qs, &ok),
-             QByteArray("\xBF" "De nuevo? d\xED" "as, n\xFAmeros, 5 \x80"));
-    QVERIFY(ok);
-    encodeWindows1252(u"perro 🐕"_qs, &ok);
-    QVERIFY(!ok);
-    encodeWindows1252(QString(QChar(0x81)), &ok);  // a C1 control, not the byte 0x81
-    QVERIFY(!ok);
 }
 
 void TestTopicFile::readsFromDisk()

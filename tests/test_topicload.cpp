@@ -1,7 +1,7 @@
 // Loading a topic without windows: what the topic's counts enable, the box
 // widths, and what a read leaves in SharedState, whole or failed.
-#include "app/SharedState.h"
-#include "topics/TopicFile.h"
+#include "core/SharedState.h"
+#include "rules/TopicFile.h"
 #include "topics/TopicLoad.h"
 #include "topics/TopicTable.h"
 
@@ -16,7 +16,6 @@ class TestTopicLoad : public QObject
 private slots:
     void plan_data();
     void plan();
-    void fileNames();
     void goodReadReplacesTheTopic();
     void failedReadLeavesNoTopic();
 };
@@ -59,15 +58,6 @@ void TestTopicLoad::plan()
     QTEST(plan.Picture1Width, "picture1Width");
     QTEST(plan.PictureBoxWidth, "pictureBoxWidth");
     QCOMPARE(plan.ShownBoxes, items);
-}
-
-void TestTopicLoad::fileNames()
-{
-    QCOMPARE(topicFileName("Pets"), QString("Pets.txt"));
-    QCOMPARE(itemPictureName("Pets", 3), QString("Pets/Pets3.bmp"));
-    QCOMPARE(itemPictureName("Pets", 11), QString("Pets/Pets11.bmp"));
-    QCOMPARE(sentencePictureName("Pets", 1), QString("Pets/Pets21.bmp"));
-    QCOMPARE(wordSoundName("Pets", 3), QString("Pets/Pets3.wav"));
 }
 
 void TestTopicLoad::goodReadReplacesTheTopic()

@@ -1,7 +1,7 @@
 // The topic table and SelectTopic: the overrides a topic forces, and the
 // user's own choices coming back when another topic (or none) is selected.
-#include "app/SharedState.h"
-#include "topics/TopicFile.h"
+#include "core/SharedState.h"
+#include "rules/Windows1252.h"
 #include "topics/TopicTable.h"
 
 #include <QRect>
@@ -50,10 +50,6 @@ void TestTopicTable::rowsAreConsistent()
     // The accents survive the trip from the source file.
     QCOMPARE(TopicTable()[24].Title, u"El zoológico"_qs);
     QCOMPARE(TopicTable()[18].Title.at(5), QChar(0xED));
-
-    QCOMPARE(menuPictureName("Pets"), QString("Menu/Pets.bmp"));
-    QCOMPARE(spokenTitleName(0), QString("Menu/Title0.wav"));
-    QCOMPARE(spokenTitleName(30), QString("Menu/Title30.wav"));
 }
 
 void TestTopicTable::titleLabelsFitTheChooser()

@@ -1,6 +1,9 @@
-// Our WAV reading: which files play, which are refused, and what exactly
-// comes out of the good ones. Fixtures are built here, byte by byte.
+// Our WAV files: which files play, which are refused, what exactly comes
+// out of the good ones and in what format the sound output plays them, and
+// that what we write is read back as written. Fixtures are built here, byte
+// by byte.
 #include "platform/WavFile.h"
+#include "rules/Wav.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,8 +11,7 @@
 #include <QTest>
 #include <QtEndian>
 
-using zarandel::WavFile;
-using zarandel::WavSound;
+using namespace zarandel;
 
 namespace {
 
@@ -68,6 +70,8 @@ private slots:
     void everyCutOfAGoodFileIsSafe();
     void randomDamageIsSafe();
     void readFromDisk();
+    void writes_data();
+    void writes();
 };
 
 void TestWavFile::parse_data()
@@ -142,7 +146,7 @@ void TestWavFile::parse()
     QFETCH(bool, ok);
 
     QString error;
-    const std::optional<WavSound> sound = WavFile::parse(bytes, &error);
+    const std::optional<WavSound> sound = parseWav(bytes, &error);
     QCOMPARE(sound.has_value(), ok);
     if (!ok) {
         QVERIFY(!error.isEmpty());
@@ -152,11 +156,16 @@ void TestWavFile::parse()
     QFETCH(int, channels);
     QFETCH(int, sampleFormat);
     QFETCH(QByteArray, pcm);
-    QCOMPARE(sound->format.sampleRate(), rate);
-    QCOMPARE(sound->format.channelCount(), channels);
-    QCOMPARE(int(sound->format.sampleFormat()), sampleFormat);
+    QCOMPARE(sound->format.sampleRate, rate);
+    QCOMPARE(sound->format.channels, channels);
     QCOMPARE(sound->pcm, pcm);
-    QCOMPARE(sound->frames(), qint64(pcm.size() / sound->format.bytesPerFrame()));
+    // What the sound output is handed for it.
+    const QAudioFormat audio = toAudioFormat(sound->format);
+    QCOMPARE(audio.sampleRate(), rate);
+    QCOMPARE(audio.channelCount(), channels);
+    QCOMPARE(int(audio.sampleFormat()), sampleFormat);
+    QCOMPARE(sound->format.bytesPerFrame(), audio.bytesPerFrame());
+    QCOMPARE(sound->frames(), qint64(pcm.size() / audio.bytesPerFrame()));
 }
 
 // A file can end anywhere (a copy cut short): no cut may crash, and what is
@@ -166,13 +175,13 @@ void TestWavFile::everyCutOfAGoodFileIsSafe()
     const QByteArray file = riff(chunk("LIST", "abc") + chunk("fmt ", extensibleBody(2, 44100, 16, 1))
                                  + chunk("data", pcm16.repeated(8)));
     for (int n = 0; n <= file.size(); ++n) {
-        const auto sound = WavFile::parse(file.left(n));
+        const auto sound = parseWav(file.left(n));
         if (sound) {
             QVERIFY(sound->pcm.size() <= n);
             QCOMPARE(sound->pcm.size() % 4, 0);
         }
     }
-    QVERIFY(WavFile::parse(file).has_value());
+    QVERIFY(parseWav(file).has_value());
 }
 
 void TestWavFile::randomDamageIsSafe()
@@ -183,7 +192,7 @@ void TestWavFile::randomDamageIsSafe()
         const int flips = 1 + int(rng.bounded(4));
         for (int f = 0; f < flips; ++f)
             damaged[int(rng.bounded(damaged.size()))] = char(rng.bounded(256));
-        const auto sound = WavFile::parse(damaged);
+        const auto sound = parseWav(damaged);
         if (sound)
             QVERIFY(sound->pcm.size() <= damaged.size());
     }
@@ -200,15 +209,15 @@ void TestWavFile::readFromDisk()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(good16);
     }
-    const auto sound = WavFile::read(goodPath);
+    const auto sound = readWav(goodPath);
     QVERIFY(sound.has_value());
     QCOMPARE(sound->pcm, pcm16);
     QCOMPARE(sound->durationUs(), qint64(4) * 1000000 / 22050);
 
     QString error;
-    QVERIFY(!WavFile::read(dir.filePath("missing.wav"), &error));
+    QVERIFY(!readWav(dir.filePath("missing.wav"), &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!WavFile::read(dir.path()));
+    QVERIFY(!readWav(dir.path()));
 
     // Over the limit: refused from its size, without reading 50 MB (the
     // file is sparse, so making it costs nothing).
@@ -217,10 +226,58 @@ void TestWavFile::readFromDisk()
         QFile f(bigPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(good16);
-        QVERIFY(f.resize(WavFile::MaxFileBytes + 1));
+        QVERIFY(f.resize(MaxWavFileBytes + 1));
     }
-    QVERIFY(!WavFile::read(bigPath, &error));
+    QVERIFY(!readWav(bigPath, &error));
     QCOMPARE(error, QStringLiteral("file too large"));
+}
+
+void TestWavFile::writes_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QByteArray>("pcm");
+    // The file as it must come out, from this test's own chunk builders.
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("16-bit mono, the pack's voices")
+        << 22050 << 1 << 16 << pcm16 << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", pcm16));
+    QTest::newRow("16-bit stereo") << 44100 << 2 << 16 << pcm16
+                                   << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16)) + chunk("data", pcm16));
+    // An odd-sized data chunk is followed by a pad byte the RIFF size counts.
+    const QByteArray pcm8 = QByteArray::fromHex("80ff00");
+    QTest::newRow("8-bit mono, odd length") << 11025 << 1 << 8 << pcm8
+                                            << riff(chunk("fmt ", fmtBody(1, 1, 11025, 8)) + chunk("data", pcm8));
+    QTest::newRow("no samples") << 22050 << 1 << 16 << QByteArray()
+                                << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16)) + chunk("data", {}));
+}
+
+void TestWavFile::writes()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(QByteArray, pcm);
+    QFETCH(QByteArray, file);
+
+    const WavFormat format{rate, channels, bits};
+    const QByteArray written = wavBytes(format, pcm);
+    QCOMPARE(written, file);
+    QCOMPARE(wavHeader(format, pcm.size()), file.left(44));
+    const auto back = parseWav(written);
+    QVERIFY(back.has_value());
+    QCOMPARE(back->format.sampleRate, rate);
+    QCOMPARE(back->format.channels, channels);
+    QCOMPARE(back->format.bitsPerSample, bits);
+    QCOMPARE(back->pcm, pcm);
+
+    if (channels == 1 && bits == 16) {
+        QList<qint16> samples;
+        for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
+            samples << qFromLittleEndian<qint16>(pcm.constData() + i);
+        QCOMPARE(pcm16MonoWav(rate, samples), file);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWavFile)

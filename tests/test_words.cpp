@@ -87,10 +87,30 @@ void WordsTest::clickSpeaksShowsAndWaitsForTheVoice()
     QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
     QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
 
-    // Clicking the caption replays the word.
+    // Clicking the caption replays the word; a double click replays it
+    // once, not twice with the second cutting off the first.
     QTest::mouseClick(m.Label, Qt::LeftButton);
     QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
     QCOMPARE(t.sound.played().size(), size_t(3));
+    // A double click as the window system delivers it: press, release,
+    // the second press as a double click, release.
+    QTest::mouseClick(m.Label, Qt::LeftButton);
+    QTest::mouseDClick(m.Label, Qt::LeftButton);
+    QTest::mouseRelease(m.Label, Qt::LeftButton);
+    QCOMPARE(t.sound.played().size(), size_t(4));
+    // A press that leaves the label before the release is no click.
+    QTest::mousePress(m.Label, Qt::LeftButton);
+    QTest::mouseRelease(m.Label, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(t.sound.played().size(), size_t(4));
+
+    // A new start hides the caption and keeps its text colour: only the
+    // ground is set.
+    m.SetCaptionTextColour(QColor(0, 0, 255));
+    t.activities->Start(WordsActivity);
+    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(t.state.InputReady);
+    QVERIFY(m.Label->styleSheet().contains(QColor(0, 0, 255).name()));
+    QVERIFY(m.Label->styleSheet().contains(QColor(255, 255, 224).name()));
 }
 
 void WordsTest::captionText_data()

@@ -1,13 +1,15 @@
 #include "topics/GetWords.h"
 
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Durations.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
+#include "rules/TopicNames.h"
 #include "topics/TopicLoader.h"
 #include "topics/TopicTable.h"
 
@@ -53,8 +55,8 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
         title->setGeometry(px(row.TitleLeft), px(row.TitleTop), title->width(), px(TopicTitleHeight));
         title->setCursor(Qt::PointingHandCursor);
         const int i = row.Row;
-        title->onClick = [this, i] { TitleClick(i); };
-        title->onDoubleClick = [this, i] { TitleDoubleClick(i); };
+        connect(title, &ClickableLabel::clicked, this, [this, i] { TitleClick(i); });
+        connect(title, &ClickableLabel::doubleClicked, this, [this, i] { TitleDoubleClick(i); });
         FileTitle[i] = title;
     }
 
@@ -70,7 +72,7 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
     connect(Command1, &QPushButton::clicked, this, &GetWords::OkClick);
     connect(Command2, &QPushButton::clicked, this, &GetWords::CancelClick);
 
-    Timer1 = new Timer(form.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(form.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &GetWords::prepare);
 }
 

@@ -1,8 +1,8 @@
 #include "topics/TopicLoad.h"
 
-#include "app/SharedState.h"
+#include "core/SharedState.h"
 #include "mainwindow/Grid.h"
-#include "topics/TopicFile.h"
+#include "rules/TopicFile.h"
 
 #include <algorithm>
 
@@ -24,26 +24,6 @@ TopicLoadPlan planTopicLoad(int itemCount, int sentenceCount, const QString &top
     if (topicCode == QLatin1String("Time2") && plan.Picture1Width == GridWideColumn)
         plan.Picture1Width = GridNarrowColumn;
     return plan;
-}
-
-QString topicFileName(const QString &code)
-{
-    return code + QStringLiteral(".txt");
-}
-
-QString itemPictureName(const QString &code, int item)
-{
-    return code + u'/' + code + QString::number(item) + QStringLiteral(".bmp");
-}
-
-QString sentencePictureName(const QString &code, int j)
-{
-    return code + u'/' + code + u'2' + QString::number(j) + QStringLiteral(".bmp");
-}
-
-QString wordSoundName(const QString &code, int item)
-{
-    return code + u'/' + code + QString::number(item) + QStringLiteral(".wav");
 }
 
 bool applyTopicRead(SharedState &state, const TopicReadResult &read)

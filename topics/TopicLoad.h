@@ -30,13 +30,6 @@ struct TopicLoadPlan
 // loaded before and overlaps its neighbour.
 TopicLoadPlan planTopicLoad(int itemCount, int sentenceCount, const QString &topicCode);
 
-// File names of a topic's data, relative to DataFolder, PicturesFolder and
-// SoundsFolder.
-QString topicFileName(const QString &code);                // "Pets.txt"
-QString itemPictureName(const QString &code, int item);    // "Pets/Pets3.bmp"
-QString sentencePictureName(const QString &code, int j);   // "Pets/Pets21.bmp"
-QString wordSoundName(const QString &code, int item);      // "Pets/Pets3.wav"
-
 // Puts a topic file read into SharedState: FindPhrase and WordCaption are
 // emptied, then the counts and texts read are written, all of them or those
 // read before a failure (the reader keeps the counts within 0..12 and 0..9).

@@ -1,11 +1,13 @@
 #include "topics/TopicLoader.h"
 
-#include "app/Logging.h"
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Logging.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Twips.h"
-#include "topics/TopicFile.h"
+#include "platform/Widgets.h"
+#include "rules/TopicFile.h"
+#include "rules/TopicNames.h"
 #include "topics/TopicLoad.h"
 
 #include <QLabel>
@@ -21,6 +23,7 @@ void TopicLoader::message(const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &m);
+    setBlankWindowTitle(&box);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -28,9 +31,11 @@ void TopicLoader::message(const QString &text)
 bool TopicLoader::LoadTopic()
 {
     SharedState &s = m.state();
-    const TopicReadResult read = readTopicFileAt(s.DataFolder + topicFileName(s.TopicCode));
+    // Named before a failed read empties the topic code.
+    const QString fileName = topicFileName(s.TopicCode);
+    const TopicReadResult read = readTopicFileAt(s.DataFolder + fileName);
     if (!applyTopicRead(s, read)) {
-        qCWarning(lcStartup).noquote() << "topic file" << topicFileName(s.TopicCode) << read.error;
+        qCWarning(lcStartup).noquote() << "topic file" << fileName << read.error;
         message(LoadError);
         m.setWindowTitle(QStringLiteral("Zarandel"));
         return false;

@@ -1,6 +1,6 @@
 #include "topics/TopicTable.h"
 
-#include "app/SharedState.h"
+#include "core/SharedState.h"
 
 namespace zarandel {
 
@@ -50,16 +50,6 @@ const TopicRow *topicRow(int topicIndex)
     if (topicIndex < 0 || topicIndex >= TopicCount)
         return nullptr;
     return &TopicTable()[std::size_t(topicIndex)];
-}
-
-QString menuPictureName(const QString &code)
-{
-    return QStringLiteral("Menu/") + code + QStringLiteral(".bmp");
-}
-
-QString spokenTitleName(int row)
-{
-    return QStringLiteral("Menu/Title") + QString::number(row) + QStringLiteral(".wav");
 }
 
 bool SelectTopic(SharedState &state)

@@ -29,10 +29,6 @@ const std::array<TopicRow, TopicCount> &TopicTable();
 // The row for a TopicIndex, or nullptr when it is not a row (-1: no topic).
 const TopicRow *topicRow(int topicIndex);
 
-// Relative to PicturesFolder and SoundsFolder.
-QString menuPictureName(const QString &code);  // "Menu/Pets.bmp"
-QString spokenTitleName(int row);              // "Menu/Title7.wav"
-
 // Puts the user's own Shuffle and Snap choices back, then sets TopicCode and
 // applies the overrides of the row TopicIndex. For TopicIndex -1 (no topic)
 // TopicCode becomes empty.

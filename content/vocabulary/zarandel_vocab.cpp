@@ -13,12 +13,17 @@
 // to 50 ms of quiet at each end and levelled here. A recording of the same
 // name under RECORDINGS_DIR wins over the synthesised voice and goes
 // through the same finishing.
+#include "rules/TopicFile.h"
+#include "rules/TopicNames.h"
+#include "rules/TopicSource.h"
+#include "rules/Wav.h"
+#include "rules/Windows1252.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -29,6 +34,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <type_traits>
+
+using namespace zarandel;
 
 namespace {
 
@@ -39,21 +47,6 @@ namespace {
 }
 
 // ---------------------------------------------------------------- sources
-
-struct Item
-{
-    QString findPhrase, wordCaption, picture;
-};
-struct Sentence
-{
-    QString statement, question, picture;
-};
-struct Topic
-{
-    QString code, title;
-    QList<Item> items;
-    QList<Sentence> sentences;
-};
 
 QStringList readLines(const QString &path)
 {
@@ -78,41 +71,13 @@ QStringList splitFields(const QString &rest)
     return fields;
 }
 
-Topic readTopic(const QString &path)
+TopicSource readTopic(const QString &path)
 {
-    Topic topic;
-    topic.code = QFileInfo(path).completeBaseName();
-    const QStringList lines = readLines(path);
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString &line = lines.at(n);
-        if (isCommentOrBlank(line))
-            continue;
-        const auto where = QStringLiteral("%1:%2").arg(path).arg(n + 1);
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0)
-            fail(where + QStringLiteral(": a line must start with title:, item: or sentence:"));
-        const QString key = line.left(colon).trimmed();
-        const QString rest = line.mid(colon + 1);
-        if (key == QLatin1String("title")) {
-            topic.title = rest.trimmed();
-            continue;
-        }
-        const QStringList f = splitFields(rest);
-        if (f.size() != 3 || f[0].isEmpty() || f[1].isEmpty() || f[2].isEmpty())
-            fail(where + QStringLiteral(": needs three parts separated by |"));
-        for (int i = 0; i < 2; ++i)
-            if (f[i].contains(QLatin1Char('"')))
-                fail(where + QStringLiteral(": a text cannot hold a double quotation mark"));
-        if (key == QLatin1String("item"))
-            topic.items.append({f[0], f[1], f[2]});
-        else if (key == QLatin1String("sentence"))
-            topic.sentences.append({f[0], f[1], f[2]});
-        else
-            fail(where + QStringLiteral(": unknown line kind '%1'").arg(key));
-    }
-    if (topic.items.size() > 12 || topic.sentences.size() > 9)
-        fail(path + QStringLiteral(": at most 12 items and 9 sentences"));
-    return topic;
+    QString error;
+    std::optional<TopicSource> topic = readTopicSource(path, &error);
+    if (!topic)
+        fail(error);
+    return std::move(*topic);
 }
 
 // row | code | title | spoken title
@@ -137,17 +102,6 @@ QList<TitleRow> readTitles(const QString &path)
 }
 
 // ------------------------------------------------------------- the texts
-
-// The Quiz and the Puzzle of these topics play one set of recordings
-// (series 3 and 1), so their find phrase and caption say the same.
-bool isArticleFree(const QString &code)
-{
-    static const QStringList exact = {QStringLiteral("Days"), QStringLiteral("Sport"),
-                                      QStringLiteral("Leisure"), QStringLiteral("Months"),
-                                      QStringLiteral("School")};
-    return code.startsWith(QLatin1String("Numbers")) || code.startsWith(QLatin1String("Time"))
-        || code.startsWith(QLatin1String("Family")) || exact.contains(code);
-}
 
 // A person's find phrase carries the personal "a" ("al bombero",
 // "a la jueza"), which a prompt needs and a plain name does not.
@@ -174,34 +128,19 @@ QString prompt(const QString &what)
     return QStringLiteral("Encuentra ") + what + QLatin1Char('.');
 }
 
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 // ---------------------------------------------------------- Windows-1252
 
+// Every character of a topic file's text must have its byte in the code page.
 QByteArray toWindows1252(const QString &text, const QString &where)
 {
-    static const QHash<char16_t, char> high = {
-        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'},
-        {0x2026, '\x85'}, {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'},
-        {0x2030, '\x89'}, {0x0160, '\x8A'}, {0x2039, '\x8B'}, {0x0152, '\x8C'},
-        {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'},
-        {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
-        {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'},
-        {0x0153, '\x9C'}, {0x017E, '\x9E'}, {0x0178, '\x9F'}};
-    QByteArray out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            out.append(static_cast<char>(u));
-        else if (high.contains(u))
-            out.append(high.value(u));
-        else
-            fail(QStringLiteral("%1: '%2' cannot be written in Windows-1252").arg(where, QString(c)));
+    bool ok = false;
+    const QByteArray bytes = encodeWindows1252(text, &ok);
+    if (!ok) {
+        const qsizetype at = firstNonWindows1252(text);
+        const QString c = text.mid(at, text.at(at).isHighSurrogate() ? 2 : 1);
+        fail(QStringLiteral("%1: '%2' cannot be written in Windows-1252").arg(where, c));
     }
-    return out;
+    return bytes;
 }
 
 // An unchanged file keeps its time unless the build tracks it by that time.
@@ -217,17 +156,17 @@ void writeFile(const QString &path, const QByteArray &bytes, bool keepUnchanged 
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-QByteArray topicFileBytes(const Topic &topic)
+QByteArray topicFileBytes(const TopicSource &topic)
 {
     const QString where = topic.code + QStringLiteral(".topic");
     auto quoted = [&](const QString &text) {
         return QByteArray("\"") + toWindows1252(text, where) + QByteArray("\"");
     };
     QByteArray out = QByteArray::number(topic.items.size()) + "\r\n";
-    for (const Item &item : topic.items)
+    for (const SourceItem &item : topic.items)
         out += quoted(item.findPhrase) + ',' + quoted(item.wordCaption) + "\r\n";
     out += QByteArray::number(topic.sentences.size()) + "\r\n";
-    for (const Sentence &s : topic.sentences)
+    for (const SourceSentence &s : topic.sentences)
         out += quoted(s.statement) + ',' + quoted(s.question) + "\r\n";
     return out;
 }
@@ -288,20 +227,6 @@ constexpr int BreakMs = 2000;
 constexpr int SplitSamples = Rate * 6 / 5; // 1.2 s
 
 using Samples = QList<qint16>;
-
-QByteArray wavBytes(const Samples &pcm)
-{
-    QByteArray out;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](quint16 v) { out.append(char(v & 0xFF)); out.append(char(v >> 8)); };
-    const quint32 dataBytes = quint32(pcm.size()) * 2;
-    out.append("RIFF"); u32(36 + dataBytes); out.append("WAVE");
-    out.append("fmt "); u32(16); u16(1); u16(1); u32(Rate); u32(Rate * 2); u16(2); u16(16);
-    out.append("data"); u32(dataBytes);
-    for (const qint16 v : pcm)
-        u16(quint16(v));
-    return out;
-}
 
 // Cuts the quiet ends down to the margin and brings the peak to PeakLevel.
 Samples finish(const Samples &in)
@@ -403,7 +328,7 @@ QString checkAndWrite(const QString &path, const QString &name, const Samples &p
         return QStringLiteral("%1 came out silent").arg(name);
     if (seconds >= 6.0)
         return QStringLiteral("%1 lasts %2 s; a voice must stay under 6 s").arg(name).arg(seconds, 0, 'f', 2);
-    writeFile(path, wavBytes(pcm));
+    writeFile(path, pcm16MonoWav(Rate, pcm));
     return {};
 }
 
@@ -454,32 +379,31 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
 }
 
 // Every recording the activities play for a topic, under the names they use.
-QList<Voice> topicVoices(const Topic &t)
+QList<Voice> topicVoices(const TopicSource &t)
 {
-    const QString c = t.code + QLatin1Char('/') + t.code;
-    const bool articleFree = isArticleFree(t.code);
+    const bool articleFree = isArticleFreeTopic(t.code);
+    auto voice = [](const QString &name, const QString &text) { return Voice{hostPath(name), text}; };
     QList<Voice> voices;
     for (int i = 0; i < t.items.size(); ++i) {
-        const Item &item = t.items.at(i);
-        const QString nn = twoDigits(i);
+        const SourceItem &item = t.items.at(i);
         const QString name = withoutPersonalA(item.findPhrase);
         // Words: what the caption shows; for colours that is the colour alone.
         const QString word = t.code == QLatin1String("Colour") ? lastWord(item.wordCaption) : item.wordCaption;
-        voices.append({c + QString::number(i) + QStringLiteral(".wav"), word});
+        voices.append(voice(wordRecording(t.code, i), word));
         // Quiz (and the Puzzle of article-free topics): the name after a
         // wrong click, and the prompt.
-        voices.append({c + QLatin1Char('1') + nn + QStringLiteral(".wav"), item.wordCaption});
-        voices.append({c + QLatin1Char('3') + nn + QStringLiteral(".wav"),
-                       prompt(articleFree ? item.findPhrase : item.wordCaption)});
+        voices.append(voice(itemRecording(t.code, series::QuizName, i), item.wordCaption));
+        voices.append(voice(itemRecording(t.code, series::QuizPrompt, i),
+                            prompt(articleFree ? item.findPhrase : item.wordCaption)));
         if (!articleFree) {
             // Puzzle: the name with the definite article, and the prompt.
-            voices.append({c + QLatin1Char('2') + nn + QStringLiteral(".wav"), name});
-            voices.append({c + QLatin1Char('4') + nn + QStringLiteral(".wav"), prompt(item.findPhrase)});
+            voices.append(voice(itemRecording(t.code, series::PuzzleName, i), name));
+            voices.append(voice(itemRecording(t.code, series::PuzzlePrompt, i), prompt(item.findPhrase)));
         }
     }
     for (int k = 0; k < t.sentences.size(); ++k) {
-        voices.append({c + QLatin1Char('2') + QString::number(k) + QStringLiteral(".wav"), t.sentences.at(k).statement});
-        voices.append({c + QLatin1Char('3') + QString::number(k) + QStringLiteral(".wav"), t.sentences.at(k).question});
+        voices.append(voice(statementRecording(t.code, k), t.sentences.at(k).statement));
+        voices.append(voice(questionRecording(t.code, k), t.sentences.at(k).question));
     }
     return voices;
 }
@@ -522,9 +446,9 @@ const char *pageStyle()
            "</style>\n";
 }
 
-QByteArray topicPage(const Topic &t, const QString &title)
+QByteArray topicPage(const TopicSource &t, const QString &title)
 {
-    const QString pic = QStringLiteral("../Pictures/") + t.code + QLatin1Char('/') + t.code;
+    const QString pictures = QStringLiteral("../Pictures/");
     QString out;
     QTextStream s(&out);
     s << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
@@ -535,17 +459,19 @@ QByteArray topicPage(const Topic &t, const QString &title)
       << "<h2>Words</h2>\n<table>\n<tr><th></th><th>Caption (Words, Quiz, Snap)</th>"
          "<th>With the definite article (Puzzle)</th><th>Voice file</th></tr>\n";
     for (int i = 0; i < t.items.size(); ++i) {
-        const Item &item = t.items.at(i);
-        s << "<tr><td class=\"pic\"><img src=\"" << pic << i << ".jpg\" alt=\"" << html(item.wordCaption)
+        const SourceItem &item = t.items.at(i);
+        s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(itemPictureName(t.code, i))
+          << "\" alt=\"" << html(item.wordCaption)
           << "\"></td><td lang=\"es\">" << html(item.wordCaption) << "</td><td lang=\"es\">" << html(withoutPersonalA(item.findPhrase))
-          << "</td><td class=\"file\">" << t.code << '/' << t.code << i << ".wav</td></tr>\n";
+          << "</td><td class=\"file\">" << hostPath(wordRecording(t.code, i)) << "</td></tr>\n";
     }
     s << "</table>\n";
     if (!t.sentences.isEmpty()) {
         s << "<h2>Sentences</h2>\n<table>\n<tr><th></th><th>Statement</th><th>Question</th></tr>\n";
         for (int k = 0; k < t.sentences.size(); ++k) {
-            const Sentence &sen = t.sentences.at(k);
-            s << "<tr><td class=\"pic\"><img src=\"" << pic << '2' << k << ".jpg\" alt=\"\"></td><td lang=\"es\">"
+            const SourceSentence &sen = t.sentences.at(k);
+            s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(sentencePictureName(t.code, k))
+              << "\" alt=\"\"></td><td lang=\"es\">"
               << html(sen.statement) << "</td><td lang=\"es\">" << html(sen.question) << "</td></tr>\n";
         }
         s << "</table>\n";
@@ -567,14 +493,11 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime)
          "<table>\n<tr><th></th><th>Topic</th><th>Words</th><th>Sentences</th></tr>\n";
     for (const TitleRow &r : rows) {
         // Counts come from the topic files the build has just written.
-        QFile data(runtime + QStringLiteral("/Data/") + r.code + QStringLiteral(".txt"));
-        int items = 0, sentences = 0;
-        if (data.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lines = data.readAll().split('\n');
-            items = lines.value(0).trimmed().toInt();
-            sentences = lines.value(items + 1).trimmed().toInt();
-        }
-        s << "<tr><td class=\"pic\"><img src=\"../Pictures/Menu/" << r.code << ".jpg\" alt=\"\"></td>"
+        const TopicReadResult data = readTopicFileAt(runtime + QStringLiteral("/Data/") + topicFileName(r.code));
+        const int items = data.ok ? data.data.ItemCount : 0;
+        const int sentences = data.ok ? data.data.SentenceCount : 0;
+        s << "<tr><td class=\"pic\"><img src=\"../Pictures/" << jpgPictureName(menuPictureName(r.code))
+          << "\" alt=\"\"></td>"
           << "<td><a href=\"" << r.code << ".html\">" << html(r.title) << "</a></td><td>" << items
           << "</td><td>" << sentences << "</td></tr>\n";
     }
@@ -589,21 +512,21 @@ Settings parseSettings(QStringList &args)
     Settings s;
     QStringList rest;
     for (const QString &a : args) {
-        auto value = [&](const char *key) -> std::optional<QString> {
+        // "--key=value": the value into the setting, or false for another argument.
+        auto take = [&](const char *key, auto &setting) {
             const QString prefix = QStringLiteral("--") + QLatin1String(key) + QLatin1Char('=');
-            if (a.startsWith(prefix))
-                return a.mid(prefix.size());
-            return std::nullopt;
+            if (!a.startsWith(prefix))
+                return false;
+            if constexpr (std::is_same_v<std::decay_t<decltype(setting)>, int>)
+                setting = a.mid(prefix.size()).toInt();
+            else
+                setting = a.mid(prefix.size());
+            return true;
         };
-        if (auto v = value("espeak")) s.espeak = *v;
-        else if (auto v = value("sox")) s.sox = *v;
-        else if (auto v = value("voice")) s.voice = *v;
-        else if (auto v = value("speed")) s.speed = v->toInt();
-        else if (auto v = value("pitch")) s.pitch = v->toInt();
-        else if (auto v = value("titles")) s.titles = *v;
-        else if (auto v = value("general")) s.general = *v;
-        else if (auto v = value("pronunciation")) s.pronunciation = *v;
-        else rest.append(a);
+        if (!take("espeak", s.espeak) && !take("sox", s.sox) && !take("voice", s.voice) && !take("speed", s.speed)
+            && !take("pitch", s.pitch) && !take("titles", s.titles) && !take("general", s.general)
+            && !take("pronunciation", s.pronunciation))
+            rest.append(a);
     }
     args = rest;
     if (!s.pronunciation.isEmpty()) {
@@ -643,14 +566,14 @@ int main(int argc, char **argv)
     const QString command = args.value(0);
 
     if (command == QLatin1String("topic") && args.size() == 5) {
-        const Topic t = readTopic(args[1]);
+        const TopicSource t = readTopic(args[1]);
         const QString runtime = args[2], recordings = args[3];
         QString title = t.title;
         if (!s.titles.isEmpty())
             for (const TitleRow &r : readTitles(s.titles))
                 if (r.code == t.code)
                     title = r.title;
-        writeFile(runtime + QStringLiteral("/Data/") + t.code + QStringLiteral(".txt"), topicFileBytes(t));
+        writeFile(runtime + QStringLiteral("/Data/") + topicFileName(t.code), topicFileBytes(t));
         writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"), topicPage(t, title));
         const QList<Voice> voices = topicVoices(t);
         makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
@@ -662,7 +585,7 @@ int main(int argc, char **argv)
         const QString runtime = args[1], recordings = args[2];
         QList<Voice> voices;
         for (const TitleRow &r : readTitles(s.titles))
-            voices.append({QStringLiteral("Menu/Title") + QString::number(r.row) + QStringLiteral(".wav"), r.spoken});
+            voices.append({spokenTitleName(r.row), r.spoken});
         for (const QString &line : readLines(s.general)) {
             if (isCommentOrBlank(line))
                 continue;

@@ -2,9 +2,9 @@
 // A throw-away program folder and settings file, a virtual clock, a sound
 // recorder and scripted random numbers: what a test needs to run the
 // program's windows without touching the user's files or the speakers.
-#include "platform/Random.h"
-#include "platform/Timer.h"
-#include "tests/support/RecordingSoundOutput.h"
+#include "tests/doubles/ScriptedRandom.h"
+#include "tests/doubles/ManualClock.h"
+#include "tests/doubles/RecordingSoundOutput.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,5 +1,8 @@
 #include "tests/support/GameFixture.h"
 
+#include "activities/Puzzle.h"
+#include "activities/Quiz.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QDir>
@@ -37,11 +40,7 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
     form->show();
 }
 
-GameFixture::~GameFixture()
-{
-    host.reset();
-    form.reset();
-}
+GameFixture::~GameFixture() = default;
 
 bool GameFixture::runUntil(const std::function<bool()> &pred, qint64 limitMs)
 {
@@ -55,9 +54,14 @@ bool GameFixture::runUntil(const std::function<bool()> &pred, qint64 limitMs)
     return true;
 }
 
+Questions &GameFixture::questions() const
+{
+    return state.Activity == PuzzleActivity ? host->puzzle().questions() : host->quiz().questions();
+}
+
 int GameFixture::asked() const
 {
-    return form->QuestionOrder[std::size_t(std::clamp(form->QuestionNumber, 0, 11))];
+    return questions().asked();
 }
 
 void GameFixture::addSound(const QString &relativePath, int bytes)

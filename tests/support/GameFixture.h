@@ -2,8 +2,8 @@
 // A main window with its activities on a small made-up topic, run in
 // virtual time: what the Quiz, Puzzle and "¿De nuevo?" tests play games on.
 #include "activities/ActivityHost.h"
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Twips.h"
 #include "tests/support/Fixture.h"
@@ -36,7 +36,9 @@ struct GameFixture
     void advance(qint64 ms) { f.clock.advance(ms); }
     // Runs timer ticks until pred holds; false when it did not within limitMs.
     bool runUntil(const std::function<bool()> &pred, qint64 limitMs = 20000);
-    // The item being asked.
+    // The question machinery of the Quiz or the Puzzle on screen, and the
+    // item it asks for.
+    Questions &questions() const;
     int asked() const;
     // Waits until the learner may click; false when input never came back.
     bool waitForInput(qint64 limitMs = 20000) { return runUntil([this] { return state.InputReady; }, limitMs); }

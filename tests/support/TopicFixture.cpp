@@ -1,6 +1,6 @@
 #include "tests/support/TopicFixture.h"
 
-#include "topics/TopicFile.h"
+#include "rules/Windows1252.h"
 #include "topics/TopicTable.h"
 
 #include <QDir>
@@ -15,14 +15,10 @@ TopicFixture::TopicFixture()
     loader = std::make_unique<TopicLoader>(*form);
     loader->showMessage = [this](const QString &text) { messages << text; };
     activities = std::make_unique<ActivityHost>(*form);
-    chooser = std::make_unique<GetWords>(*form, *loader);
+    chooser = new GetWords(*form, *loader);  // the window's dialog, owned by it
 }
 
-TopicFixture::~TopicFixture()
-{
-    chooser.reset();
-    activities.reset();
-}
+TopicFixture::~TopicFixture() = default;
 
 void TopicFixture::addRawTopicFile(const QString &code, const QByteArray &bytes)
 {

@@ -2,8 +2,8 @@
 // A main window with its topic loader, chooser and activities, on a
 // throw-away program folder holding small topics made by the test.
 #include "activities/ActivityHost.h"
-#include "app/Media.h"
-#include "app/SharedState.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
 #include "topics/GetWords.h"
@@ -21,7 +21,7 @@ struct TopicFixture : Fixture
     std::unique_ptr<MainForm> form;
     std::unique_ptr<TopicLoader> loader;
     std::unique_ptr<ActivityHost> activities;
-    std::unique_ptr<GetWords> chooser;
+    GetWords *chooser = nullptr;
     QStringList messages;  // message boxes shown
 
     TopicFixture();

@@ -3,6 +3,8 @@
 #include "Fixed.h"
 #include "Paint.h"
 
+#include "rules/Wav.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,39 +101,16 @@ void writeWav(const Track &t, double peak, const QString &path)
     for (double v : t.s)
         maxAbs = std::max(maxAbs, std::abs(v));
     const double gain = peak / maxAbs;
-    QByteArray data;
-    data.reserve(int(t.s.size() * 2));
+    QList<qint16> samples;
+    samples.reserve(qsizetype(t.s.size()));
     const size_t fade = size_t(0.02 * Rate);
     for (size_t i = 0; i < t.s.size(); ++i) {
         double v = t.s[i] * gain;
         if (i + fade > t.s.size())
             v *= double(t.s.size() - i) / fade;
-        const int sample = int(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
-        data.append(char(sample & 0xFF));
-        data.append(char((sample >> 8) & 0xFF));
+        samples.append(qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767)));
     }
-    auto u32 = [](QByteArray &b, quint32 v) {
-        for (int k = 0; k < 4; ++k)
-            b.append(char((v >> (8 * k)) & 0xFF));
-    };
-    auto u16 = [](QByteArray &b, quint16 v) {
-        b.append(char(v & 0xFF));
-        b.append(char(v >> 8));
-    };
-    QByteArray wav;
-    wav.append("RIFF");
-    u32(wav, quint32(36 + data.size()));
-    wav.append("WAVEfmt ");
-    u32(wav, 16);
-    u16(wav, 1); // PCM
-    u16(wav, 1); // mono
-    u32(wav, Rate);
-    u32(wav, Rate * 2);
-    u16(wav, 2);
-    u16(wav, 16);
-    wav.append("data");
-    u32(wav, quint32(data.size()));
-    wav.append(data);
+    const QByteArray wav = zarandel::pcm16MonoWav(Rate, samples);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size())

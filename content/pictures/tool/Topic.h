@@ -1,30 +1,16 @@
 #pragma once
-// What the picture tool needs of a topic source (content/topics/<Code>.topic).
+// What the picture tool needs of a topic source (content/topics/<Code>.topic)
+// and the sizes of the pictures it draws for it.
+#include "rules/TopicSource.h"
+
 #include <QSize>
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 namespace pictures {
 
-struct TopicEntry
-{
-    QString first;   // FindPhrase, or the statement
-    QString second;  // WordCaption, or the question
-    QString picture; // the picture pictureText
-    int line = 0;
-};
+using zarandel::TopicSource;
 
-struct TopicSource
-{
-    QString path;
-    QString code; // the file name without .topic
-    QString title;
-    std::vector<TopicEntry> items;
-    std::vector<TopicEntry> sentences;
-};
-
+// Reads a topic source; a malformed one stops the tool with its file and line.
 TopicSource readTopic(const QString &path);
 
 // Picture sizes in pixels. Item pictures are shown at their natural size in

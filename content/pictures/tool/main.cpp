@@ -10,6 +10,8 @@
 #include "Forms.h"
 #include "Topic.h"
 
+#include "rules/TopicNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,11 @@
 #include <unistd.h>
 
 using namespace pictures;
+using zarandel::itemPictureName;
+using zarandel::jpgPictureName;
+using zarandel::memoryPictureName;
+using zarandel::menuPictureName;
+using zarandel::sentencePictureName;
 
 namespace {
 
@@ -72,9 +79,9 @@ void writeStamp(const QString &path, const QString &text)
     f.write(text.toUtf8());
 }
 
-QString where(const TopicSource &t, const TopicEntry &e)
+QString where(const TopicSource &t, int line)
 {
-    return QStringLiteral("%1:%2: ").arg(t.path).arg(e.line);
+    return QStringLiteral("%1:%2: ").arg(t.path).arg(line);
 }
 
 FormStyle styleFor(const TopicSource &t)
@@ -154,28 +161,30 @@ void renderTopic(const QString &path, const QString &outDir, const QString &stam
     FormStyle sentenceStyle = style;
     sentenceStyle.maxEmojiPx = 150;
     const QSize itemSize = itemPictureSize(t.code, int(t.items.size()));
-    auto save = [&](const QImage &img, const QString &name) {
-        savePicture(img, QDir(topicDir).filePath(name));
-        written << name;
+    // The pack ships JPEG under the names the program falls back to.
+    auto save = [&](const QImage &img, const QString &bmpName) {
+        const QString name = jpgPictureName(bmpName);
+        savePicture(img, pictures.filePath(name));
+        written << QFileInfo(name).fileName();
     };
-    for (size_t i = 0; i < t.items.size(); ++i) {
-        const TopicEntry &e = t.items[i];
+    for (int i = 0; i < int(t.items.size()); ++i) {
+        const zarandel::SourceItem &e = t.items[i];
         try {
-            save(renderForm(e.picture, itemSize, style), QStringLiteral("%1%2.jpg").arg(t.code).arg(i));
-            save(renderForm(e.picture, faceSize(), faceStyle), QStringLiteral("%1%2a.jpg").arg(t.code).arg(i));
+            save(renderForm(e.picture, itemSize, style), itemPictureName(t.code, i));
+            save(renderForm(e.picture, faceSize(), faceStyle), memoryPictureName(t.code, i));
         } catch (const PictureError &err) {
-            throw PictureError(where(t, e).toStdString() + err.what());
+            throw PictureError(where(t, e.line).toStdString() + err.what());
         }
     }
-    for (size_t j = 0; j < t.sentences.size(); ++j) {
-        const TopicEntry &e = t.sentences[j];
+    for (int j = 0; j < int(t.sentences.size()); ++j) {
+        const zarandel::SourceSentence &e = t.sentences[j];
         try {
-            save(renderForm(e.picture, sentenceSize(), sentenceStyle), QStringLiteral("%1%2%3.jpg").arg(t.code).arg(2).arg(j));
+            save(renderForm(e.picture, sentenceSize(), sentenceStyle), sentencePictureName(t.code, j));
         } catch (const PictureError &err) {
-            throw PictureError(where(t, e).toStdString() + err.what());
+            throw PictureError(where(t, e.line).toStdString() + err.what());
         }
     }
-    savePicture(menuPicture(t), pictures.filePath(QStringLiteral("Menu/%1.jpg").arg(t.code)));
+    savePicture(menuPicture(t), pictures.filePath(jpgPictureName(menuPictureName(t.code))));
     // Pictures of items or sentences the topic no longer has would linger.
     const QRegularExpression ours(QStringLiteral("^%1\\d+a?\\.jpg$").arg(QRegularExpression::escape(t.code)));
     for (const QString &name : QDir(topicDir).entryList(QDir::Files))
@@ -211,13 +220,12 @@ void checkDrawingList(const QString &path)
 
 // ---------------------------------------------------------------- contact sheets
 
-QImage loadPicture(const QString &stem)
+// As the program loads a picture: its .bmp name, else the same name in .jpg.
+QImage loadPicture(const QString &bmpPath)
 {
-    QImage img(stem + QStringLiteral(".bmp"));
+    QImage img(bmpPath);
     if (img.isNull())
-        img.load(stem + QStringLiteral(".jpg"));
-    if (img.isNull())
-        img.load(stem + QStringLiteral(".png"));
+        img.load(jpgPictureName(bmpPath));
     return img;
 }
 
@@ -240,7 +248,7 @@ QImage missingPicture(QSize size)
 
 void topicSheet(const TopicSource &t, const QString &picturesDir, const QString &outPath)
 {
-    const QString dir = QDir(picturesDir).filePath(t.code) + QLatin1Char('/');
+    const QDir pictures(picturesDir);
     const QSize itemSize = itemPictureSize(t.code, int(t.items.size()));
     const int gap = 12, cols = 6, sentCols = 4;
     const int itemCellW = 250 + gap, itemCellH = 177 + 40;
@@ -263,34 +271,34 @@ void topicSheet(const TopicSource &t, const QString &picturesDir, const QString 
                    .arg(itemSize.width())
                    .arg(itemSize.height())
                    .arg(t.sentences.size()));
-    QImage menu = loadPicture(QDir(picturesDir).filePath(QStringLiteral("Menu/") + t.code));
+    QImage menu = loadPicture(pictures.filePath(menuPictureName(t.code)));
     if (menu.isNull())
         menu = missingPicture(menuSize());
     p.drawImage(QPoint(width - menu.width() - gap, 4), menu.scaledToHeight(50, Qt::SmoothTransformation));
     int y = 60;
-    for (size_t i = 0; i < t.items.size(); ++i) {
-        const int col = int(i % cols), row = int(i / cols);
+    for (int i = 0; i < int(t.items.size()); ++i) {
+        const int col = i % cols, row = i / cols;
         const int x = gap + col * itemCellW;
         const int yy = y + row * (itemCellH + faceCellH);
-        QImage img = loadPicture(dir + QStringLiteral("%1%2").arg(t.code).arg(i));
+        QImage img = loadPicture(pictures.filePath(itemPictureName(t.code, i)));
         if (img.isNull())
             img = missingPicture(itemSize);
         p.drawImage(QPoint(x, yy), img);
-        label(p, QRectF(x, yy + img.height() + 2, 250, 36), QStringLiteral("%1  %2").arg(i).arg(t.items[i].second));
-        QImage face = loadPicture(dir + QStringLiteral("%1%2a").arg(t.code).arg(i));
+        label(p, QRectF(x, yy + img.height() + 2, 250, 36), QStringLiteral("%1  %2").arg(i).arg(t.items[i].wordCaption));
+        QImage face = loadPicture(pictures.filePath(memoryPictureName(t.code, i)));
         if (face.isNull())
             face = missingPicture(faceSize());
         p.drawImage(QPoint(x, yy + itemCellH), face);
     }
     y += itemRows * (itemCellH + faceCellH) + 20;
-    for (size_t j = 0; j < t.sentences.size(); ++j) {
-        const int x = gap + int(j % sentCols) * sentCellW;
-        const int yy = y + int(j / sentCols) * sentCellH;
-        QImage img = loadPicture(dir + QStringLiteral("%1%2%3").arg(t.code).arg(2).arg(j));
+    for (int j = 0; j < int(t.sentences.size()); ++j) {
+        const int x = gap + (j % sentCols) * sentCellW;
+        const int yy = y + (j / sentCols) * sentCellH;
+        QImage img = loadPicture(pictures.filePath(sentencePictureName(t.code, j)));
         if (img.isNull())
             img = missingPicture(sentenceSize());
         p.drawImage(QPoint(x, yy), img);
-        label(p, QRectF(x, yy + img.height() + 2, 274, 60), t.sentences[j].first, 12);
+        label(p, QRectF(x, yy + img.height() + 2, 274, 60), t.sentences[j].statement, 12);
     }
     p.end();
     savePicture(sheet, outPath);

@@ -11,10 +11,6 @@ namespace zarandel {
 struct SharedState;
 class SoundOutput;
 
-// Names are built as the activities build them, with a backslash between
-// folder and file ("Pets\Pets3.wav"); this maps them to the host's paths.
-QString hostPath(const QString &name);
-
 class Media
 {
 public:

@@ -21,7 +21,8 @@
 //   push the caption off-centre).
 //
 // Failures (the topic is then not loaded): the end of the file before every
-// announced field has been read; ItemCount above 12 or SentenceCount above 9;
+// announced field has been read; ItemCount above MaxTopicItems or
+// SentenceCount above MaxTopicSentences;
 // a negative count; a text of more than MaxTopicTextLength characters; a
 // file of more than MaxTopicFileBytes bytes; a control character other than
 // tab, CR and LF inside the fields read (a binary file, not a text).
@@ -31,6 +32,10 @@
 
 namespace zarandel {
 
+// A topic has at most 12 items (the largest picture grid) and 9 sentence
+// pairs (the largest question page).
+constexpr int MaxTopicItems = 12;
+constexpr int MaxTopicSentences = 9;
 // A real topic file is well under 4 KiB; anything this large is not one, and
 // the bound keeps reading a wrong file cheap.
 constexpr qsizetype MaxTopicFileBytes = 64 * 1024;
@@ -65,13 +70,5 @@ TopicReadResult readTopicFile(const QByteArray &bytes);
 // Opens and reads a topic file, reading no more than needed to tell that it
 // is too large. A file that cannot be opened is a failure like any other.
 TopicReadResult readTopicFileAt(const QString &path);
-
-// Windows-1252 to text. The five bytes the code page leaves undefined (0x81,
-// 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD, so a wrong byte shows up as a visible
-// mark instead of an invisible control character.
-QString decodeWindows1252(const QByteArray &bytes);
-// Text to Windows-1252. A character the code page cannot hold becomes '?' and
-// sets *ok to false.
-QByteArray encodeWindows1252(const QString &text, bool *ok = nullptr);
 
 } // namespace zarandel

@@ -1,7 +1,7 @@
-#include "app/Settings.h"
+#include "core/Settings.h"
 
-#include "app/Logging.h"
-#include "app/SharedState.h"
+#include "core/Logging.h"
+#include "core/SharedState.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +74,13 @@ int inRange(long long v, int low, int high, int fallback)
     return (v >= low && v <= high) ? int(v) : fallback;
 }
 
+// Any scene above 6 wraps round to scene 1 at the next start, as the
+// sixth does; only a negative number cannot be a scene at all.
+int sceneOf(long long v, int fallback)
+{
+    return v < 0 ? fallback : int(std::min<long long>(v, 7));
+}
+
 } // namespace
 
 QString settingsFilePath()
@@ -96,7 +103,7 @@ bool parseSettings(const QByteArray &text, SharedState &s)
         case 3: s.PiecesShown = inRange(v, 1, 6, defaults.PiecesShown); break;
         case 4: s.SnapPictures = inRange(v, 4, 9, defaults.SnapPictures); break;
         case 5: s.SnapInterval = inRange(v, 1000, 2500, defaults.SnapInterval); break;
-        case 6: s.SceneNumber = inRange(v, 0, 6, defaults.SceneNumber); break;
+        case 6: s.SceneNumber = sceneOf(v, defaults.SceneNumber); break;
         case 7: s.RecorderShown = flagOf(v); break;
         }
     }

@@ -1,4 +1,4 @@
-#include "app/Logging.h"
+#include "core/Logging.h"
 
 Q_LOGGING_CATEGORY(lcSound, "zarandel.sound", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcActivity, "zarandel.activity", QtWarningMsg)

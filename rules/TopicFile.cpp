@@ -1,6 +1,6 @@
-#include "topics/TopicFile.h"
+#include "rules/TopicFile.h"
 
-#include "app/SharedState.h"
+#include "rules/Windows1252.h"
 
 #include <QFile>
 
@@ -9,16 +9,6 @@
 namespace zarandel {
 
 namespace {
-
-constexpr char16_t Undefined = 0xFFFD;
-
-// Bytes 0x80..0x9F; the rest of the code page is the same as Latin-1.
-constexpr char16_t High1252[32] = {
-    0x20AC, Undefined, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, Undefined, 0x017D, Undefined,
-    Undefined, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, Undefined, 0x017E, 0x0178,
-};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -229,14 +219,14 @@ TopicReadResult readTopicFile(const QByteArray &bytes)
         return true;
     };
 
-    if (!readCount("ItemCount", MaxItems, data.ItemCount))
+    if (!readCount("ItemCount", MaxTopicItems, data.ItemCount))
         return result;
     for (int i = 0; i < data.ItemCount; ++i) {
         if (!readText(indexed("FindPhrase", i), data.FindPhrase)
             || !readText(indexed("WordCaption", i), data.WordCaption))
             return result;
     }
-    if (!readCount("SentenceCount", MaxSentences, data.SentenceCount))
+    if (!readCount("SentenceCount", MaxTopicSentences, data.SentenceCount))
         return result;
     for (int j = 0; j < data.SentenceCount; ++j) {
         if (!readText(indexed("Statement", j), data.Statement)
@@ -266,45 +256,6 @@ TopicReadResult readTopicFileAt(const QString &path)
     if (!result.ok)
         result.error = path + QStringLiteral(", ") + result.error;
     return result;
-}
-
-QString decodeWindows1252(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        text.append(u >= 0x80 && u < 0xA0 ? QChar(High1252[u - 0x80]) : QChar(u));
-    }
-    return text;
-}
-
-QByteArray encodeWindows1252(const QString &text, bool *ok)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    bool all = true;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(char(u));
-            continue;
-        }
-        char byte = '?';
-        bool found = false;
-        for (int i = 0; i < 32; ++i) {
-            if (High1252[i] == u && u != Undefined) {
-                byte = char(0x80 + i);
-                found = true;
-                break;
-            }
-        }
-        all = all && found;
-        bytes.append(byte);
-    }
-    if (ok)
-        *ok = all;
-    return bytes;
 }
 
 } // namespace zarandel

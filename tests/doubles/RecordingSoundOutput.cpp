@@ -1,4 +1,4 @@
-#include "tests/support/RecordingSoundOutput.h"
+#include "tests/doubles/RecordingSoundOutput.h"
 
 namespace zarandel::test {
 

@@ -1,6 +1,9 @@
 #pragma once
 // The one record of program-wide state. Every part of the program reads and
 // writes these fields by name and keeps no copies of them.
+#include "core/StepTimer.h"
+#include "rules/TopicFile.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -20,8 +23,9 @@ enum ActivityKind : int {
     SentencesActivity = 6,
 };
 
-constexpr int MaxItems = 12;
-constexpr int MaxSentences = 9;
+// A topic holds at most this many items and sentences.
+constexpr int MaxItems = MaxTopicItems;
+constexpr int MaxSentences = MaxTopicSentences;
 
 struct SharedState
 {
@@ -61,8 +65,10 @@ struct SharedState
     int Activity = NoActivity;
     bool InputReady = false;
     bool RecorderAvailable = false;
-    // TimerDelay2, TimerJigsaw, TimerContinue, SoundTimer1, TimerDelay1, TimerPause
-    std::array<bool, 6> PausedTimers{};
+    // The main window's steps that a menu, the picture menu or a dialog
+    // reached through one stopped, to give back when it closes without
+    // starting something.
+    TimerSet PausedTimers;
     bool OptionsConfirmed = false;
 
     // Players and scores.

@@ -1,8 +1,9 @@
-#include "app/Media.h"
+#include "core/Media.h"
 
-#include "app/Logging.h"
-#include "app/SharedState.h"
+#include "core/Logging.h"
+#include "core/SharedState.h"
 #include "platform/SoundOutput.h"
+#include "rules/TopicNames.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -11,13 +12,6 @@
 #include <cmath>
 
 namespace zarandel {
-
-QString hostPath(const QString &name)
-{
-    QString path = name;
-    path.replace(u'\\', u'/');
-    return path;
-}
 
 void Media::PlaySound(const QString &name)
 {

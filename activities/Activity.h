@@ -1,0 +1,60 @@
+#pragma once
+// What the main window and the activity host ask of whatever activity is on
+// screen. Each activity is one class behind this interface; the host holds
+// them by number and routes commands, clicks, keys and the ticks of the
+// main window's step timers to the one on screen.
+#include "core/SharedState.h"
+#include "core/StepTimer.h"
+
+#include <QObject>
+#include <QString>
+
+namespace zarandel {
+
+class MainForm;
+
+class Activity : public QObject
+{
+    Q_OBJECT
+public:
+    Activity(MainForm &form, ActivityKind kind) : m(form), m_kind(kind) {}
+
+    ActivityKind kind() const { return m_kind; }
+
+    // Starts a new game: the menu entry, the picture menu, a topic loaded.
+    virtual void start() = 0;
+    // "Sí" in "¿De nuevo?": as a rule the same as a new start.
+    virtual void restart() { start(); }
+
+    // A click on Picture1(i), already accepted by the InputReady gate.
+    virtual void pictureClicked(int i) { Q_UNUSED(i); }
+    // A click on PictureBox(b) of the Puzzle page; the activity checks it.
+    virtual void boxClicked(int b) { Q_UNUSED(b); }
+    virtual void keyPressed(int code) { Q_UNUSED(code); }
+    // A tick of one of the main window's step timers while this activity is
+    // on screen. Only the steps the activity started can tick: every start
+    // stops them all.
+    virtual void tick(StepTimer timer) { Q_UNUSED(timer); }
+
+    // What clicking the caption replays; empty for nothing.
+    virtual QString captionReplaySound() const { return {}; }
+    // Captions switched on: place and show the caption, or the activity's
+    // own word labels. The default leaves the caption frame alone.
+    virtual void captionsOn() {}
+    // Captions switched off: the caption frame goes.
+    virtual void captionsOff();
+    // The window moved its pages while the caption was visible.
+    virtual void placeCaptionAfterResize();
+    // Shuffle switched: Words and Quiz lay their pictures out again.
+    virtual void shuffleSwitched() {}
+    // "Options" is opening while this activity is on screen.
+    virtual void optionsOpening() {}
+
+protected:
+    MainForm &m;
+
+private:
+    ActivityKind m_kind;
+};
+
+} // namespace zarandel

@@ -1,0 +1,79 @@
+#pragma once
+// Every wait of the program in one place: the main window's timers as they
+// are built, the waits the activities give them before starting them, and
+// the divisors that turn a voice file's length in bytes into the
+// milliseconds until the voice has about finished (44,100 bytes a second at
+// our voices' rate, so divisor 44 is the voice's own length and a larger
+// divisor starts the next step before the voice ends).
+#include "core/StepTimer.h"
+
+#include <array>
+
+namespace zarandel {
+
+struct TimerSpec
+{
+    StepTimer id;
+    const char *name;
+    int builtIntervalMs;
+    // Switched off by StopAllTimers: the steps of the activities and dialogs.
+    // The tune and the picture menu's set-up timers keep running.
+    bool stoppedWithSteps;
+};
+
+inline constexpr std::array<TimerSpec, StepTimerCount> MainTimers{{
+    {StepTimer::TimerDelay1, "TimerDelay1", 1000, true},
+    {StepTimer::TimerDelay2, "TimerDelay2", 1750, true},
+    {StepTimer::TimerDelay3, "TimerDelay3", 1750, true},
+    {StepTimer::TimerPause, "TimerPause", 1000, true},
+    {StepTimer::TimerContinue, "TimerContinue", 20, true},
+    {StepTimer::TimerJigsaw, "TimerJigsaw", 75, true},
+    {StepTimer::SoundTimer1, "SoundTimer1", 100, true},
+    {StepTimer::SoundTimer2, "SoundTimer2", 600, true},
+    {StepTimer::SoundTimer3, "SoundTimer3", 800, true},
+    {StepTimer::TimerButtons, "TimerButtons", 2000, true},
+    {StepTimer::TimerSnap, "TimerSnap", 20, true},
+    {StepTimer::TimerFlash, "TimerFlash", 400, true},
+    {StepTimer::Timer1, "Timer1", 500, true},
+    {StepTimer::Timer2, "Timer2", 500, true},
+    {StepTimer::Timer3, "Timer3", 800, true},
+    {StepTimer::Timer4, "Timer4", 500, true},
+    {StepTimer::Timer5, "Timer5", 700, true},
+    {StepTimer::Timer6, "Timer6", 1000, true},
+    {StepTimer::TimerMenu, "TimerMenu", 3000, true},
+    {StepTimer::TimerMusic, "TimerMusic", 20, false},
+    {StepTimer::TimerControl0, "TimerControl0", 20, false},
+    {StepTimer::TimerControl1, "TimerControl1", 20, false},
+    {StepTimer::TimerControl2, "TimerControl2", 20, false},
+    {StepTimer::TimerControl3, "TimerControl3", 20, false},
+    {StepTimer::TimerControl4, "TimerControl4", 20, false},
+    {StepTimer::TimerControl5, "TimerControl5", 20, false},
+    {StepTimer::TimerControl6, "TimerControl6", 20, false},
+    {StepTimer::TimerControl7, "TimerControl7", 20, false},
+}};
+
+namespace wait {
+// Start-up.
+constexpr int SplashMs = 2000;
+constexpr int TopicChooserAfterShowMs = 3000;  // TimerMenu
+// A dialog fills itself from the shared state this long after it opens.
+constexpr int DialogSetUpMs = 20;
+// Quiz and Puzzle.
+constexpr int FirstQuestionMs = 750;        // the start to the first prompt
+constexpr int WrongAnswerNameMs = 100;      // the judging to the name of what was clicked
+constexpr int LastAnswerToAgainMs = 3000;   // "gen110.wav" to "¿De nuevo?"
+constexpr int NoQuestionLeftToAgainMs = 2000;
+constexpr int JigsawPieceMs = 75;           // one piece of a chosen picture falls into place
+// "¿De nuevo?": an answer is heard at once and acts this much later.
+constexpr int AgainAnswerMs = 1000;
+constexpr int CaptionBlinkMs = 400;
+} // namespace wait
+
+namespace divisor {
+constexpr int Word = 45;    // Words: a word, then the mouse is back
+constexpr int Prompt = 50;  // "Encuentra ...", then the learner may click
+constexpr int Praise = 60;  // a praise, then the next prompt
+constexpr int Name = 34;    // the name of a wrong picture, then the prompt again
+} // namespace divisor
+
+} // namespace zarandel

@@ -1,0 +1,211 @@
+// The rules the program, the content tools and the tests share: the names of
+// a topic's files, the article-free topics, Windows-1252 and the reading of
+// the topic sources. A name that differs by one digit between the content
+// build and the program is a voice that never plays, so the names are pinned
+// here one by one.
+#include "rules/TopicNames.h"
+#include "rules/TopicSource.h"
+#include "rules/Windows1252.h"
+
+#include <QtTest>
+
+using namespace zarandel;
+
+class TestRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void names_data();
+    void names();
+    void articleFreeTopics_data();
+    void articleFreeTopics();
+    void windows1252RoundTrip();
+    void topicSource();
+    void malformedTopicSource_data();
+    void malformedTopicSource();
+};
+
+void TestRules::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    // Recordings, as the activities name them.
+    QTest::newRow("word of item 3") << wordRecording("Pets", 3) << "Pets\\Pets3.wav";
+    QTest::newRow("word of item 11") << wordRecording("Pets", 11) << "Pets\\Pets11.wav";
+    QTest::newRow("item 4, series 1") << itemRecording("Pets", series::QuizName, 4) << "Pets\\Pets104.wav";
+    QTest::newRow("item 11, series 1") << itemRecording("Pets", series::QuizName, 11) << "Pets\\Pets111.wav";
+    QTest::newRow("item 0, series 4") << itemRecording("Pets", series::PuzzlePrompt, 0) << "Pets\\Pets400.wav";
+    QTest::newRow("statement 7") << statementRecording("Pets", 7) << "Pets\\Pets27.wav";
+    QTest::newRow("question 7") << questionRecording("Pets", 7) << "Pets\\Pets37.wav";
+    QTest::newRow("on the host") << hostPath(questionRecording("Pets", 7)) << "Pets/Pets37.wav";
+    QTest::newRow("word sound") << wordSoundName("Pets", 3) << "Pets/Pets3.wav";
+    QTest::newRow("spoken title 0") << spokenTitleName(0) << "Menu/Title0.wav";
+    QTest::newRow("spoken title 30") << spokenTitleName(30) << "Menu/Title30.wav";
+
+    // The topic file and the pictures.
+    QTest::newRow("topic file") << topicFileName("Pets") << "Pets.txt";
+    QTest::newRow("item picture 3") << itemPictureName("Pets", 3) << "Pets/Pets3.bmp";
+    QTest::newRow("item picture 11") << itemPictureName("Pets", 11) << "Pets/Pets11.bmp";
+    QTest::newRow("Memory face 11") << memoryPictureName("Pets", 11) << "Pets/Pets11a.bmp";
+    QTest::newRow("sentence picture 1") << sentencePictureName("Pets", 1) << "Pets/Pets21.bmp";
+    QTest::newRow("menu picture") << menuPictureName("Pets") << "Menu/Pets.bmp";
+    QTest::newRow("shipped as JPEG") << jpgPictureName(sentencePictureName("Pets", 1)) << "Pets/Pets21.jpg";
+}
+
+void TestRules::names()
+{
+    QFETCH(QString, name);
+    QTEST(name, "expected");
+}
+
+void TestRules::articleFreeTopics_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("articleFree");
+
+    for (const char *code : {"Numbers1", "Numbers3", "Time2", "Time4", "Days", "Months", "Sport", "Leisure", "School",
+                             "Family"})
+        QTest::newRow(code) << code << true;
+    for (const char *code : {"Farm", "Pets", "Colour", "People", "Jobs1"})
+        QTest::newRow(code) << code << false;
+}
+
+// The Puzzle of an article-free topic plays the Quiz's recordings, which the
+// content build then does not make: a wrong answer here is a silent Puzzle.
+void TestRules::articleFreeTopics()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, articleFree);
+    QCOMPARE(isArticleFreeTopic(code), articleFree);
+    QCOMPARE(puzzlePromptSeries(code), articleFree ? series::QuizPrompt : series::PuzzlePrompt);
+    QCOMPARE(puzzleNameSeries(code), articleFree ? series::QuizName : series::PuzzleName);
+}
+
+void TestRules::windows1252RoundTrip()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));  // euro sign
+    QCOMPARE(text.at(0x9F), QChar(0x0178));  // Y with diaeresis
+    QCOMPARE(text.at(0xBF), QChar(u'¿'));
+    QCOMPARE(text.at(0xF1), QChar(u'ñ'));
+    for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        QCOMPARE(text.at(undefined), QChar(0xFFFD));
+
+    // Every defined byte comes back as itself; the undefined ones cannot.
+    bool ok = true;
+    const QByteArray back = encodeWindows1252(text, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(back.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        const bool undefined = text.at(b) == QChar(0xFFFD);
+        QCOMPARE(back.at(b), undefined ? '?' : char(b));
+    }
+    QCOMPARE(firstNonWindows1252(text), 0x81);
+
+    QCOMPARE(encodeWindows1252(u"¿De nuevo? días, números, 5 €"_qs, &ok),
+             QByteArray("\xBF" "De nuevo? d\xED" "as, n\xFAmeros, 5 \x80"));
+    QVERIFY(ok);
+    QCOMPARE(firstNonWindows1252(u"¿De nuevo? días, números, 5 €"_qs), -1);
+    encodeWindows1252(u"perro 🐕"_qs, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(firstNonWindows1252(u"perro 🐕"_qs), 6);
+    encodeWindows1252(QString(QChar(0x81)), &ok);  // a C1 control, not the byte 0x81
+    QVERIFY(!ok);
+}
+
+// A source as a teacher may write it: comments, blank lines, CRLF, blanks
+// around the parts, a picture no code page holds.
+void TestRules::topicSource()
+{
+    const QByteArray source = "# Mascotas\r\n"
+                              "title:  Mascotas \r\n"
+                              "\r\n"
+                              "item: el perro | un perro | emoji:\xF0\x9F\x90\x95\r\n"
+                              "  item:el ni\xC3\xB1o|un ni\xC3\xB1o|draw:boy\r\n"
+                              "   # a comment after blanks\r\n"
+                              "sentence: El perro come. | \xC2\xBFQu\xC3\xA9 come el perro? | scene:bg=#FFF3D6;x@1,2,3";
+    QString error;
+    const std::optional<TopicSource> topic = parseTopicSource(source, "content/topics/Pets.topic", &error);
+    QVERIFY2(topic, qPrintable(error));
+    QCOMPARE(topic->code, QString("Pets"));
+    QCOMPARE(topic->title, QString("Mascotas"));
+    QCOMPARE(topic->items.size(), 2);
+    QCOMPARE(topic->items[0].findPhrase, QString("el perro"));
+    QCOMPARE(topic->items[0].wordCaption, QString("un perro"));
+    QCOMPARE(topic->items[0].picture, u"emoji:🐕"_qs);
+    QCOMPARE(topic->items[0].line, 4);
+    QCOMPARE(topic->items[1].findPhrase, u"el niño"_qs);
+    QCOMPARE(topic->items[1].picture, QString("draw:boy"));
+    QCOMPARE(topic->items[1].line, 5);
+    QCOMPARE(topic->sentences.size(), 1);
+    QCOMPARE(topic->sentences[0].statement, QString("El perro come."));
+    QCOMPARE(topic->sentences[0].question, u"¿Qué come el perro?"_qs);
+    QCOMPARE(topic->sentences[0].picture, QString("scene:bg=#FFF3D6;x@1,2,3"));
+    QCOMPARE(topic->sentences[0].line, 7);
+
+    // The most a topic holds, with a text as long as a page takes.
+    QByteArray full = "title: T\n";
+    for (int i = 0; i < 12; ++i)
+        full += "item: el " + QByteArray(197, 'a') + " | b | c\n";
+    for (int j = 0; j < 9; ++j)
+        full += "sentence: a | b | c\n";
+    const std::optional<TopicSource> most = parseTopicSource(full, "Full.topic", &error);
+    QVERIFY2(most, qPrintable(error));
+    QCOMPARE(most->items.size(), 12);
+    QCOMPARE(most->sentences.size(), 9);
+    QCOMPARE(most->items[11].findPhrase.size(), 200);
+}
+
+void TestRules::malformedTopicSource_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray head = "title: Mascotas\nitem: el perro | un perro | emoji:x\n";
+    QByteArray items13 = "title: T\n";
+    for (int i = 0; i < 13; ++i)
+        items13 += "item: a | b | c\n";
+    const QByteArray sentences10 = "item: a | b | c\n" + QByteArray("sentence: a | b | c\n").repeated(10);
+
+    QTest::newRow("no kind") << head + "el gato | un gato | emoji:x\n"
+                             << "P.topic:3: a line must start with title:, item: or sentence:";
+    QTest::newRow("unknown kind") << head + "iten: el gato | un gato | emoji:x\n"
+                                  << "P.topic:3: unknown line kind 'iten'";
+    QTest::newRow("kinds are lower case") << head + "Item: el gato | un gato | emoji:x\n"
+                                          << "P.topic:3: unknown line kind 'Item'";
+    QTest::newRow("two parts") << head + "item: el gato | un gato\n" << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("four parts") << head + "sentence: a | b | c | d\n" << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("an empty part") << head + "item: el gato |  | emoji:x\n"
+                                   << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("no picture") << head + "sentence: a | b |\n" << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("double quotation mark") << head + "item: el \"gato\" | un gato | emoji:x\n"
+                                           << "P.topic:3: a text cannot hold a double quotation mark";
+    QTest::newRow("outside Windows-1252") << head + "sentence: a | b \xE2\x9C\x93 | c\n"
+                                          << u"P.topic:3: '✓' cannot be written in Windows-1252"_qs;
+    QTest::newRow("emoji in a text") << head + "item: el gato \xF0\x9F\x90\x88 | un gato | emoji:x\n"
+                                     << u"P.topic:3: '🐈' cannot be written in Windows-1252"_qs;
+    QTest::newRow("a text longer than a page takes")
+        << head + "item: " + QByteArray(201, 'a') + " | b | c\n"
+        << "P.topic:3: a text has 201 characters; at most 200 fit";
+    QTest::newRow("13 items") << items13 << "P.topic:14: more than 12 items";
+    QTest::newRow("10 sentences") << sentences10 << "P.topic:11: more than 9 sentences";
+    QTest::newRow("a second title") << head + "title: Otra\n" << "P.topic:3: a second title";
+    QTest::newRow("not UTF-8") << head + "item: el ni\xF1o | un ni\xF1o | emoji:x\n" << "P.topic: is not UTF-8 text";
+}
+
+void TestRules::malformedTopicSource()
+{
+    QFETCH(QByteArray, source);
+    QString error;
+    QVERIFY(!parseTopicSource(source, "P.topic", &error));
+    QTEST(error, "error");
+}
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "test_rules.moc"
