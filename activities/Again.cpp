@@ -21,6 +21,7 @@ ContinueBox::ContinueBox(MainForm &form)
     : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
 {
     setObjectName(QStringLiteral("ContinueBox"));
+    setBlankWindowTitle(this);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(3405, 1830));
     setWindowColour(this, QColor(224, 224, 224));

@@ -19,6 +19,7 @@ namespace zarandel {
 JigsawBox::JigsawBox(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
 {
     setObjectName(QStringLiteral("JigsawBox"));
+    setBlankWindowTitle(this);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(4185, 3315));
     setWindowColour(this, QColor(224, 224, 224));

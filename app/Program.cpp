@@ -40,12 +40,17 @@ private:
 
 } // namespace
 
+void nameApplication()
+{
+    // The name places the settings file. No display name: the window
+    // system would add it to every title the window manager shows.
+    QCoreApplication::setApplicationName(QStringLiteral("zarandel"));
+}
+
 int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The name places the settings file. No display name: the window
-    // system would add it to every title the window manager shows.
-    QApplication::setApplicationName(QStringLiteral("zarandel"));
+    nameApplication();
     // The command line is not read: there is nothing to configure there.
 
     const QString appFolder = QCoreApplication::applicationDirPath();

@@ -91,7 +91,9 @@ QString settingsFilePath()
 bool parseSettings(const QByteArray &text, SharedState &s)
 {
     const SharedState defaults;
-    FieldReader reader(text.left(MaxSettingsBytes));
+    // The reader keeps a reference: the bounded text must outlive it.
+    const QByteArray bounded = text.left(MaxSettingsBytes);
+    FieldReader reader(bounded);
     QByteArray field;
     for (int line = 1; line <= 7; ++line) {
         if (!reader.next(field))

@@ -79,10 +79,20 @@ void MainForm::buildTimers()
 void MainForm::fixWindowSize()
 {
     // The client area below the menu bar keeps our layouts' size, so the
-    // lowest control of any page stays in view; the window around it has a
-    // fixed border (minimum and maximum size alike) until it is maximised.
-    centralWidget()->setFixedSize(px(MainOuterWidth), px(MainOuterHeight));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // lowest control of any page stays in view.
+    centralWidget()->setMinimumSize(px(MainOuterWidth), px(MainOuterHeight));
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    // A fixed border in the normal state. Window managers offer maximising
+    // only to a window whose size may change, so the height may grow by
+    // one pixel: not a size anyone can drag to, but the maximise button
+    // stays, and maximised the window may take the whole screen.
+    const QSize normal = minimumSizeHint().expandedTo(QSize(px(MainOuterWidth), px(MainOuterHeight)));
+    setMinimumSize(normal);
+    setMaximumSize(normal + QSize(0, 1));
+    resize(normal);
 }
 
 QLabel *MainForm::makePage(const char *name, const QColor &background)
@@ -540,8 +550,10 @@ void MainForm::resizeEvent(QResizeEvent *event)
 void MainForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        fixWindowSize();
         ResizeLayout();
+    }
 }
 
 // ---- Keys and program end

@@ -1,7 +1,7 @@
 #pragma once
-// Layout numbers are kept in twips, as the screen designs give them, and
+// Layout numbers are kept in twips, as our layouts are written, and
 // turned into Qt's device-independent pixels here only. Qt's high-DPI scaling
-// then maps those to the screen, so the design keeps its proportions anywhere.
+// then maps those to the screen, so the layouts keep their proportions anywhere.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -9,7 +9,7 @@
 namespace zarandel {
 
 constexpr int TwipsPerInch = 1440;
-constexpr int TwipsPerPixel = 15;  // at the 96 dpi the designs were drawn for
+constexpr int TwipsPerPixel = 15;  // at the 96 dpi our layouts are drawn for
 
 // Nearest pixel, halves away from zero.
 constexpr int px(int twips)

@@ -10,7 +10,7 @@ packages=(
   fonts-noto-color-emoji                         # pictures are drawn from it
   espeak-ng sox                                  # voices and sound effects
   pulseaudio pulseaudio-utils                    # a private sound server for tests
-  xvfb xauth xdotool x11-utils                   # running the window headless
+  xvfb xauth xdotool x11-utils openbox           # running the window headless, under a window manager
 )
 
 missing=()

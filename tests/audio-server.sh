@@ -26,7 +26,7 @@ start_audio_server() {
     fi
     sleep 0.1
   done
-  echo "warning: no test sound server; audio tests will be skipped" >&2
+  echo "warning: no test sound server; audio tests will be skipped (and fail when CI=true)" >&2
 }
 
 # Right after start-up the null sink has rendered up to 2 s ahead; until

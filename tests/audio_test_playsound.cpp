@@ -142,17 +142,26 @@ private:
     QString m_sink;
 };
 
+// The test command starts the private server; on CI its absence is a
+// failure of the test command, never a quiet skip.
+#define SKIP_OR_FAIL_ON_CI(reason)                                                                                     \
+    do {                                                                                                               \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
+            QFAIL(reason);                                                                                             \
+        QSKIP(reason);                                                                                                 \
+    } while (false)
+
 void TestPlaySoundAudio::initTestCase()
 {
     m_sink = qEnvironmentVariable("ZARANDEL_AUDIO_SINK");
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || m_sink.isEmpty())
-        QSKIP("no private sound server (run through scripts/test.sh or source tests/audio-server.sh)");
+        SKIP_OR_FAIL_ON_CI("no private sound server (run through scripts/test.sh or source tests/audio-server.sh)");
     if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
-        QSKIP("parec is not installed");
+        SKIP_OR_FAIL_ON_CI("parec is not installed");
     m_output = new SinkSoundOutput;
     // The server's list of outputs may arrive just after start-up.
     if (!QTest::qWaitFor([this] { return !m_output->device().isNull(); }, 2000))
-        QSKIP("the sound server cannot be reached");
+        SKIP_OR_FAIL_ON_CI("the sound server cannot be reached");
 
     QVERIFY(m_dir.isValid());
     m_state.SoundsFolder = m_dir.path() + u'/';

@@ -16,7 +16,7 @@ class AgainTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void builtAsDesigned();
+    void builtAsLaidOut();
     void changedMindOnlyLastAnswerActs_data();
     void changedMindOnlyLastAnswerActs();
     void questionReplaysAndStaysOpen();
@@ -36,7 +36,7 @@ void endGame(GameFixture &g, int activity, int ms = 2000)
 }
 } // namespace
 
-void AgainTest::builtAsDesigned()
+void AgainTest::builtAsLaidOut()
 {
     GameFixture g;
     ContinueBox &box = g.host->again().box();

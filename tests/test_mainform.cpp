@@ -12,7 +12,7 @@
 #include "mainwindow/MainForm.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/WindowFixture.h"
 #include "tests/support/GameFixture.h"
 
 #include <QLabel>
@@ -24,19 +24,7 @@ using namespace zarandel;
 using test::GameFixture;
 
 namespace {
-struct Window
-{
-    test::Fixture f;
-    SharedState state;
-    Media media{state, f.sound};
-    std::unique_ptr<MainForm> form;
-    Window()
-    {
-        state.setFolders(f.appFolder());
-        form = std::make_unique<MainForm>(state, f.clock, media, f.random, f.settingsPath());
-    }
-    QList<QByteArray> settingsLines() const { return f.settingsText().split('\n'); }
-};
+using Window = test::WindowFixture;
 
 // Opening a menu of the bar as the learner does: it pops up, then hides,
 // and the queued work of its closing runs.

@@ -98,7 +98,7 @@ void TimerTest::zeroOrNegativeIntervalStillTicks()
     t.start();
     clock.advance(1);
     QCOMPARE(ticks, 1);
-    t.setInterval(70000);  // longer than a classic window timer allows: kept
+    t.setInterval(70000);  // over a minute: kept as it is
     t.start();
     clock.advance(69999);
     QCOMPARE(ticks, 1);

@@ -1,11 +1,13 @@
 // The topic chooser and the "Topic" command: previewing, loading,
 // cancelling, the options a topic forces, and a damaged topic file.
+#include "platform/Twips.h"
 #include "tests/support/TopicFixture.h"
 #include "topics/TopicTable.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
 #include <QtTest>
 
 using namespace zarandel;
@@ -44,6 +46,10 @@ private slots:
     void shuffleMarkFollowsTheLoadedTopic();
     void reopeningShowsTheLoadedTopic();
     void damagedTopicFileLeavesTheScenePage();
+    void nothingOfTheOldTopicComesBackAfterAFailedLoad();
+    void menusFollowTheLoadedTopic_data();
+    void menusFollowTheLoadedTopic();
+    void titlesStandWhereTheTableSays();
 };
 
 void TopicChooserTest::firstOpeningShowsNothingChosen()
@@ -146,6 +152,8 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     t.form->show();
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
     QVERIFY(t.form->BackGround_1->isVisible());
+    // The log names the file that failed, not an emptied topic code.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Zoo\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Zoo")], Qt::LeftButton); });
     QCOMPARE(t.messages, QStringList{"There was an error loading the file!"});
     QVERIFY(t.state.TopicCode.isEmpty());
@@ -153,8 +161,98 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
     QVERIFY(!t.form->BackGround_1->isVisible());
     // A missing file is the same.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Sport\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Sport")], Qt::LeftButton); });
     QCOMPARE(t.messages.size(), 2);
+}
+
+// After a failed load no command brings back the old topic's page, its
+// caption or its sounds until a topic loads again.
+void TopicChooserTest::nothingOfTheOldTopicComesBackAfterAFailedLoad()
+{
+    for (int last : {int(WordsActivity), int(QuizActivity)}) {
+        test::TopicFixture t;
+        t.addTopic("Pets", 9);
+        t.form->show();
+        runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
+        t.activities->Start(last);
+        t.clock.advance(750);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Sport\\.txt "));
+        runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Sport")], Qt::LeftButton); });
+        MainForm &m = *t.form;
+        t.sound.clear();
+
+        m.mnuShuffle->trigger();
+        m.mnuCaptions->trigger();
+        m.mnuCaptions->trigger();
+        QTest::mouseClick(m.Label, Qt::LeftButton);
+        emit m.pictureClicked(0);
+        t.clock.advance(10000);
+        for (int page = 1; page < 6; ++page)
+            QVERIFY(!m.pages()[page]->isVisible());
+        QVERIFY(!m.LabelFrame->isVisible());
+        QVERIFY(t.sound.played().empty());
+
+        // A good topic brings everything back.
+        runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
+        QVERIFY(m.BackGround_1->isVisible());
+        QTest::mouseClick(m.Picture1[0], Qt::LeftButton);
+        QVERIFY(!t.sound.played().empty());
+    }
+}
+
+void TopicChooserTest::menusFollowTheLoadedTopic_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("sentences");
+    QTest::addColumn<bool>("memory");
+    QTest::addColumn<bool>("snap8");
+    QTest::addColumn<bool>("snap9");
+    QTest::addColumn<bool>("sentencesOn");
+    QTest::newRow("7 items") << 7 << 0 << false << false << false << false;
+    QTest::newRow("8 items") << 8 << 3 << false << true << false << true;
+    QTest::newRow("9 items") << 9 << 0 << true << true << true << false;
+    QTest::newRow("12 items, 9 sentences") << 12 << 9 << true << true << true << true;
+}
+
+// What a load leaves on the menu and the Snap choices, after a topic that
+// offered everything.
+void TopicChooserTest::menusFollowTheLoadedTopic()
+{
+    QFETCH(int, items);
+    QFETCH(int, sentences);
+    QFETCH(bool, memory);
+    QFETCH(bool, snap8);
+    QFETCH(bool, snap9);
+    QFETCH(bool, sentencesOn);
+    test::TopicFixture t;
+    t.addTopic("Food", 12, 9);
+    t.addTopic("Pets", items, sentences);
+    t.form->show();
+    MainForm &m = *t.form;
+    for (const char *code : {"Food", "Pets"})
+        runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf(code)], Qt::LeftButton); });
+    QVERIFY(m.mnuActivity->menuAction()->isEnabled());
+    for (QAction *always : {m.mnuWords, m.mnuQuiz, m.mnuPuzzle, m.mnuSnap})
+        QVERIFY(always->isEnabled());
+    QCOMPARE(m.mnuMemory1->isEnabled(), memory);
+    QCOMPARE(m.mnuMemory2->isEnabled(), memory);
+    QCOMPARE(m.mnuSentences->isEnabled(), sentencesOn);
+    QCOMPARE(m.SnapChoice8Enabled, snap8);
+    QCOMPARE(m.SnapChoice9Enabled, snap9);
+}
+
+void TopicChooserTest::titlesStandWhereTheTableSays()
+{
+    test::TopicFixture t;
+    for (const TopicRow &row : TopicTable()) {
+        const QLabel *title = t.chooser->FileTitle[std::size_t(row.Row)];
+        QCOMPARE(title->text(), row.Title);
+        QCOMPARE(title->pos(), QPoint(px(row.TitleLeft), px(row.TitleTop)));
+        QCOMPARE(title->height(), px(TopicTitleHeight));
+        QVERIFY(title->width() > 0);
+        QVERIFY(t.chooser->rect().contains(title->geometry()));
+    }
 }
 
 QTEST_MAIN(TopicChooserTest)

@@ -39,7 +39,7 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
     : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form), m_loader(loader)
 {
     setObjectName(QStringLiteral("GetWords"));
-    setWindowTitle(QString());
+    setBlankWindowTitle(this);
     setModal(true);
     setFixedSize(pxSize(9330, 6120));
     setWindowColour(this, QColor(224, 224, 224));

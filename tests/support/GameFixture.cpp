@@ -11,7 +11,6 @@ namespace zarandel::test {
 
 GameFixture::GameFixture(int items, const QString &code, bool pictures)
 {
-    state.setFolders(f.appFolder());
     state.TopicCode = code;
     state.TopicIndex = 0;
     state.ItemCount = items;
@@ -19,7 +18,6 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
         state.WordCaption[std::size_t(i)] = QStringLiteral("w%1").arg(i);
         state.FindPhrase[std::size_t(i)] = QStringLiteral("el w%1").arg(i);
     }
-    form = std::make_unique<MainForm>(state, f.clock, media, f.random, f.settingsPath());
     host = std::make_unique<ActivityHost>(*form);
     const int width = items > 9 ? 2820 : 3750;
     for (int i = 0; i < 12; ++i) {

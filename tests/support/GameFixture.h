@@ -2,11 +2,8 @@
 // A main window with its activities on a small made-up topic, run in
 // virtual time: what the Quiz, Puzzle and "¿De nuevo?" tests play games on.
 #include "activities/ActivityHost.h"
-#include "core/Media.h"
-#include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
 #include "platform/Twips.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QStringList>
 #include <functional>
@@ -14,12 +11,8 @@
 
 namespace zarandel::test {
 
-struct GameFixture
+struct GameFixture : WindowFixture
 {
-    Fixture f;
-    SharedState state;
-    Media media{state, f.sound};
-    std::unique_ptr<MainForm> form;
     std::unique_ptr<ActivityHost> host;
 
     // A topic of `items` items named "w0".."w11" (captions) and "el w0"..
