@@ -49,6 +49,9 @@ public:
     virtual void shuffleSwitched() {}
     // "Options" is opening while this activity is on screen.
     virtual void optionsOpening() {}
+    // The "Players" command is about to ask for new players; the game
+    // starts again once they are given.
+    virtual void playersChanging() {}
 
 protected:
     MainForm &m;

@@ -1,6 +1,8 @@
 #include "activities/ActivityHost.h"
 
 #include "activities/Again.h"
+#include "activities/GetNames.h"
+#include "activities/Memory.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "activities/Words.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/MainForm.h"
 #include "platform/Timer.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace zarandel {
@@ -34,17 +37,23 @@ template<class A, class... Args> void ActivityHost::add(Args &&...args)
     m_activities[kind] = std::move(activity);
 }
 
-ActivityHost::ActivityHost(MainForm &form) : m(form), m_again(std::make_unique<Again>(form))
+ActivityHost::ActivityHost(MainForm &form)
+    : m(form), m_again(std::make_unique<Again>(form)), m_names(new GetNames(form))
 {
     add<Words>();
     add<Quiz>(m_praise);
     add<Puzzle>(m_praise);
+    add<Memory>(Memory1Activity, *m_names);
+    add<Memory>(Memory2Activity, *m_names);
 
     for (StepTimer id : ActivitySteps)
         connect(m.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
     connect(&m, &MainForm::startRequested, this, &ActivityHost::Start);
     connect(&m, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
     connect(&m, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
+    connect(&m, &MainForm::cardClicked, this, &ActivityHost::pictureBoxClick);
+    connect(m.mnuPlayers, &QAction::triggered, this, &ActivityHost::playersCommand);
+    connect(m_names, &GetNames::answered, this, &ActivityHost::playersAnswered);
     connect(&m, &MainForm::captionClicked, this, &ActivityHost::captionClick);
     connect(&m, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
     connect(&m, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
@@ -93,6 +102,11 @@ Quiz &ActivityHost::quiz() const
 Puzzle &ActivityHost::puzzle() const
 {
     return static_cast<Puzzle &>(*m_activities[PuzzleActivity]);
+}
+
+Memory &ActivityHost::memory(int kind) const
+{
+    return static_cast<Memory &>(*m_activities[std::size_t(kind == Memory2Activity ? Memory2Activity : Memory1Activity)]);
 }
 
 void ActivityHost::Start(int kind)
@@ -145,6 +159,27 @@ void ActivityHost::captionsSwitched(bool on)
     } else {
         m.LabelFrame->hide();
     }
+}
+
+void ActivityHost::playersCommand()
+{
+    m.StopAllTimers();
+    m.state().InputReady = false;
+    m.LabelFrame->hide();
+    if (Activity *a = onScreen())
+        a->playersChanging();
+    m_playersAsked = true;
+    m_names->Ask();
+}
+
+void ActivityHost::playersAnswered()
+{
+    if (!m_playersAsked)
+        return;  // asked by a game's own start, which goes on by itself
+    m_playersAsked = false;
+    // OK or Cancel, the game on screen starts again with the players given.
+    if (Activity *a = onScreen())
+        a->start();
 }
 
 void ActivityHost::placeCaption()

@@ -12,7 +12,9 @@
 namespace zarandel {
 
 class Again;
+class GetNames;
 class MainForm;
+class Memory;
 class Puzzle;
 class Quiz;
 class Words;
@@ -35,7 +37,9 @@ public:
     Words &words() const;
     Quiz &quiz() const;
     Puzzle &puzzle() const;
+    Memory &memory(int kind) const;
     Again &again() const { return *m_again; }
+    GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }
 
 private:
@@ -48,11 +52,16 @@ private:
     void captionClick();
     void captionsSwitched(bool on);
     void placeCaption();
+    // "Players": new players (or the old ones, after Cancel) for a new game.
+    void playersCommand();
+    void playersAnswered();
 
     MainForm &m;
     PraiseHistory m_praise;
     std::array<std::unique_ptr<Activity>, 7> m_activities;
     std::unique_ptr<Again> m_again;
+    GetNames *m_names;  // a dialog of the main window, owned by it
+    bool m_playersAsked = false;
 };
 
 } // namespace zarandel

@@ -58,11 +58,7 @@ ContinueBox::ContinueBox(MainForm &form)
 
 void ContinueBox::Ask()
 {
-    const QPoint centre = m.frameGeometry().center();
-    move(centre.x() - frameGeometry().width() / 2, centre.y() - frameGeometry().height() / 2);
-    show();
-    raise();
-    activateWindow();
+    showCentredOver(this, &m);
 }
 
 void ContinueBox::closeEvent(QCloseEvent *event)

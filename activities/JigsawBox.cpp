@@ -66,11 +66,7 @@ int JigsawBox::optionFor(int piecesShown)
 void JigsawBox::Ask()
 {
     Timer1->start();
-    const QPoint centre = m.frameGeometry().center();
-    move(centre.x() - frameGeometry().width() / 2, centre.y() - frameGeometry().height() / 2);
-    show();
-    raise();
-    activateWindow();
+    showCentredOver(this, &m);
 }
 
 void JigsawBox::timer1Tick()

@@ -67,6 +67,11 @@ constexpr int JigsawPieceMs = 75;           // one piece of a chosen picture fal
 // "¿De nuevo?": an answer is heard at once and acts this much later.
 constexpr int AgainAnswerMs = 1000;
 constexpr int CaptionBlinkMs = 400;
+// Memory.
+constexpr int PairTakenMs = 500;        // a pair found, then it leaves the game
+constexpr int WrongPairSoundMs = 700;   // two players: a wrong pair, then "uhu.wav"
+constexpr int WrongPairTurnBackMs = 1000;
+constexpr int MemoryEndToAgainMs = 4000;
 } // namespace wait
 
 namespace divisor {
@@ -74,6 +79,8 @@ constexpr int Word = 45;    // Words: a word, then the mouse is back
 constexpr int Prompt = 50;  // "Encuentra ...", then the learner may click
 constexpr int Praise = 60;  // a praise, then the next prompt
 constexpr int Name = 34;    // the name of a wrong picture, then the prompt again
+constexpr int FirstCard = 50;   // Memory: the first card's word, then the second may be turned
+constexpr int SecondCard = 60;  // Memory: the second card's word, then the pair is judged
 } // namespace divisor
 
 } // namespace zarandel

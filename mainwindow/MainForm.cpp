@@ -137,6 +137,36 @@ void MainForm::buildPages()
         connect(box, &ClickableLabel::clicked, this, [this, i] { emit pictureBoxClicked(i); });
         PictureBox[std::size_t(i)] = box;
     }
+    buildMemoryBoard();
+}
+
+void MainForm::buildMemoryBoard()
+{
+    // Five columns and four rows of cards; the two middle cells of the
+    // centre column are one larger piece.
+    constexpr int CardWidth = 2775, CardHeight = 2085;
+    constexpr std::array<std::array<int, 2>, 18> cards{{
+        {60, 60}, {2820, 60}, {5580, 60}, {8340, 60}, {11100, 60},
+        {60, 2130}, {2820, 2130}, {8340, 2130}, {11100, 2130},
+        {60, 4200}, {2820, 4200}, {8340, 4200}, {11100, 4200},
+        {60, 6240}, {2820, 6240}, {5580, 6240}, {8340, 6240}, {11100, 6240},
+    }};
+    for (int i = 0; i < 19; ++i) {
+        auto *card = new ClickableLabel(Background_3);
+        card->setObjectName(QStringLiteral("PictureFrame_%1").arg(i));
+        card->setFrameShape(QFrame::Box);
+        card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        card->setAutoFillBackground(true);
+        if (i < 18) {
+            card->setGeometry(pxRect(cards[std::size_t(i)][0], cards[std::size_t(i)][1], CardWidth, CardHeight));
+            connect(card, &ClickableLabel::clicked, this, [this, i] { emit cardClicked(i); });
+        } else {
+            card->setGeometry(pxRect(5580, 2130, CardWidth, 4155));
+            setWindowColour(card, Qt::white);
+            card->setEnabled(false);
+        }
+        PictureFrame[std::size_t(i)] = card;
+    }
 }
 
 void MainForm::buildCaption()

@@ -60,6 +60,9 @@ public:
     // Item pictures of the Words/Quiz page and of the Puzzle page.
     std::array<QLabel *, 12> Picture1{};
     std::array<QLabel *, 12> PictureBox{};
+    // The Memory board: 18 cards and, in the middle, the one larger piece
+    // (PictureFrame(18)) that never shows a picture and takes no clicks.
+    std::array<QLabel *, 19> PictureFrame{};
 
     // ---- The caption frame and its label.
     QWidget *LabelFrame = nullptr;
@@ -103,6 +106,8 @@ public:
     // topic's pictures in their grid (shuffled when Shuffle is on).
     void LayOutWordsPage();
     void HideRecorder();
+    // Asks for activity 0..6 to start, as its menu entry would.
+    void RequestStart(int activity) { emit startRequested(activity); }
     void ShuffleCommand();
     void CaptionsCommand();
     void TopicCommand();
@@ -156,6 +161,7 @@ public:
 signals:
     void pictureClicked(int index);     // Picture1(index)
     void pictureBoxClicked(int index);  // PictureBox(index)
+    void cardClicked(int index);        // PictureFrame(index), 0..17
     void captionClicked();
     // An activity entry of the menu, the topic loaded (Words), or any other
     // command that starts activity 0..6.
@@ -184,6 +190,7 @@ private:
     QLabel *makePage(const char *name, const QColor &background);
     void buildTimers();
     void buildPages();
+    void buildMemoryBoard();
     void buildCaption();
     void buildMenus();
     void menuClosed();

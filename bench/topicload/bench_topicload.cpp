@@ -2,6 +2,7 @@
 // 12-item topic with sentences, and the memory held after loading a topic
 // many times. Runs on the offscreen platform against the content pack
 // beside the program:  QT_QPA_PLATFORM=offscreen build/bench_topicload
+#include "bench/PackProgram.h"
 #include "bench/ProcStatus.h"
 
 #include "activities/ActivityHost.h"
@@ -29,20 +30,12 @@ using namespace zarandel;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString appFolder = QCoreApplication::applicationDirPath();
-    registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
-    QTemporaryDir config;
-    ManualClock clock;
     SilentSoundOutput sound;
-    SystemRandom random(7);
-    SharedState state;
-    state.setFolders(appFolder);
-    Media media(state, sound);
-    MainForm form(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")));
-    TopicLoader loader(form);
-    ActivityHost activities(form);
-    GetWords chooser(form, loader);
-    form.show();
+    bench::PackProgram program(sound);
+    SharedState &state = program.state;
+    MainForm &form = *program.form;
+    ActivityHost &activities = *program.activities;
+    GetWords chooser(form, *program.loader);
     QCoreApplication::processEvents();
 
     const QStringList codes{QStringLiteral("Food"), QStringLiteral("Pets")};

@@ -1,0 +1,85 @@
+#pragma once
+// The players dialog of the two-player games: each player's name, colour
+// and, in Snap, the key they press. Built once and only hidden between uses;
+// shown application-modal without a nested event loop, its answer comes back
+// as answered(). What is typed stays in the dialog until OK copies it into the
+// shared state; nothing of it is written to the settings file.
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zarandel {
+
+class ClickableLabel;
+class MainForm;
+class Timer;
+
+class GetNames : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit GetNames(MainForm &form);
+
+    // Shows the dialog centred over the main window and returns at once;
+    // Timer1 fills it from the shared state 20 ms later.
+    void Ask();
+
+    // OK is enabled exactly when both players have a name and, in Snap,
+    // both have a key.
+    void UpdatePlayersOk();
+
+    // The values the dialog is working on (player 1 or 2), copied into the
+    // shared state by OK: the name as typed, the key's character code (0
+    // for none) and the colour index 0..6.
+    QString name(int player) const { return m_name[slot(player)]; }
+    int key(int player) const { return m_key[slot(player)]; }
+    int colour(int player) const { return m_colour[slot(player)]; }
+
+    QGroupBox *Frame1, *Frame2;
+    // 0, 1: the names of players 1 and 2; 2, 3: their keys.
+    std::array<QLineEdit *, 4> TextBox{};
+    QLabel *Label1, *Label4;
+    // Colour k of player 1 (Option1, swatch Label2) and player 2 (Option2,
+    // swatch Label3).
+    std::array<QRadioButton *, 7> Option1{}, Option2{};
+    std::array<ClickableLabel *, 7> Label2{}, Label3{};
+    QPushButton *Command1, *Command2;  // OK, Cancel
+    Timer *Timer1;
+
+    void Command1Click();
+    void Command2Click();
+
+signals:
+    // Hidden by OK (confirmed, the shared state already written) or Cancel.
+    void answered(bool confirmed);
+    // The dialog beeped (it also sounds the system bell).
+    void beeped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reject() override {}  // only OK and Cancel close it
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    static std::size_t slot(int player) { return player == 2 ? 1 : 0; }
+    void timer1Tick();
+    void fill(int box, const QString &text);
+    bool nameKey(int box, int key, const QString &text);
+    bool keyBoxKey(int box, int key, const QString &text);
+    void textChange(int box);
+    void optionClick(int player, int k);
+    void swatchClick(int player, int k);
+    void beep();
+    MainForm &m;
+    std::array<QString, 2> m_name;
+    std::array<int, 2> m_key{0, 0};
+    std::array<int, 2> m_colour{0, 1};
+};
+
+} // namespace zarandel

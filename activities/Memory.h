@@ -1,0 +1,74 @@
+#pragma once
+// Memory, the pairs game, for one player or two: eighteen face-down cards
+// hide nine items of the topic, each twice. A turned card says its word; two
+// cards of the same item are a pair and leave the game.
+//
+// One player: a found pair shows "blue.jpg"; after a wrong pair only the
+// first card turns back, and the second becomes the first of the next try.
+// Two players: a found pair takes the finder's colour and the finder plays
+// again; after a wrong pair both turn back and the turn passes. The loser of
+// a game begins the next.
+#include "activities/Activity.h"
+
+#include <array>
+
+namespace zarandel {
+
+class GetNames;
+class Random;
+
+class Memory : public Activity
+{
+    Q_OBJECT
+public:
+    // kind: Memory1Activity or Memory2Activity. The players dialog is asked
+    // for names when two players start without them.
+    Memory(MainForm &form, ActivityKind kind, GetNames &names);
+
+    void start() override;
+    void boxClicked(int i) override { CardClick(i); }
+    void tick(StepTimer timer) override;
+    void captionsOff() override;
+    void placeCaptionAfterResize() override;
+    void playersChanging() override { ShowCardBacks(); }
+
+    void StartMemory1();
+    void StartMemory2();
+    void DealMemory();
+    void CardClick(int i);
+    void ShowCardBacks();
+
+    // A deal: nine different items of itemCount in slots 0..8 and again in
+    // 9..17; cards take the slots in a random order.
+    static void deal(Random &random, int itemCount, std::array<int, 18> &slotItem, std::array<int, 18> &boxSlot);
+
+    std::array<int, 18> SlotItem{};
+    std::array<int, 18> BoxSlot{};
+    std::array<bool, 18> BoxTaken{};
+    int FirstBox = -1;
+    int SecondBox = -1;
+    int CurrentPlayer = 1;
+    int LastWinner = 0;
+
+private:
+    bool twoPlayers() const { return kind() == Memory2Activity; }
+    int itemOf(int box) const { return SlotItem[std::size_t(BoxSlot[std::size_t(box)])]; }
+    void continueStartMemory2();
+    void namesAnswered();
+    void showFace(int box);
+    void showCardBack(int box);
+    void judgePair();
+    void takePairOnePlayer();
+    void takePairTwoPlayers();
+    void wrongPairSound();
+    void turnBackWrongPair();
+    // The caption in a player's colours: " " + text + " ", centred, `rise`
+    // twips above the bottom of the page.
+    void playerCaption(int player, const QString &text, int rise);
+    void showTurnCaption();
+
+    GetNames &m_names;
+    bool m_waitingForNames = false;
+};
+
+} // namespace zarandel
