@@ -47,8 +47,9 @@ public:
     virtual void placeCaptionAfterResize();
     // Shuffle switched: Words and Quiz lay their pictures out again.
     virtual void shuffleSwitched() {}
-    // "Options" is opening while this activity is on screen.
-    virtual void optionsOpening() {}
+    // A menu or the picture menu is opening while this activity is on
+    // screen; the steps it stopped come back when it closes without a choice.
+    virtual void menuOpening() {}
     // The "Players" command is about to ask for new players; the game
     // starts again once they are given.
     virtual void playersChanging() {}

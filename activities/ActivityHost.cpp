@@ -5,6 +5,7 @@
 #include "activities/Memory.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
+#include "activities/Snap.h"
 #include "activities/Words.h"
 #include "core/Durations.h"
 #include "core/Media.h"
@@ -45,6 +46,7 @@ ActivityHost::ActivityHost(MainForm &form)
     add<Puzzle>(m_praise);
     add<Memory>(Memory1Activity, *m_names);
     add<Memory>(Memory2Activity, *m_names);
+    add<Snap>(*m_names);
 
     for (StepTimer id : ActivitySteps)
         connect(m.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
@@ -65,9 +67,9 @@ ActivityHost::ActivityHost(MainForm &form)
         if (Activity *a = onScreen())
             a->keyPressed(code);
     });
-    connect(&m, &MainForm::optionsOpening, this, [this] {
+    connect(&m, &MainForm::menuOpening, this, [this] {
         if (Activity *a = onScreen())
-            a->optionsOpening();
+            a->menuOpening();
     });
     connect(m_again.get(), &Again::restartRequested, this, [this] {
         if (Activity *a = onScreen())
@@ -102,6 +104,11 @@ Quiz &ActivityHost::quiz() const
 Puzzle &ActivityHost::puzzle() const
 {
     return static_cast<Puzzle &>(*m_activities[PuzzleActivity]);
+}
+
+Snap &ActivityHost::snap() const
+{
+    return static_cast<Snap &>(*m_activities[SnapActivity]);
 }
 
 Memory &ActivityHost::memory(int kind) const

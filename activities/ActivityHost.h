@@ -17,6 +17,7 @@ class MainForm;
 class Memory;
 class Puzzle;
 class Quiz;
+class Snap;
 class Words;
 
 class ActivityHost : public QObject
@@ -38,6 +39,7 @@ public:
     Quiz &quiz() const;
     Puzzle &puzzle() const;
     Memory &memory(int kind) const;
+    Snap &snap() const;
     Again &again() const { return *m_again; }
     GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }

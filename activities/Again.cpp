@@ -18,11 +18,9 @@
 namespace zarandel {
 
 ContinueBox::ContinueBox(MainForm &form)
-    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
+    : ButtonDialog(&form), m(form)
 {
     setObjectName(QStringLiteral("ContinueBox"));
-    setBlankWindowTitle(this);
-    setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(3405, 1830));
     setWindowColour(this, QColor(224, 224, 224));
 
@@ -59,11 +57,6 @@ ContinueBox::ContinueBox(MainForm &form)
 void ContinueBox::Ask()
 {
     showCentredOver(this, &m);
-}
-
-void ContinueBox::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 void ContinueBox::Label1Click()

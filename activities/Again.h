@@ -8,7 +8,8 @@
 // nothing waits for it, everything after it happens in its timers' ticks,
 // so the main window's timers keep running and tests answer it by clicking
 // its buttons directly.
-#include <QDialog>
+#include "platform/ButtonDialog.h"
+
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ namespace zarandel {
 class MainForm;
 class Timer;
 
-class ContinueBox : public QDialog
+class ContinueBox : public ButtonDialog
 {
     Q_OBJECT
 public:
@@ -37,12 +38,6 @@ public:
     void Label1Click();
     void CommandYesClick();
     void CommandNoClick();
-
-protected:
-    // Only the two buttons close the dialog: Escape and the window manager's
-    // close are refused.
-    void reject() override {}
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void delayYesTick();

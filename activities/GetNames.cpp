@@ -54,11 +54,9 @@ QString keyText(int code)
 
 } // namespace
 
-GetNames::GetNames(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
+GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
 {
     setObjectName(QStringLiteral("GetNames"));
-    setBlankWindowTitle(this);
-    setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(7785, 5175));
     setWindowColour(this, QColor(224, 224, 224));
     // Every text of the dialog, the frames' titles included, inherits it.
@@ -363,11 +361,6 @@ void GetNames::beep()
 {
     QApplication::beep();
     emit beeped();
-}
-
-void GetNames::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace zarandel

@@ -4,7 +4,8 @@
 // shown application-modal without a nested event loop, its answer comes back
 // as answered(). What is typed stays in the dialog until OK copies it into the
 // shared state; nothing of it is written to the settings file.
-#include <QDialog>
+#include "platform/ButtonDialog.h"
+
 #include <QString>
 #include <array>
 
@@ -20,7 +21,7 @@ class ClickableLabel;
 class MainForm;
 class Timer;
 
-class GetNames : public QDialog
+class GetNames : public ButtonDialog
 {
     Q_OBJECT
 public:
@@ -56,15 +57,11 @@ public:
     void Command2Click();
 
 signals:
-    // Hidden by OK (confirmed, the shared state already written) or Cancel.
-    void answered(bool confirmed);
     // The dialog beeped (it also sounds the system bell).
     void beeped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override {}  // only OK and Cancel close it
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     static std::size_t slot(int player) { return player == 2 ? 1 : 0; }

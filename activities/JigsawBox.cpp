@@ -16,11 +16,9 @@
 
 namespace zarandel {
 
-JigsawBox::JigsawBox(MainForm &form) : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form)
+JigsawBox::JigsawBox(MainForm &form) : ButtonDialog(&form), m(form)
 {
     setObjectName(QStringLiteral("JigsawBox"));
-    setBlankWindowTitle(this);
-    setWindowModality(Qt::ApplicationModal);
     setFixedSize(pxSize(4185, 3315));
     setWindowColour(this, QColor(224, 224, 224));
 
@@ -96,11 +94,6 @@ void JigsawBox::ComCancelClick()
 {
     hide();
     emit answered(false);
-}
-
-void JigsawBox::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
 }
 
 } // namespace zarandel

@@ -2,7 +2,8 @@
 // The Puzzle options dialog: how many pieces of each picture are in place at
 // the start (1 to 6). Built once, shown application-modal without a nested
 // event loop; the command that opened it goes on when it is answered.
-#include <QDialog>
+#include "platform/ButtonDialog.h"
+
 #include <array>
 
 class QLabel;
@@ -14,7 +15,7 @@ namespace zarandel {
 class MainForm;
 class Timer;
 
-class JigsawBox : public QDialog
+class JigsawBox : public ButtonDialog
 {
     Q_OBJECT
 public:
@@ -36,14 +37,6 @@ public:
 
     void ComOKClick();
     void ComCancelClick();
-
-signals:
-    // The dialog has been hidden by OK (confirmed) or Cancel.
-    void answered(bool confirmed);
-
-protected:
-    void reject() override {}  // only OK and Cancel close it
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void timer1Tick();

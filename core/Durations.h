@@ -72,6 +72,11 @@ constexpr int PairTakenMs = 500;        // a pair found, then it leaves the game
 constexpr int WrongPairSoundMs = 700;   // two players: a wrong pair, then "uhu.wav"
 constexpr int WrongPairTurnBackMs = 1000;
 constexpr int MemoryEndToAgainMs = 4000;
+// Snap: the pace of the pictures, as the options allow it.
+constexpr int SnapSlowestMs = 2500;
+constexpr int SnapFastestMs = 1000;
+constexpr int SnapWinToAgainMs = 4000;
+constexpr int SnapNoWinnerToAgainMs = 2000;
 } // namespace wait
 
 namespace divisor {

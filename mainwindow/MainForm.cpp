@@ -404,18 +404,20 @@ void MainForm::CaptionsCommand()
 
 void MainForm::ActivityMenuOpened()
 {
+    emit menuOpening();
     PauseSteps();
     LabelFrame->hide();
 }
 
 void MainForm::OptionsMenuOpened()
 {
-    emit optionsOpening();
+    emit menuOpening();
     PauseSteps();
 }
 
 void MainForm::StarsCommand()
 {
+    emit menuOpening();
     PauseSteps();
     emit pictureMenuRequested();
     // No picture menu took the steps over: nothing was chosen.
@@ -609,6 +611,9 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && KeyPreview && firstReceiver
         && static_cast<QWidget *>(watched)->window() == this) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // A key held down repeats; only the press itself counts.
+        if (key->isAutoRepeat())
+            return QMainWindow::eventFilter(watched, event);
         int code = 0;
         if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             code = key->key() - Qt::Key_A + 1;

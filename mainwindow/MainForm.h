@@ -174,9 +174,10 @@ signals:
     void captionNeedsPlace();
     // A key once an activity has run (Ctrl+P before that changes the scene).
     void keyPressed(int code);
-    // "Options" is opening: a running game that must pause in its own way
-    // (Snap's start button) does so before the steps are paused.
-    void optionsOpening();
+    // A menu ("Activity", "Options") or the picture menu is opening: a
+    // running game that pauses in its own way (Snap's start button) does so
+    // before the steps are paused.
+    void menuOpening();
     void topicChooserRequested();
     void pictureMenuRequested();
 

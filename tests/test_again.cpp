@@ -135,11 +135,11 @@ void AgainTest::restartOfAnActivityNotYetBuiltDoesNothing()
 {
     GameFixture g;
     ContinueBox &box = g.host->again().box();
-    endGame(g, SnapActivity);
+    endGame(g, SentencesActivity);
     QTest::mouseClick(box.CommandYes, Qt::LeftButton);
     g.advance(1020);
     QVERIFY(!box.isVisible());
-    QCOMPARE(g.state.Activity, int(SnapActivity));
+    QCOMPARE(g.state.Activity, int(SentencesActivity));
     QCOMPARE(g.f.clock.nextDue(), qint64(-1));  // nothing left running
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// A dialog of ours that only its own buttons close: Escape and the window
+// manager's close are refused, so a child cannot lose a question or a choice
+// by accident. It has no title text or title-bar buttons, and is shown
+// application-modal without a nested event loop: whoever asked goes on when
+// the dialog reports its answer.
+#include "platform/Widgets.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+namespace zarandel {
+
+class ButtonDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ButtonDialog(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint)
+    {
+        setWindowModality(Qt::ApplicationModal);
+        setBlankWindowTitle(this);
+    }
+
+signals:
+    // Hidden by its confirming button (true) or by its cancelling one.
+    void answered(bool confirmed);
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace zarandel
