@@ -80,6 +80,8 @@ private slots:
     void optionsWithALoweredCount();
     void withoutKeysThePlayersDialogAsks();
     void captionsShowAndHideTheWords();
+    void tinyTopicsNeverHang_data();
+    void tinyTopicsNeverHang();
 };
 
 void SnapTest::readyPage()
@@ -396,6 +398,26 @@ void SnapTest::captionsShowAndHideTheWords()
     QVERIFY(!s.snap.SnapWord[0]->isVisible() && !s.snap.SnapWord[1]->isVisible());
     m.mnuCaptions->trigger();
     QVERIFY(s.snap.SnapWord[0]->isVisible() && s.snap.SnapWord[1]->isVisible());
+}
+
+void SnapTest::tinyTopicsNeverHang_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::newRow("one picture") << 1;
+    QTest::newRow("no picture") << 0;
+}
+
+// A picture cannot differ from itself: with one picture the sides simply
+// show it again, and with none nothing shows; the game goes on either way.
+void SnapTest::tinyTopicsNeverHang()
+{
+    QFETCH(int, items);
+    SnapGame s(items, 4);
+    QCOMPARE(s.g.state.SnapPictures, items);
+    QTest::mouseClick(s.snap.ComStartStop, Qt::LeftButton);
+    s.g.advance(10 * Interval);
+    QCOMPARE(s.snap.SnapPot, 11);
+    QCOMPARE(s.snap.LeftItem, items == 1 ? 0 : -1);
 }
 
 QTEST_MAIN(SnapTest)
