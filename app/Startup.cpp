@@ -4,12 +4,14 @@
 #include "core/Logging.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
+#include "help/HelpWindow.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "topics/GetWords.h"
 #include "topics/TopicLoader.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -74,6 +76,13 @@ void Startup::buildMainForm()
     // A dialog of the main window: the window's object tree owns it.
     m_chooser = new GetWords(*m_main, *m_loader);
     connect(m_main.get(), &MainForm::topicChooserRequested, m_chooser, &GetWords::Open);
+    // Help pauses the game while the teacher reads, and gives it back.
+    m_help = new HelpWindow(*m_main);
+    connect(m_main->mnuHelp, &QAction::triggered, m_help, [this] {
+        m_main->PauseForDialog();
+        m_help->Open();
+    });
+    connect(m_help, &HelpWindow::answered, m_main.get(), &MainForm::ResumeSteps);
 }
 
 MainForm *Startup::mainForm()

@@ -16,6 +16,7 @@ class SoundOutput;
 class StartWindow;
 class ActivityHost;
 class GetWords;
+class HelpWindow;
 class TopicLoader;
 
 class Startup : public QObject
@@ -37,6 +38,7 @@ public:
     StartWindow *splash() const { return m_splash.get(); }
     ActivityHost *activities() const { return m_activities.get(); }
     GetWords *chooser() const { return m_chooser; }
+    HelpWindow *help() const { return m_help; }
     TopicLoader *loader() const { return m_loader.get(); }
 
 signals:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<TopicLoader> m_loader;
     std::unique_ptr<ActivityHost> m_activities;
     GetWords *m_chooser = nullptr;
+    HelpWindow *m_help = nullptr;
 };
 
 } // namespace zarandel

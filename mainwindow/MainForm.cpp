@@ -5,6 +5,7 @@
 #include "core/Media.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
+#include "mainwindow/PictureMenu.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -34,6 +35,8 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     connect(TimerFlash, &Timer::tick, this, &MainForm::flashTick);
     connect(TimerMusic, &Timer::tick, this, &MainForm::musicTick);
     connect(TimerMenu, &Timer::tick, this, &MainForm::menuTick);
+    for (int i = 0; i < 8; ++i)
+        connect(TimerControl[std::size_t(i)], &Timer::tick, this, [this, i] { controlTick(i); });
 
     buildPages();
     buildCaption();
@@ -297,6 +300,13 @@ void MainForm::HoldPausedSteps()
     m_pauseHeld = m_stepsPaused;
 }
 
+void MainForm::PauseForDialog()
+{
+    emit menuOpening();
+    PauseSteps();
+    HoldPausedSteps();
+}
+
 void MainForm::ResumeSteps()
 {
     if (!m_stepsPaused)
@@ -420,6 +430,7 @@ void MainForm::StarsCommand()
     emit menuOpening();
     PauseSteps();
     emit pictureMenuRequested();
+    ShowPictureMenu();
     // No picture menu took the steps over: nothing was chosen.
     if (!m_pauseHeld)
         ResumeSteps();
@@ -455,6 +466,39 @@ void MainForm::TopicCommand()
     mnuActivity->menuAction()->setEnabled(false);
     setWindowTitle(QStringLiteral("Zarandel"));
     ShowPage(0);
+}
+
+void MainForm::ShowPictureMenu()
+{
+    if (!m_pictureMenu)
+        m_pictureMenu = new PictureMenu(*this);
+    m_pictureMenu->ShowBeside();
+}
+
+PictureMenu *MainForm::pictureMenu() const
+{
+    return m_pictureMenu;
+}
+
+void MainForm::PictureMenuClick(int i)
+{
+    if (i < 0 || i > 7 || (i != 0 && m_state.ItemCount == 0))
+        return;  // nothing to play before a topic is loaded
+    LabelFrame->hide();
+    TimerControl[std::size_t(i)]->start();
+}
+
+void MainForm::controlTick(int i)
+{
+    TimerControl[std::size_t(i)]->stop();
+    if (i == 0) {
+        TopicCommand();
+        return;
+    }
+    // Button i starts activity i - 1, when the topic offers it.
+    const int activity = i - 1;
+    if (!m_state.TopicCode.isEmpty() && activityEntries()[std::size_t(activity)]->isEnabled())
+        RequestStart(activity);
 }
 
 // ---- Timers of the window

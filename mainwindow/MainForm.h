@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -21,6 +22,7 @@ class QMenu;
 namespace zarandel {
 
 class Clock;
+class PictureMenu;
 class Media;
 class Random;
 class Timer;
@@ -112,6 +114,11 @@ public:
     void CaptionsCommand();
     void TopicCommand();
     void StarsCommand();
+    // The picture menu: shown beside the window; a click on its button i
+    // acts 20 ms later, when a topic is loaded that offers the activity.
+    void ShowPictureMenu();
+    void PictureMenuClick(int i);
+    PictureMenu *pictureMenu() const;
     void ActivityMenuOpened();
     void OptionsMenuOpened();
     void SceneKey(int code);
@@ -129,6 +136,9 @@ public:
     // starts something (BeginActivity forgets them).
     void HoldPausedSteps();
     void ResumeSteps();
+    // A dialog of a top-level command (Help) pauses the game as a menu does
+    // and takes the paused steps over: its closing gives them back.
+    void PauseForDialog();
     bool stepsPaused() const { return m_stepsPaused; }
 
     // Caption: " " + text + " ", frame as wide as the label, at the given
@@ -199,6 +209,7 @@ private:
     void flashTick();
     void musicTick();
     void menuTick();
+    void controlTick(int i);
 
     SharedState &m_state;
     Clock &m_clock;
@@ -209,6 +220,7 @@ private:
     bool m_stepsPaused = false;
     bool m_pauseHeld = false;
     bool m_captionWasVisible = false;
+    QPointer<PictureMenu> m_pictureMenu;
     QColor m_captionBackground;
     QColor m_captionText;
 };

@@ -2,12 +2,14 @@
 // window, the tune 20 ms later and the topic chooser 3 s after that.
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "help/HelpWindow.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace zarandel;
@@ -19,6 +21,7 @@ private slots:
     void firstStartRunsEveryStepInOrder();
     void nextScene_data();
     void nextScene();
+    void helpPausesAndGivesBack();
     void earlyMenusDelayTheAutomaticChooser_data();
     void earlyMenusDelayTheAutomaticChooser();
 };
@@ -138,6 +141,31 @@ void StartupTest::earlyMenusDelayTheAutomaticChooser()
     QCOMPARE(chooser, what == "Topic" ? QList<qint64>{3500} : QList<qint64>{closed + 3000});
     // The tune was not cut by the menus: TimerMusic is not one of theirs.
     QCOMPARE(f.sound.played().size(), size_t(1));
+}
+
+// Help stops everything while the teacher reads and gives it back on Close:
+// here the automatic chooser of the first seconds.
+void StartupTest::helpPausesAndGivesBack()
+{
+    test::Fixture f;
+    Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+    startup.start();
+    MainForm *main = startup.mainForm();
+    QList<qint64> chooser;
+    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);
+    QObject::connect(main, &MainForm::topicChooserRequested, main, [&] { chooser << f.clock.nowMs(); });
+    f.clock.advance(2000 + 1000);
+    main->mnuHelp->trigger();
+    HelpWindow *help = startup.help();
+    QVERIFY(help->isVisible());
+    QVERIFY(!main->TimerMenu->isEnabled());
+    f.clock.advance(20000);
+    QVERIFY(chooser.isEmpty());
+    QTest::mouseClick(help->ComClose, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    const qint64 closed = f.clock.nowMs();
+    f.clock.advance(5000);
+    QCOMPARE(chooser, QList<qint64>{closed + 3000});
 }
 
 QTEST_MAIN(StartupTest)

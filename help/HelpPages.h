@@ -1,0 +1,16 @@
+#pragma once
+// The six pages of the Help window, for the teacher: general use, the
+// options, the activities and an About page.
+#include <QString>
+
+namespace zarandel {
+
+constexpr int HelpPageCount = 6;
+constexpr int HelpAboutPage = HelpPageCount - 1;
+
+// The text of page 0..5, lines broken by hand with "\n" (the page is printed
+// as it stands, never wrapped); every page starts with an empty line and an
+// empty line separates paragraphs. Empty for any other page.
+QString helpPageText(int page);
+
+} // namespace zarandel

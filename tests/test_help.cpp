@@ -1,0 +1,307 @@
+// The Help window: every opening starts at the first page, the buttons and
+// the menu move between pages and disable themselves at the ends, each page
+// fits its area and says what our topics really hold, the link turns its
+// visited colour and opens the vocabulary pages, and only Close closes.
+#include "help/HelpPages.h"
+#include "help/HelpWindow.h"
+#include "platform/Fonts.h"
+#include "platform/Timer.h"
+#include "tests/support/GameFixture.h"
+#include "topics/TopicTable.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace zarandel;
+using test::GameFixture;
+
+namespace {
+
+QStringList pageLines(int page)
+{
+    return helpPageText(page).split(u'\n');
+}
+
+// The page as running text: a name broken over two lines still counts.
+QString pageProse(int page)
+{
+    return helpPageText(page).replace(u'\n', u' ');
+}
+
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyOpeningStartsAtGeneral();
+    void placedOnceThenKept();
+    void navigation_data();
+    void navigation();
+    void menuListsThePagesInOrder();
+    void pageFitsItsArea_data();
+    void pageFitsItsArea();
+    void quotedLinesAreThere_data();
+    void quotedLinesAreThere();
+    void topicsNamedAreTheRightOnes();
+    void linkTurnsVisitedAndOpensTheVocabulary();
+    void onlyCloseCloses();
+};
+
+void HelpTest::initTestCase()
+{
+    // Measure with the fonts the program draws with.
+    registerDesignFonts(QFINDTESTDATA("../fonts"));
+}
+
+void HelpTest::everyOpeningStartsAtGeneral()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    for (int round = 0; round < 2; ++round) {
+        w.Open();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Timer1->isEnabled());
+        g.advance(20);
+        QVERIFY(!w.Timer1->isEnabled());
+        QCOMPARE(w.HelpPage, 0);
+        QCOMPARE(w.Picture1->text(), helpPageText(0));
+        QVERIFY(!w.ComBack->isEnabled());
+        QVERIFY(w.ComNext->isEnabled());
+        QCOMPARE(w.focusWidget(), w.ComNext);
+        QVERIFY(w.HyperLabel->isHidden());
+        // Leave it on the About page, where Next is off and Back on.
+        w.mnuAbout->trigger();
+        QTest::mouseClick(w.ComClose, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.HelpPage, HelpAboutPage);
+    }
+}
+
+void HelpTest::placedOnceThenKept()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    w.Open();
+    const QRect screen = w.screen()->geometry();
+    QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
+    const QSize size = w.size();
+    w.move(10, 20);
+    w.ComClose->click();
+    w.Open();
+    QCOMPARE(w.pos(), QPoint(10, 20));
+    QCOMPARE(w.size(), size);
+}
+
+void HelpTest::navigation_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");  // a button or a menu entry
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("next");
+
+    QTest::newRow("Next from 4 shows About") << 4 << "ComNext" << 5 << true << false;
+    QTest::newRow("Next from 0") << 0 << "ComNext" << 1 << true << true;
+    QTest::newRow("Back from 1 shows General") << 1 << "ComBack" << 0 << false << true;
+    QTest::newRow("Back from About") << 5 << "ComBack" << 4 << true << true;
+    QTest::newRow("About from General") << 0 << "mnuAbout" << 5 << true << false;
+    QTest::newRow("General from About") << 5 << "MnuGeneral" << 0 << false << true;
+    QTest::newRow("Options") << 5 << "mnuSettings" << 1 << true << true;
+    QTest::newRow("Words/Quiz/Puzzle") << 0 << "mnuWords" << 2 << true << true;
+    QTest::newRow("Memory/Snap") << 0 << "mnuMemory" << 3 << true << true;
+    QTest::newRow("Sentences") << 0 << "mnuSentences" << 4 << true << true;
+}
+
+void HelpTest::navigation()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    QFETCH(int, shown);
+    QFETCH(bool, back);
+    QFETCH(bool, next);
+    GameFixture g;
+    HelpWindow w(g.m());
+    w.Open();
+    g.advance(20);
+    w.HelpPage = from;
+    w.ShowHelpPage();
+
+    if (auto *button = w.findChild<QPushButton *>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        w.findChild<QAction *>(control)->trigger();
+
+    QCOMPARE(w.HelpPage, shown);
+    QCOMPARE(w.Picture1->text(), helpPageText(shown));
+    QCOMPARE(w.ComBack->isEnabled(), back);
+    QCOMPARE(w.ComNext->isEnabled(), next);
+    QCOMPARE(w.HyperLabel->isVisible(), shown == HelpAboutPage);
+}
+
+void HelpTest::menuListsThePagesInOrder()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    QCOMPARE(w.mnuTopics->title(), QStringLiteral("Help Topics"));
+    QStringList captions;
+    for (const QAction *a : w.mnuTopics->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(captions, QStringList({"General", "Options", "Words/Quiz/Puzzle", "Memory/Snap", "Sentences", "-",
+                                    "About Zarandel"}));
+}
+
+void HelpTest::pageFitsItsArea_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < HelpPageCount; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+void HelpTest::pageFitsItsArea()
+{
+    QFETCH(int, page);
+    GameFixture g;
+    HelpWindow w(g.m());
+    const QFontMetrics metrics(w.Picture1->font());
+    const QStringList lines = pageLines(page);
+
+    QVERIFY(lines.size() <= 16);
+    QVERIFY2(lines.first().isEmpty(), "a page starts with an empty line");
+    // With a margin on the right as wide as the page's own on the left.
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= w.Picture1->width() - 2 * w.Picture1->x(), qPrintable(line));
+    // Clear of the buttons, with a line to spare.
+    QVERIFY((lines.size() + 1) * metrics.lineSpacing() <= w.ComBack->y());
+    // Nothing printed runs under the link.
+    if (page == HelpAboutPage) {
+        const QRect link = w.HyperLabel->geometry();
+        for (int i = 0; i < lines.size(); ++i) {
+            const int top = i * metrics.lineSpacing();
+            if (top < link.top() + link.height() && top + metrics.lineSpacing() > link.top())
+                QVERIFY2(lines[i].isEmpty(), qPrintable(lines[i]));
+        }
+    }
+}
+
+void HelpTest::quotedLinesAreThere_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeLine");  // else the start of a line
+
+    QTest::newRow("General ends with the stars")
+        << 0 << "Click ***** on the menu bar to show a picture menu of the Activities." << true;
+    QTest::newRow("Options heading") << 1 << "\"Options\"" << true;
+    QTest::newRow("Words") << 2 << "\"Words\":  " << false;
+    QTest::newRow("Quiz") << 2 << "\"Quiz\":  " << false;
+    QTest::newRow("Puzzle") << 2 << "\"Puzzle\":  " << false;
+    QTest::newRow("Memory") << 3 << "\"Memory\":  " << false;
+    QTest::newRow("Snap") << 3 << "\"Snap\":  " << false;
+    QTest::newRow("Sentences heading") << 4 << "\"Sentences\" " << true;
+    QTest::newRow("About names the program") << 5 << "Zarandel" << true;
+}
+
+void HelpTest::quotedLinesAreThere()
+{
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    QFETCH(bool, wholeLine);
+    const QStringList lines = pageLines(page);
+    if (page == 0)
+        QCOMPARE(lines.last(), text);
+    const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return wholeLine ? line == text : line.startsWith(text);
+    });
+    QVERIFY2(found, qPrintable(helpPageText(page)));
+}
+
+void HelpTest::topicsNamedAreTheRightOnes()
+{
+    // Memory needs nine words; Sentences needs sentences. The pages name,
+    // in quotation marks, exactly the topics that lack them.
+    const QDir topics(QFINDTESTDATA("../content/topics"));
+    QVERIFY(topics.exists());
+    int named = 0;
+    for (const TopicRow &row : TopicTable()) {
+        QFile file(topics.filePath(row.Code + QStringLiteral(".topic")));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        int items = 0;
+        int sentences = 0;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            items += line.trimmed().startsWith("item:") ? 1 : 0;
+            sentences += line.trimmed().startsWith("sentence:") ? 1 : 0;
+        }
+        const QString quoted = u'"' + row.Title + u'"';
+        QVERIFY2(pageProse(3).contains(quoted) == (items < 9), qPrintable(row.Title));
+        QVERIFY2(pageProse(4).contains(quoted) == (sentences == 0), qPrintable(row.Title));
+        named += (items < 9 ? 1 : 0) + (sentences == 0 ? 1 : 0);
+    }
+    QVERIFY(named > 0);
+}
+
+void HelpTest::linkTurnsVisitedAndOpensTheVocabulary()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    w.openLinks = false;
+    QSignalSpy opened(&w, &HelpWindow::linkOpened);
+    w.Open();
+    g.advance(20);
+    w.mnuAbout->trigger();
+    QCOMPARE(w.HyperLabel->text(), QStringLiteral("Printable vocabulary pages"));
+    QCOMPARE(w.HyperLabel->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QTest::mouseClick(w.HyperLabel, Qt::LeftButton);
+    QCOMPARE(w.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+    QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+    g.advance(19);
+    QCOMPARE(opened.count(), 0);
+    g.advance(1);
+    QCOMPARE(opened.count(), 1);
+    const QUrl url = opened.first().first().toUrl();
+    QCOMPARE(url, QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Vocabulary/index.html"));
+    QVERIFY(!w.Timer2->isEnabled());
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w.HyperLabel->cursor().shape(), Qt::PointingHandCursor);
+
+    // Still visited on the next opening.
+    w.ComClose->click();
+    w.Open();
+    g.advance(20);
+    w.mnuAbout->trigger();
+    QCOMPARE(w.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+    g.advance(1000);
+    QCOMPARE(opened.count(), 1);
+}
+
+void HelpTest::onlyCloseCloses()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    QSignalSpy answered(&w, &HelpWindow::answered);
+    w.Open();
+    g.advance(20);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::keyClick(w.ComNext, Qt::Key_Escape);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(answered.count(), 0);
+
+    QTest::mouseClick(w.ComClose, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.first().first().toBool(), false);
+}
+
+QTEST_MAIN(HelpTest)
+#include "test_help.moc"
