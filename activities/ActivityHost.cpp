@@ -5,6 +5,7 @@
 #include "activities/Memory.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
+#include "activities/Sentences.h"
 #include "activities/Snap.h"
 #include "activities/Words.h"
 #include "core/Durations.h"
@@ -47,6 +48,7 @@ ActivityHost::ActivityHost(MainForm &form)
     add<Memory>(Memory1Activity, *m_names);
     add<Memory>(Memory2Activity, *m_names);
     add<Snap>(*m_names);
+    add<Sentences>(m_praise);
 
     for (StepTimer id : ActivitySteps)
         connect(m.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
@@ -54,6 +56,7 @@ ActivityHost::ActivityHost(MainForm &form)
     connect(&m, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
     connect(&m, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
     connect(&m, &MainForm::cardClicked, this, &ActivityHost::pictureBoxClick);
+    connect(&m, &MainForm::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
     connect(m.mnuPlayers, &QAction::triggered, this, &ActivityHost::playersCommand);
     connect(m_names, &GetNames::answered, this, &ActivityHost::playersAnswered);
     connect(&m, &MainForm::captionClicked, this, &ActivityHost::captionClick);
@@ -104,6 +107,11 @@ Quiz &ActivityHost::quiz() const
 Puzzle &ActivityHost::puzzle() const
 {
     return static_cast<Puzzle &>(*m_activities[PuzzleActivity]);
+}
+
+Sentences &ActivityHost::sentences() const
+{
+    return static_cast<Sentences &>(*m_activities[SentencesActivity]);
 }
 
 Snap &ActivityHost::snap() const

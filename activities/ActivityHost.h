@@ -17,6 +17,7 @@ class MainForm;
 class Memory;
 class Puzzle;
 class Quiz;
+class Sentences;
 class Snap;
 class Words;
 
@@ -40,6 +41,7 @@ public:
     Puzzle &puzzle() const;
     Memory &memory(int kind) const;
     Snap &snap() const;
+    Sentences &sentences() const;
     Again &again() const { return *m_again; }
     GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }

@@ -141,6 +141,20 @@ void MainForm::buildPages()
         PictureBox[std::size_t(i)] = box;
     }
     buildMemoryBoard();
+    for (int i = 0; i < 9; ++i) {
+        auto *picture = new ClickableLabel(Background_5);
+        picture->setObjectName(QStringLiteral("SentencePicture_%1").arg(i));
+        picture->resize(px(4110), px(2970));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->hide();
+        connect(picture, &ClickableLabel::clicked, this, [this, i] { emit sentencePictureClicked(i); });
+        SentencePicture[std::size_t(i)] = picture;
+    }
+    SentencePicture12 = new QLabel(Background_5);
+    SentencePicture12->setObjectName(QStringLiteral("SentencePicture_12"));
+    SentencePicture12->setGeometry(pxRect(4920, 2640, 4110, 2970));
+    SentencePicture12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SentencePicture12->hide();
 }
 
 void MainForm::buildMemoryBoard()

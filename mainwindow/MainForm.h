@@ -65,6 +65,10 @@ public:
     // The Memory board: 18 cards and, in the middle, the one larger piece
     // (PictureFrame(18)) that never shows a picture and takes no clicks.
     std::array<QLabel *, 19> PictureFrame{};
+    // The Sentences pictures of the question phase, loaded with the topic,
+    // and the large picture of the statement phase.
+    std::array<QLabel *, 9> SentencePicture{};
+    QLabel *SentencePicture12 = nullptr;
 
     // ---- The caption frame and its label.
     QWidget *LabelFrame = nullptr;
@@ -172,6 +176,7 @@ signals:
     void pictureClicked(int index);     // Picture1(index)
     void pictureBoxClicked(int index);  // PictureBox(index)
     void cardClicked(int index);        // PictureFrame(index), 0..17
+    void sentencePictureClicked(int index);  // SentencePicture(index), 0..8
     void captionClicked();
     // An activity entry of the menu, the topic loaded (Words), or any other
     // command that starts activity 0..6.

@@ -22,7 +22,7 @@ private slots:
     void questionReplaysAndStaysOpen();
     void onlyTheButtonsClose();
     void mainTimersRunWhileAsking();
-    void restartOfAnActivityNotYetBuiltDoesNothing();
+    void restartWithoutATopicDoesNothing();
 };
 
 namespace {
@@ -131,15 +131,17 @@ void AgainTest::mainTimersRunWhileAsking()
     QVERIFY(!m.TimerFlash->isEnabled());
 }
 
-void AgainTest::restartOfAnActivityNotYetBuiltDoesNothing()
+void AgainTest::restartWithoutATopicDoesNothing()
 {
+    // No topic loaded (the last one failed): nothing comes back.
     GameFixture g;
     ContinueBox &box = g.host->again().box();
-    endGame(g, SentencesActivity);
+    g.state.TopicCode.clear();
+    endGame(g, QuizActivity);
     QTest::mouseClick(box.CommandYes, Qt::LeftButton);
     g.advance(1020);
     QVERIFY(!box.isVisible());
-    QCOMPARE(g.state.Activity, int(SentencesActivity));
+    QVERIFY(!g.m().BackGround_1->isVisible());
     QCOMPARE(g.f.clock.nextDue(), qint64(-1));  // nothing left running
 }
 

@@ -70,6 +70,15 @@ bool TopicLoader::LoadTopic()
         picture->setAccessibleName(s.WordCaption[i]);
         box->setAccessibleName(s.WordCaption[i]);
     }
+    // The pictures of the Sentences questions, for a topic that has them.
+    for (int j = 0; j < MaxSentences; ++j) {
+        QLabel *picture = m.SentencePicture[std::size_t(j)];
+        if (j < s.SentenceCount)
+            LoadPictureOrJpg(picture, s.PicturesFolder + sentencePictureName(s.TopicCode, j));
+        else
+            picture->clear();
+        picture->setAccessibleName(j < s.SentenceCount ? s.Statement[std::size_t(j)] : QString());
+    }
     return true;
 }
 

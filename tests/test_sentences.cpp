@@ -1,0 +1,244 @@
+// Sentences in virtual time: stepping through the statements with the
+// arrows, the questions over pictures in random places, what follows a right
+// and a wrong answer, the end through "¿De nuevo?", and the pictures loaded
+// with the topic.
+#include "activities/Again.h"
+#include "activities/Sentences.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "tests/support/TopicFixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <set>
+
+using namespace zarandel;
+
+namespace {
+QString recording(const QString &code, char series, int k, const char *ending = ".wav")
+{
+    return code + '/' + code + series + QString::number(k) + QLatin1String(ending);
+}
+
+// A topic of nine items and `sentences` sentences, a picture per sentence
+// (picture 1 wider, so a test can tell it), loaded with Words on screen.
+struct SentencesGame
+{
+    test::TopicFixture t;
+    Sentences &s;
+    explicit SentencesGame(int sentences = 6, const QString &code = QStringLiteral("Pets"))
+        : s(t.activities->sentences())
+    {
+        t.addTopic(code, 9, sentences);
+        QImage picture(80, 50, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int j = 0; j < sentences; ++j)
+            picture.copy(0, 0, j == 1 ? 90 : 80, 50).save(t.state.PicturesFolder + recording(code, '2', j, ".jpg"));
+        t.form->show();
+        t.loadTopic(code);
+        t.sound.clear();
+    }
+    MainForm &m() { return *t.form; }
+    QStringList sounds() const { return t.sound.names(t.state.SoundsFolder); }
+    // Runs the clock until the learner may click a picture.
+    bool waitForInput()
+    {
+        for (int i = 0; i < 200 && !t.state.InputReady; ++i)
+            t.clock.advanceToNextTick();
+        return t.state.InputReady;
+    }
+    void toQuestions()
+    {
+        t.activities->Start(SentencesActivity);
+        while (!s.inQuestions()) {
+            t.clock.advance(3000);
+            s.ComNextClick();
+        }
+    }
+};
+} // namespace
+
+class SentencesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void picturesLoadWithTheTopic();
+    void statementsStepForwardAndBack();
+    void questionsToTheEnd_data();
+    void questionsToTheEnd();
+    void wrongAnswerSaysAStatementAndAsksAgain_data();
+    void wrongAnswerSaysAStatementAndAsksAgain();
+    void captionReplaysWhatIsOnScreen();
+    void cellsStayOnThePageApart();
+};
+
+void SentencesTest::picturesLoadWithTheTopic()
+{
+    SentencesGame g(6);
+    QCOMPARE(g.m().SentencePicture[1]->pixmap().width(), 90);
+    QCOMPARE(g.m().SentencePicture[0]->pixmap().width(), 80);
+    QCOMPARE(g.m().SentencePicture[0]->accessibleName(), QString("Frase 0."));
+    QVERIFY(g.m().SentencePicture[6]->pixmap().isNull());
+    QVERIFY(g.m().mnuSentences->isEnabled());
+}
+
+void SentencesTest::statementsStepForwardAndBack()
+{
+    SentencesGame g(6);
+    MainForm &m = g.m();
+    g.t.activities->Start(SentencesActivity);
+    QCOMPARE(g.t.state.Activity, int(SentencesActivity));
+    QVERIFY(m.Background_5->isVisible());
+    QVERIFY(m.SentencePicture12->isVisible());
+    QCOMPARE(m.Label->text(), QString(" Frase 0. "));
+    QVERIFY(m.LabelFrame->isVisible());
+    QVERIFY(!g.s.ComBack->isEnabled() && !g.s.ComNext->isEnabled());
+    g.t.clock.advance(399);
+    QVERIFY(g.sounds().isEmpty());
+    g.t.clock.advance(1);
+    QCOMPARE(g.sounds(), QStringList{"Pets/Pets20.wav"});
+    g.t.clock.advance(980);  // a missing voice counts as one second, over 45
+    QVERIFY(g.s.ComNext->isEnabled());
+    QVERIFY(!g.s.ComBack->isEnabled());  // at the first statement
+    emit g.s.ComNext->click();
+    QCOMPARE(m.Label->text(), QString(" Frase 1. "));
+    QCOMPARE(m.SentencePicture12->pixmap().width(), 90);
+    g.t.clock.advance(20 + 980);
+    QVERIFY(g.s.ComBack->isEnabled());
+    QVERIFY(!g.t.state.InputReady);  // no picture clicks while statements are told
+
+    // A step back frees the arrows after 2 s even while a long voice plays.
+    g.t.addFile("Sounds/Pets/Pets20.wav", QByteArray(44100 * 4, '\0'));
+    g.s.ComBackClick();
+    QCOMPARE(g.s.StatementIndex, 0);
+    g.t.clock.advance(1999);
+    QVERIFY(!g.s.ComNext->isEnabled());
+    g.t.clock.advance(1);
+    QVERIFY(g.s.ComNext->isEnabled() && !g.s.ComBack->isEnabled());
+
+    // Next at the last statement: the questions, every picture in its own cell.
+    g.toQuestions();
+    QVERIFY(!m.SentencePicture12->isVisible());
+    QVERIFY(!g.s.ComNext->isVisible() && !g.s.ComBack->isVisible());
+    std::set<std::pair<int, int>> places;
+    for (int j = 0; j < 6; ++j) {
+        QVERIFY(m.SentencePicture[j]->isVisible());
+        places.insert({m.SentencePicture[j]->x(), m.SentencePicture[j]->y()});
+    }
+    QCOMPARE(int(places.size()), 6);
+}
+
+void SentencesTest::questionsToTheEnd_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::newRow("Sí asks again") << true;
+    QTest::newRow("No shows Words") << false;
+}
+
+void SentencesTest::questionsToTheEnd()
+{
+    QFETCH(bool, again);
+    SentencesGame g(5);
+    MainForm &m = g.m();
+    g.toQuestions();
+    for (int q = 0; q < 5; ++q) {
+        QVERIFY(g.waitForInput());
+        const int k = g.s.questions().asked();
+        QCOMPARE(m.Label->text(), QString(" ¿Pregunta %1? ").arg(k));
+        g.t.sound.clear();
+        emit m.sentencePictureClicked(k);
+        QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
+        g.t.clock.advance(800);
+        QCOMPARE(g.sounds().last(), QString("Pets/Pets2%1.wav").arg(k));  // its statement
+    }
+    while (g.sounds().last() != QLatin1String("success.wav") && g.t.clock.advanceToNextTick()) {}
+    QCOMPARE(g.sounds().last(), QString("success.wav"));
+    const qint64 done = g.t.clock.nowMs();
+    ContinueBox &box = g.t.activities->again().box();
+    while (!box.isVisible() && g.t.clock.advanceToNextTick()) {}
+    QCOMPARE(g.t.clock.nowMs() - done, qint64(3600));
+    QTest::mouseClick(again ? box.CommandYes : box.CommandNo, Qt::LeftButton);
+    g.t.clock.advance(1020);
+    if (again) {
+        QCOMPARE(g.t.state.Activity, int(SentencesActivity));
+        QCOMPARE(g.s.questions().QuestionNumber, 0);
+        QVERIFY(m.SentencePicture[0]->isVisible());
+        QVERIFY(g.waitForInput());  // the questions again, not the statements
+        QVERIFY(g.sounds().last().startsWith("Pets/Pets3"));
+    } else {
+        QCOMPARE(g.t.state.Activity, int(WordsActivity));
+        QVERIFY(m.BackGround_1->isVisible() && !m.Background_5->isVisible());
+    }
+}
+
+void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("rightPictures");
+    QTest::newRow("Pets: the picture clicked") << "Pets" << false;
+    QTest::newRow("Months: the right picture") << "Months" << true;
+}
+
+void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, rightPictures);
+    SentencesGame g(4, code);
+    g.toQuestions();
+    QVERIFY(g.waitForInput());
+    const int k = g.s.questions().asked();
+    const int wrong = (k + 1) % 4;
+    g.t.sound.clear();
+    emit g.m().sentencePictureClicked(wrong);
+    QCOMPARE(g.sounds(), QStringList{"gen001.wav"});
+    g.t.clock.advance(800);
+    QCOMPARE(g.sounds().last(), recording(code, '2', rightPictures ? k : wrong));
+    QVERIFY(g.waitForInput());
+    QCOMPARE(g.s.questions().asked(), k);  // the same question again
+    QCOMPARE(g.sounds().last(), recording(code, '3', k));
+}
+
+void SentencesTest::captionReplaysWhatIsOnScreen()
+{
+    SentencesGame g(4);
+    g.t.activities->Start(SentencesActivity);
+    g.t.clock.advance(1400);
+    g.s.ComNextClick();
+    g.t.sound.clear();
+    QTest::mouseClick(g.m().Label, Qt::LeftButton);
+    QCOMPARE(g.sounds(), QStringList{"Pets/Pets21.wav"});
+    g.toQuestions();
+    QVERIFY(g.waitForInput());
+    g.t.sound.clear();
+    QTest::mouseClick(g.m().Label, Qt::LeftButton);
+    QCOMPARE(g.sounds(), QStringList{QString("Pets/Pets3%1.wav").arg(g.s.questions().asked())});
+    // With captions off everything is still spoken.
+    g.m().mnuCaptions->setChecked(true);
+    g.m().mnuCaptions->trigger();
+    g.t.sound.clear();
+    emit g.m().sentencePictureClicked(g.s.questions().asked());
+    g.t.clock.advance(800);
+    QCOMPARE(g.sounds().size(), 2);
+    QVERIFY(!g.m().LabelFrame->isVisible());
+}
+
+void SentencesTest::cellsStayOnThePageApart()
+{
+    for (int count = 1; count <= 9; ++count) {
+        std::set<std::pair<int, int>> cells;
+        for (int n = 0; n < count; ++n) {
+            const QPoint at = Sentences::SentenceCell(n, count);
+            QVERIFY(at.x() >= 0 && at.x() + 4110 <= 13935 && at.y() >= 0 && at.y() + 2970 <= 9999);
+            for (const auto &[x, y] : cells)
+                QVERIFY2(qAbs(x - at.x()) >= 4110 || qAbs(y - at.y()) >= 2970, "pictures overlap");
+            cells.insert({at.x(), at.y()});
+        }
+    }
+    QCOMPARE(Sentences::SentenceCell(3, 4), QPoint(7980, 4560));
+    QCOMPARE(Sentences::SentenceCell(4, 9), QPoint(4920, 3090));
+}
+
+QTEST_MAIN(SentencesTest)
+#include "test_sentences.moc"
