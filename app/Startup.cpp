@@ -78,11 +78,7 @@ void Startup::buildMainForm()
     connect(m_main.get(), &MainForm::topicChooserRequested, m_chooser, &GetWords::Open);
     // Help pauses the game while the teacher reads, and gives it back.
     m_help = new HelpWindow(*m_main);
-    connect(m_main->mnuHelp, &QAction::triggered, m_help, [this] {
-        m_main->PauseForDialog();
-        m_help->Open();
-    });
-    connect(m_help, &HelpWindow::answered, m_main.get(), &MainForm::ResumeSteps);
+    connectHelpCommand(*m_main, *m_help);
 }
 
 MainForm *Startup::mainForm()

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -235,6 +236,15 @@ void HelpWindow::timer2Tick()
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
     emit linkOpened(url);
+}
+
+void connectHelpCommand(MainForm &form, HelpWindow &help)
+{
+    QObject::connect(form.mnuHelp, &QAction::triggered, &help, [&form, &help] {
+        form.PauseForDialog();
+        help.Open();
+    });
+    QObject::connect(&help, &HelpWindow::answered, &form, &MainForm::ResumeSteps);
 }
 
 } // namespace zarandel

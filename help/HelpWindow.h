@@ -70,4 +70,9 @@ private:
     bool m_placed = false;
 };
 
+// Makes "Help" on the main window's menu bar open the window. Everything on
+// the main window stands still while it is open (a running Snap pauses as at
+// its button) and goes on, from a full interval, when it closes.
+void connectHelpCommand(MainForm &form, HelpWindow &help);
+
 } // namespace zarandel

@@ -2,6 +2,7 @@
 // the menu move between pages and disable themselves at the ends, each page
 // fits its area and says what our topics really hold, the link turns its
 // visited colour and opens the vocabulary pages, and only Close closes.
+#include "activities/Snap.h"
 #include "help/HelpPages.h"
 #include "help/HelpWindow.h"
 #include "platform/Fonts.h"
@@ -54,6 +55,8 @@ private slots:
     void topicsNamedAreTheRightOnes();
     void linkTurnsVisitedAndOpensTheVocabulary();
     void onlyCloseCloses();
+    void everyRunningStepComesBack_data();
+    void everyRunningStepComesBack();
 };
 
 void HelpTest::initTestCase()
@@ -301,6 +304,70 @@ void HelpTest::onlyCloseCloses()
     QVERIFY(!w.isVisible());
     QCOMPARE(answered.count(), 1);
     QCOMPARE(answered.first().first().toBool(), false);
+}
+
+void HelpTest::everyRunningStepComesBack_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<QString>("step");  // the timer running when Help opens
+    QTest::newRow("Words: a word") << int(WordsActivity) << "TimerDelay1";
+    QTest::newRow("Quiz: a prompt") << int(QuizActivity) << "TimerDelay1";
+    QTest::newRow("Puzzle: a reveal") << int(PuzzleActivity) << "TimerJigsaw";
+    QTest::newRow("Memory: the judging") << int(Memory1Activity) << "Timer1";
+    QTest::newRow("Memory 2: the judging") << int(Memory2Activity) << "Timer1";
+    QTest::newRow("Sentences: a statement") << int(SentencesActivity) << "SoundTimer2";
+    QTest::newRow("Snap: pictures changing") << int(SnapActivity) << "TimerSnap";
+}
+
+// Help opened during any step of any activity: everything stands still
+// while it is open and goes on from a full interval when it closes; a
+// running Snap pauses as at its button instead.
+void HelpTest::everyRunningStepComesBack()
+{
+    QFETCH(int, activity);
+    QFETCH(QString, step);
+    GameFixture g(9);
+    g.state.Player1Name = "Ana";
+    g.state.Player2Name = "Luis";
+    g.state.Player1Key = 'A';
+    g.state.Player2Key = 'L';
+    g.state.SentenceCount = 4;
+    for (int j = 0; j < 4; ++j)
+        g.state.Statement[j] = QStringLiteral("Frase %1.").arg(j);
+    HelpWindow help(g.m());
+    help.openLinks = false;
+    connectHelpCommand(g.m(), help);
+    MainForm &m = g.m();
+    g.host->Start(activity);
+    switch (activity) {
+    case WordsActivity: emit m.pictureClicked(0); break;
+    case QuizActivity: g.advance(750); break;
+    case PuzzleActivity: QVERIFY(g.waitForInput()); emit m.pictureBoxClicked(0); break;
+    case Memory1Activity:
+    case Memory2Activity:
+        emit m.cardClicked(0);
+        QVERIFY(g.waitForInput());
+        emit m.cardClicked(1);
+        break;
+    case SnapActivity: g.host->snap().ComStartStopClick(); break;
+    default: break;
+    }
+    Timer *running = m.findChild<Timer *>(step, Qt::FindDirectChildrenOnly);
+    QVERIFY(running && running->isEnabled());
+    m.mnuHelp->trigger();
+    QVERIFY(help.isVisible());
+    QVERIFY(!running->isEnabled());
+    g.advance(30000);
+    QVERIFY(!running->isEnabled());
+    QTest::mouseClick(help.ComClose, Qt::LeftButton);
+    if (activity == SnapActivity) {
+        QVERIFY(!running->isEnabled());
+        QVERIFY(!g.host->snap().SnapRunning);
+        QCOMPARE(g.host->snap().ComStartStop->accessibleName(), QString("Start"));
+    } else {
+        QVERIFY(running->isEnabled());
+        QCOMPARE(g.f.clock.nextDue(), g.now() + running->interval());
+    }
 }
 
 QTEST_MAIN(HelpTest)
