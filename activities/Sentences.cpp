@@ -1,6 +1,7 @@
 #include "activities/Sentences.h"
 
 #include "core/Durations.h"
+#include "core/Logging.h"
 #include "core/Media.h"
 #include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
@@ -180,6 +181,7 @@ void Sentences::PlaceSentencePictures()
         m.SentencePicture[std::size_t(i)]->move(px(at.x()), px(at.y()));
         m.SentencePicture[std::size_t(i)]->show();
     }
+    qCInfo(lcActivity) << "sentence cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + n);
 }
 
 void Sentences::StartSentenceQuestions()
