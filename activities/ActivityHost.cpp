@@ -94,34 +94,20 @@ Activity *ActivityHost::onScreen() const
     return activity(m.state().Activity);
 }
 
-Words &ActivityHost::words() const
+template<class A> A &ActivityHost::as(int kind) const
 {
-    return static_cast<Words &>(*m_activities[WordsActivity]);
+    return static_cast<A &>(*m_activities[std::size_t(kind)]);
 }
 
-Quiz &ActivityHost::quiz() const
-{
-    return static_cast<Quiz &>(*m_activities[QuizActivity]);
-}
-
-Puzzle &ActivityHost::puzzle() const
-{
-    return static_cast<Puzzle &>(*m_activities[PuzzleActivity]);
-}
-
-Sentences &ActivityHost::sentences() const
-{
-    return static_cast<Sentences &>(*m_activities[SentencesActivity]);
-}
-
-Snap &ActivityHost::snap() const
-{
-    return static_cast<Snap &>(*m_activities[SnapActivity]);
-}
+Words &ActivityHost::words() const { return as<Words>(WordsActivity); }
+Quiz &ActivityHost::quiz() const { return as<Quiz>(QuizActivity); }
+Puzzle &ActivityHost::puzzle() const { return as<Puzzle>(PuzzleActivity); }
+Snap &ActivityHost::snap() const { return as<Snap>(SnapActivity); }
+Sentences &ActivityHost::sentences() const { return as<Sentences>(SentencesActivity); }
 
 Memory &ActivityHost::memory(int kind) const
 {
-    return static_cast<Memory &>(*m_activities[std::size_t(kind == Memory2Activity ? Memory2Activity : Memory1Activity)]);
+    return as<Memory>(kind == Memory2Activity ? Memory2Activity : Memory1Activity);
 }
 
 void ActivityHost::Start(int kind)

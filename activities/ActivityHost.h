@@ -48,6 +48,7 @@ public:
 
 private:
     template<class A, class... Args> void add(Args &&...args);
+    template<class A> A &as(int kind) const;
     // A click on Picture1(i): ignored while InputReady is False, else taken
     // at once and handed to the activity on screen.
     void picture1Click(int i);

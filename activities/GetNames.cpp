@@ -131,11 +131,7 @@ GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
     }
 
     auto button = [this](const char *name, const QString &caption, int left) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(pxRect(left, 4440, 1215, 495));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,192,192); border: 1px solid #404040; }"
-                                        "QPushButton:disabled { color: #707070; }"));
+        auto *b = makeCommandButton(this, name, caption, {left, 4440, 1215, 495});
         b->setAutoDefault(false);
         return b;
     };

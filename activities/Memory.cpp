@@ -42,33 +42,15 @@ void Memory::start()
 
 void Memory::tick(StepTimer timer)
 {
+    m.timer(timer)->stop();  // every step of Memory is one-shot
     switch (timer) {
-    case StepTimer::TimerDelay1:  // the first card's word is over
-        m.TimerDelay1->stop();
-        m.state().InputReady = true;
-        break;
-    case StepTimer::Timer1:
-        m.Timer1->stop();
-        judgePair();
-        break;
-    case StepTimer::Timer2:
-        m.Timer2->stop();
-        takePairOnePlayer();
-        break;
-    case StepTimer::Timer4:
-        m.Timer4->stop();
-        takePairTwoPlayers();
-        break;
-    case StepTimer::Timer5:
-        m.Timer5->stop();
-        wrongPairSound();
-        break;
-    case StepTimer::Timer6:
-        m.Timer6->stop();
-        turnBackWrongPair();
-        break;
-    default:
-        break;
+    case StepTimer::TimerDelay1: m.state().InputReady = true; break;  // the first card's word is over
+    case StepTimer::Timer1: judgePair(); break;
+    case StepTimer::Timer2: takePairOnePlayer(); break;
+    case StepTimer::Timer4: takePairTwoPlayers(); break;
+    case StepTimer::Timer5: wrongPairSound(); break;
+    case StepTimer::Timer6: turnBackWrongPair(); break;
+    default: break;
     }
 }
 
@@ -157,15 +139,8 @@ void Memory::deal(Random &random, int itemCount, std::array<int, 18> &slotItem, 
 {
     // A topic of fewer than nine items cannot deal nine different ones (its
     // menu entries are off); never draw for ever should one get here.
-    const int items = std::max(itemCount, PairsInAGame);
-    for (int k = 0; k < PairsInAGame; ++k) {
-        int n = 0;
-        do
-            n = random.below(items);
-        while (std::find(slotItem.begin(), slotItem.begin() + k, n) != slotItem.begin() + k);
-        slotItem[std::size_t(k)] = n;
-        slotItem[std::size_t(k + PairsInAGame)] = n;
-    }
+    drawDistinct(random, PairsInAGame, std::max(itemCount, PairsInAGame), slotItem.data());
+    std::copy(slotItem.begin(), slotItem.begin() + PairsInAGame, slotItem.begin() + PairsInAGame);
     drawOrder(random, int(boxSlot.size()), boxSlot.data());
 }
 

@@ -183,9 +183,7 @@ void Puzzle::OptionsCommand()
 {
     // Opening "Options" paused every step; the dialog takes them over and
     // gives them back on Cancel.
-    if (!m.stepsPaused())
-        m.PauseSteps();
-    m.HoldPausedSteps();
+    m.PauseForDialog();
     m.SetCaptionBackground(QColor(255, 255, 224));
     m.state().OptionsConfirmed = false;
     m_box->Ask();

@@ -22,14 +22,6 @@ namespace zarandel {
 namespace {
 // The statement's caption stands this far above the bottom of the page.
 constexpr int StatementCaptionRise = 3900;
-constexpr int FirstStatementMs = 400;    // the page shown, then the first statement spoken
-constexpr int NextStatementMs = 20;
-constexpr int ButtonsAfterBackMs = 2000; // a step back frees the arrows this soon at the latest
-constexpr int AnswerSoundMs = 800;       // the answer's sound, then a statement
-constexpr int EndToAgainMs = 3600;
-constexpr int StatementDivisor = 45;
-constexpr int QuestionDivisor = 45;
-constexpr int AfterAnswerDivisor = 40;
 
 // Topics whose statement after a wrong answer is the right picture's: the
 // picture clicked would say nothing useful about the question asked.
@@ -92,7 +84,7 @@ void Sentences::StartSentences()
     m.SetCaptionTextColour(QColor());
     m.SetCaptionBackground(QColor(255, 255, 224));
     StatementIndex = -1;
-    m.SoundTimer2->setInterval(FirstStatementMs);
+    m.SoundTimer2->setInterval(wait::FirstStatementMs);
     m.ShowPage(5);
     ComNextClick();
 }
@@ -118,7 +110,7 @@ void Sentences::ComBackClick()
         return;
     --StatementIndex;
     showStatement();
-    m.TimerButtons->setInterval(ButtonsAfterBackMs);
+    m.TimerButtons->setInterval(wait::ArrowsAfterBackMs);
     m.TimerButtons->start();
     m.SoundTimer2->start();
 }
@@ -138,10 +130,10 @@ void Sentences::showStatement()
 
 void Sentences::speakStatement()
 {
-    m.SoundTimer2->setInterval(NextStatementMs);
+    m.SoundTimer2->setInterval(wait::NextStatementMs);
     const QString voice = statementRecording(m.state().TopicCode, StatementIndex);
     m.media().PlaySound(voice);
-    m.TimerDelay3->setInterval(m.media().VoiceDelay(voice, StatementDivisor));
+    m.TimerDelay3->setInterval(m.media().VoiceDelay(voice, divisor::Statement));
     m.TimerDelay3->start();
 }
 
@@ -188,17 +180,10 @@ void Sentences::StartSentenceQuestions()
 {
     PlaceSentencePictures();
     m_questions.NewQuestionOrder(count());
-    // With 7 or 8 pictures the caption sits in the free middle of the page.
-    int rise = 0;
-    switch (count()) {
-    case 4: case 6: rise = 1620; break;
-    case 5: rise = 2200; break;
-    case 7: case 8: rise = 5700; break;
-    case 9: rise = 820; break;
-    default: break;
-    }
-    if (rise)
-        m.LabelFrame->move(m.LabelFrame->x(), px(twipsOf(m.Background_5->y()) + twipsOf(m.Background_5->height()) - rise));
+    // The questions' caption goes below the pictures, or with 7 or 8 of
+    // them into the free middle of the page; its left is set when asked.
+    if (const auto rise = caption::sentencesRiseAfterResize(true, count()))
+        m.LabelFrame->move(m.LabelFrame->x(), px(twipsOf(m.Background_5->y()) + twipsOf(m.Background_5->height()) - *rise));
     m_questions.AskFirstQuestionSoon();
 }
 
@@ -216,12 +201,11 @@ void Sentences::AskSentenceQuestion()
     const SharedState &s = m.state();
     const int k = m_questions.asked();
     m.SetCaptionText(s.Question[std::size_t(k)]);
-    const int frameWidth = twipsOf(m.LabelFrame->width());
-    m.PlaceCaption((m.outerWidthTwips() - frameWidth) / 2 - 45, twipsOf(m.LabelFrame->y()));
+    m.PlaceCaptionAbovePageBottom(m.Background_5, std::nullopt, caption::SentencesShiftWhenSwitchedOn);
     m.ShowCaptionIfOn();
     const QString voice = questionRecording(s.TopicCode, k);
     m.media().PlaySound(voice);
-    m.TimerDelay1->setInterval(m.media().VoiceDelay(voice, QuestionDivisor));
+    m.TimerDelay1->setInterval(m.media().VoiceDelay(voice, divisor::Question));
     m.TimerDelay1->start();
 }
 
@@ -236,7 +220,7 @@ void Sentences::PictureClick(int i)
     m.LabelFrame->hide();
     const bool right = i == m_questions.asked();
     m.media().PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));
-    m.SoundTimer3->setInterval(AnswerSoundMs);
+    m.SoundTimer3->setInterval(wait::AnswerSoundMs);
     m.SoundTimer3->start();
 }
 
@@ -251,7 +235,7 @@ void Sentences::speakAfterAnswer()
         statement = asked;
     const QString voice = statementRecording(s.TopicCode, statement);
     m.media().PlaySound(voice);
-    m.TimerDelay2->setInterval(m.media().VoiceDelay(voice, AfterAnswerDivisor));
+    m.TimerDelay2->setInterval(m.media().VoiceDelay(voice, divisor::AfterAnswer));
     m.TimerDelay2->start();
 }
 
@@ -262,7 +246,7 @@ void Sentences::afterAnswer()
         return;
     }
     m.media().PlaySound(QStringLiteral("success.wav"));
-    m.Timer3->setInterval(EndToAgainMs);
+    m.Timer3->setInterval(wait::SentencesEndToAgainMs);
     m.Timer3->start();
 }
 

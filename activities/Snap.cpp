@@ -6,6 +6,7 @@
 #include "activities/Words.h"
 #include "core/Durations.h"
 #include "core/Media.h"
+#include "mainwindow/Grid.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -125,12 +126,9 @@ void Snap::StartSnap()
     if (s.ItemCount < s.SnapPictures)
         s.SnapPictures = std::max(s.ItemCount, 0);
     const int pool = poolSize();
+    drawDistinct(m.random(), pool, std::clamp(s.ItemCount, 0, MaxItems), SnapPool.data());
     for (int k = 0; k < pool; ++k) {
-        int n = 0;
-        do
-            n = m.random().below(std::clamp(s.ItemCount, 0, MaxItems));
-        while (std::find(SnapPool.begin(), SnapPool.begin() + k, n) != SnapPool.begin() + k);
-        SnapPool[std::size_t(k)] = n;
+        const int n = SnapPool[std::size_t(k)];
         SnapWords[std::size_t(n)] = Words::captionText(s.TopicCode, s.WordCaption[std::size_t(n)]);
     }
     m.mnuPlayers->setEnabled(true);
@@ -391,10 +389,7 @@ void Snap::OptionsCommand()
 {
     // Opening "Options" paused every step (and a running game as its button
     // does); the dialog takes them over and gives them back on Cancel.
-    pauseIfRunning();
-    if (!m.stepsPaused())
-        m.PauseSteps();
-    m.HoldPausedSteps();
+    m.PauseForDialog();
     clearPictures();
     for (QLabel *label : {PlayA, PlayB, SnapWord[0], SnapWord[1], Played, ScoreBox[0], ScoreBox[1]})
         label->clear();

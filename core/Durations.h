@@ -11,7 +11,7 @@
 
 namespace zarandel {
 
-struct TimerSpec
+struct MainTimer
 {
     StepTimer id;
     const char *name;
@@ -21,7 +21,7 @@ struct TimerSpec
     bool stoppedWithSteps;
 };
 
-inline constexpr std::array<TimerSpec, StepTimerCount> MainTimers{{
+inline constexpr std::array<MainTimer, StepTimerCount> MainTimers{{
     {StepTimer::TimerDelay1, "TimerDelay1", 1000, true},
     {StepTimer::TimerDelay2, "TimerDelay2", 1750, true},
     {StepTimer::TimerDelay3, "TimerDelay3", 1750, true},
@@ -55,18 +55,14 @@ inline constexpr std::array<TimerSpec, StepTimerCount> MainTimers{{
 namespace wait {
 // Start-up.
 constexpr int SplashMs = 2000;
-constexpr int TopicChooserAfterShowMs = 3000;  // TimerMenu
 // A dialog fills itself from the shared state this long after it opens.
 constexpr int DialogSetUpMs = 20;
 // Quiz and Puzzle.
 constexpr int FirstQuestionMs = 750;        // the start to the first prompt
-constexpr int WrongAnswerNameMs = 100;      // the judging to the name of what was clicked
 constexpr int LastAnswerToAgainMs = 3000;   // "gen110.wav" to "¿De nuevo?"
 constexpr int NoQuestionLeftToAgainMs = 2000;
-constexpr int JigsawPieceMs = 75;           // one piece of a chosen picture falls into place
 // "¿De nuevo?": an answer is heard at once and acts this much later.
 constexpr int AgainAnswerMs = 1000;
-constexpr int CaptionBlinkMs = 400;
 // Memory.
 constexpr int PairTakenMs = 500;        // a pair found, then it leaves the game
 constexpr int WrongPairSoundMs = 700;   // two players: a wrong pair, then "uhu.wav"
@@ -77,6 +73,12 @@ constexpr int SnapSlowestMs = 2500;
 constexpr int SnapFastestMs = 1000;
 constexpr int SnapWinToAgainMs = 4000;
 constexpr int SnapNoWinnerToAgainMs = 2000;
+// Sentences.
+constexpr int FirstStatementMs = 400;    // the page shown, then the first statement spoken
+constexpr int NextStatementMs = 20;
+constexpr int ArrowsAfterBackMs = 2000;  // a step back frees the arrows this soon at the latest
+constexpr int AnswerSoundMs = 800;       // "gen002.wav" or "gen001.wav", then a statement
+constexpr int SentencesEndToAgainMs = 3600;
 } // namespace wait
 
 namespace divisor {
@@ -86,6 +88,9 @@ constexpr int Praise = 60;  // a praise, then the next prompt
 constexpr int Name = 34;    // the name of a wrong picture, then the prompt again
 constexpr int FirstCard = 50;   // Memory: the first card's word, then the second may be turned
 constexpr int SecondCard = 60;  // Memory: the second card's word, then the pair is judged
+constexpr int Statement = 45;   // Sentences: a statement, then the arrows
+constexpr int Question = 45;    // Sentences: a question, then the learner may click
+constexpr int AfterAnswer = 40; // Sentences: the statement after an answer, then the next question
 } // namespace divisor
 
 } // namespace zarandel

@@ -104,12 +104,7 @@ HelpWindow::HelpWindow(MainForm &form) : ButtonDialog(&form), m(form)
     Picture1->setAutoFillBackground(true);
 
     auto button = [this](const char *name, const QString &caption, int left) {
-        auto *b = new QPushButton(caption, Picture1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(pxRect(left, 4080, 1455, 615));
-        b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,192,192); border: 1px solid #404040; }"
-                                        "QPushButton:disabled { color: #707070; }"));
+        auto *b = makeCommandButton(Picture1, name, caption, {left, 4080, 1455, 615});
         b->setAutoDefault(false);
         return b;
     };

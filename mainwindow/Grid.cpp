@@ -105,15 +105,20 @@ QPoint gridItemPosition(const GridState &grid, int item)
     return {grid.CellLeft[cell], grid.CellTop[cell]};
 }
 
-void drawOrder(Random &random, int count, int *order)
+void drawDistinct(Random &random, int count, int range, int *out)
 {
     for (int i = 0; i < count; ++i) {
         int r = 0;
         do
-            r = random.below(count);
-        while (std::find(order, order + i, r) != order + i);
-        order[i] = r;
+            r = random.below(range);
+        while (std::find(out, out + i, r) != out + i);
+        out[i] = r;
     }
+}
+
+void drawOrder(Random &random, int count, int *order)
+{
+    drawDistinct(random, count, count, order);
 }
 
 } // namespace zarandel

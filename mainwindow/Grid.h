@@ -60,4 +60,8 @@ QPoint gridItemPosition(const GridState &grid, int item);
 // already taken. Writes order[0..count-1].
 void drawOrder(Random &random, int count, int *order);
 
+// count different whole numbers below range (count <= range), drawn the same
+// way: out[i] draws again while it equals one of out[0..i-1].
+void drawDistinct(Random &random, int count, int range, int *out);
+
 } // namespace zarandel

@@ -53,8 +53,8 @@ MainForm::~MainForm()
 
 void MainForm::buildTimers()
 {
-    for (const TimerSpec &spec : MainTimers)
-        m_timers[std::size_t(spec.id)] = new Timer(m_clock, QString::fromLatin1(spec.name), spec.builtIntervalMs, this);
+    for (const MainTimer &entry : MainTimers)
+        m_timers[std::size_t(entry.id)] = new Timer(m_clock, QString::fromLatin1(entry.name), entry.builtIntervalMs, this);
     TimerDelay1 = timer(StepTimer::TimerDelay1);
     TimerDelay2 = timer(StepTimer::TimerDelay2);
     TimerDelay3 = timer(StepTimer::TimerDelay3);
@@ -288,9 +288,9 @@ std::array<QAction *, 7> MainForm::activityEntries() const
 
 void MainForm::StopAllTimers()
 {
-    for (const TimerSpec &spec : MainTimers)
-        if (spec.stoppedWithSteps)
-            timer(spec.id)->stop();
+    for (const MainTimer &entry : MainTimers)
+        if (entry.stoppedWithSteps)
+            timer(entry.id)->stop();
 }
 
 void MainForm::PauseSteps()
@@ -298,9 +298,9 @@ void MainForm::PauseSteps()
     if (!m_stepsPaused) {
         // Moving from one menu of the bar to the next keeps the first record.
         TimerSet running;
-        for (const TimerSpec &spec : MainTimers)
-            if (spec.stoppedWithSteps && timer(spec.id)->isEnabled())
-                running.add(spec.id);
+        for (const MainTimer &entry : MainTimers)
+            if (entry.stoppedWithSteps && timer(entry.id)->isEnabled())
+                running.add(entry.id);
         m_state.PausedTimers = running;
         m_stepsPaused = true;
         m_pauseHeld = false;
@@ -309,29 +309,29 @@ void MainForm::PauseSteps()
     StopAllTimers();
 }
 
-void MainForm::HoldPausedSteps()
-{
-    m_pauseHeld = m_stepsPaused;
-}
-
 void MainForm::PauseForDialog()
 {
     emit menuOpening();
     PauseSteps();
-    HoldPausedSteps();
+    m_pauseHeld = true;
+}
+
+void MainForm::forgetPausedSteps()
+{
+    m_stepsPaused = false;
+    m_pauseHeld = false;
+    m_state.PausedTimers.clear();
 }
 
 void MainForm::ResumeSteps()
 {
     if (!m_stepsPaused)
         return;
-    m_stepsPaused = false;
-    m_pauseHeld = false;
     const TimerSet paused = m_state.PausedTimers;
-    m_state.PausedTimers.clear();
-    for (const TimerSpec &spec : MainTimers)
-        if (paused.contains(spec.id))
-            timer(spec.id)->start();  // a full interval from now
+    forgetPausedSteps();
+    for (const MainTimer &entry : MainTimers)
+        if (paused.contains(entry.id))
+            timer(entry.id)->start();  // a full interval from now
     if (m_captionWasVisible && m_state.CaptionsOn)
         LabelFrame->show();
 }
@@ -348,9 +348,7 @@ void MainForm::menuClosed()
 void MainForm::BeginActivity(int activity)
 {
     m_state.Activity = activity;
-    m_stepsPaused = false;
-    m_pauseHeld = false;
-    m_state.PausedTimers.clear();
+    forgetPausedSteps();
     StopAllTimers();
     ClearActivityChecks();
     if (activity >= 0 && activity < 7)
@@ -454,8 +452,7 @@ void MainForm::TopicCommand()
 {
     TimerMenu->stop();
     StopAllTimers();
-    m_stepsPaused = false;
-    m_pauseHeld = false;
+    forgetPausedSteps();
     m_state.InputReady = false;
     LabelFrame->hide();
     if (m_state.Activity >= 0)

@@ -135,15 +135,12 @@ public:
     // without starting something gives each step back, from a full
     // interval, so a menu opened by accident never leaves a game dead.
     void PauseSteps();
-    // A dialog opened from the menu takes the paused steps over: the menu
-    // closing no longer gives them back; the dialog does (ResumeSteps) or
-    // starts something (BeginActivity forgets them).
-    void HoldPausedSteps();
     void ResumeSteps();
-    // A dialog of a top-level command (Help) pauses the game as a menu does
-    // and takes the paused steps over: its closing gives them back.
+    // A dialog (options, Help) pauses the game as a menu does, or keeps the
+    // pause of the menu it was reached through, and takes the paused steps
+    // over: the menu closing no longer gives them back; the dialog does
+    // (ResumeSteps) or starts something (BeginActivity forgets them).
     void PauseForDialog();
-    bool stepsPaused() const { return m_stepsPaused; }
 
     // Caption: " " + text + " ", frame as wide as the label, at the given
     // place (twips, window coordinates), shown when Captions is on.
@@ -210,6 +207,7 @@ private:
     void buildCaption();
     void buildMenus();
     void menuClosed();
+    void forgetPausedSteps();
     void fixWindowSize();
     void flashTick();
     void musicTick();

@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
 #include <QColor>
+#include <QPushButton>
 #include <QWidget>
 
 namespace zarandel {
@@ -11,6 +15,19 @@ inline void setWindowColour(QWidget *widget, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+// The cyan command buttons of our windows (OK, Cancel, Close, ...), placed
+// in twips on their parent.
+inline QPushButton *makeCommandButton(QWidget *parent, const char *name, const QString &caption, const QRect &twips)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,192,192); border: 1px solid #404040; }"
+                                    "QPushButton:disabled { color: #707070; }"));
+    return b;
 }
 
 // Shows a dialog centred over its owner window, in front and active.

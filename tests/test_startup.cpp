@@ -14,6 +14,18 @@
 
 using namespace zarandel;
 
+namespace {
+// When the topic chooser is asked for, instead of opening it modally.
+QList<qint64> &recordChooserOpenings(test::Fixture &f, MainForm &main)
+{
+    static QList<qint64> openings;
+    openings.clear();
+    QObject::disconnect(&main, &MainForm::topicChooserRequested, nullptr, nullptr);
+    QObject::connect(&main, &MainForm::topicChooserRequested, &main, [&f] { openings << f.clock.nowMs(); });
+    return openings;
+}
+} // namespace
+
 class StartupTest : public QObject
 {
     Q_OBJECT
@@ -121,9 +133,7 @@ void StartupTest::earlyMenusDelayTheAutomaticChooser()
     Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
     startup.start();
     MainForm *main = startup.mainForm();
-    QList<qint64> chooser;
-    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);
-    QObject::connect(main, &MainForm::topicChooserRequested, main, [&] { chooser << f.clock.nowMs(); });
+    const QList<qint64> &chooser = recordChooserOpenings(f, *main);
     f.clock.advance(2000 + 1500);
     if (what == "Topic") {
         main->mnuTopic->trigger();
@@ -151,9 +161,7 @@ void StartupTest::helpPausesAndGivesBack()
     Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
     startup.start();
     MainForm *main = startup.mainForm();
-    QList<qint64> chooser;
-    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);
-    QObject::connect(main, &MainForm::topicChooserRequested, main, [&] { chooser << f.clock.nowMs(); });
+    const QList<qint64> &chooser = recordChooserOpenings(f, *main);
     f.clock.advance(2000 + 1000);
     main->mnuHelp->trigger();
     HelpWindow *help = startup.help();

@@ -24,13 +24,7 @@ namespace {
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(pxRect(left, 5520, 1335, 495));
-    b->setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0,192,192); border: 1px solid #404040; }"
-                                    "QPushButton:disabled { color: #707070; }"));
-    return b;
+    return makeCommandButton(parent, name, text, {left, 5520, 1335, 495});
 }
 
 } // namespace

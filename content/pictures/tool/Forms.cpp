@@ -517,9 +517,9 @@ QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style
     return img;
 }
 
-void drawForm(QPainter &p, const QString &rawSpec, const QRectF &r, const FormStyle &style)
+void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const FormStyle &style)
 {
-    const QString pictureText = rawSpec.trimmed();
+    const QString pictureText = rawPicture.trimmed();
     const int colon = pictureText.indexOf(QLatin1Char(':'));
     if (colon <= 0)
         throw PictureError("picture without a form: \"" + pictureText.toStdString() + "\"");
