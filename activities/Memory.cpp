@@ -82,7 +82,7 @@ void Memory::StartMemory1()
     DealMemory();
     FirstBox = SecondBox = -1;
     s.PairsFound = 0;
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
     m.Background_3->setFocus();
     s.InputReady = true;
 }
@@ -130,7 +130,7 @@ void Memory::continueStartMemory2()
     CurrentPlayer = LastWinner + 1 > 2 ? 1 : LastWinner + 1;
     showTurnCaption();
     m.LabelFrame->show();
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
     m.Background_3->setFocus();
     s.InputReady = true;
 }

@@ -105,7 +105,7 @@ void Puzzle::StartPuzzle()
     m.SetCaptionBackground(QColor(255, 255, 224));
     m.ShowPage(2);
     m.mnuPlayers->setEnabled(false);
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
     for (int j = 0; j < 144; ++j)
         cover(j);
     SetUpJigsaws();
@@ -195,7 +195,7 @@ void Puzzle::optionsAnswered(bool confirmed)
         StartPuzzle();
     else
         m.ResumeSteps();
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
 }
 
 } // namespace zarandel

@@ -18,7 +18,7 @@ void Quiz::StartQuiz()
     m.SetCaptionBackground(QColor(255, 255, 224));
     m.LayOutWordsPage();
     m_questions.NewQuestionOrder(s.ItemCount);
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
     m_questions.AskFirstQuestionSoon();
 }
 

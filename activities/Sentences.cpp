@@ -86,6 +86,7 @@ void Sentences::StartSentences()
     StatementIndex = -1;
     m.SoundTimer2->setInterval(wait::FirstStatementMs);
     m.ShowPage(5);
+    m.PlaceRecorderWindow();
     ComNextClick();
 }
 

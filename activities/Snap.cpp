@@ -175,7 +175,7 @@ void Snap::continueStartSnap()
     setButtonPicture("start.jpg");
     ComStartStop->show();
     SnapRunning = false;
-    m.HideRecorder();
+    m.HideRecorderAndButtons();
     ComStartStop->setFocus();
 }
 

@@ -8,10 +8,8 @@
 #include "platform/Twips.h"
 #include "rules/TopicNames.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <algorithm>
-#include <QScreen>
 
 namespace zarandel {
 
@@ -58,7 +56,7 @@ void Words::StartWords()
     m.SetCaptionBackground(QColor(255, 255, 224));
 
     m.LayOutWordsPage();
-    PlaceRecorderWindow();
+    m.PlaceRecorderWindow();
     s.InputReady = true;
 }
 
@@ -85,32 +83,6 @@ void Words::WordStep(int i)
         left = RightEdgeTwips - frameWidth;
     m.PlaceCaption(left, at.y());
     m.ShowCaptionIfOn();
-}
-
-void Words::PlaceRecorderWindow()
-{
-    QWidget *recorder = m.recorderWindow;
-    const SharedState &s = m.state();
-    if (!recorder)
-        return;  // no recorder window: nothing to place, no buttons to show
-    int left = 0;
-    int top = 0;
-    if (m.windowState() & Qt::WindowMaximized) {
-        left = twipsOf(m.Background_5->x()) + twipsOf(m.Background_0->width()) + 240;
-        top = twipsOf(m.Background_5->y()) + 6195;
-    } else {
-        left = twipsOf(m.x()) + m.outerWidthTwips() + 240;
-        top = twipsOf(m.y()) + 5490;
-    }
-    const QScreen *screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? twipsOf(screen->geometry().width()) : 0;
-    const int recorderWidth = twipsOf(recorder->frameGeometry().width());
-    if (screen && left > screenWidth - recorderWidth)
-        left = screenWidth - recorderWidth;
-    SetTopmost(recorder);
-    recorder->move(px(left), px(top));
-    if (s.RecorderShown && s.RecorderAvailable)
-        recorder->show();
 }
 
 } // namespace zarandel

@@ -20,7 +20,6 @@ public:
 
     void StartWords();
     void WordStep(int i);
-    void PlaceRecorderWindow();
 
     // The caption text of item i: for colours only the colour word (the
     // last word), for everything else the whole caption.

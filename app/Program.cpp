@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "platform/QtWaveAudio.h"
 #include "platform/SinkSoundOutput.h"
 #include "platform/Timer.h"
 
@@ -59,9 +60,11 @@ int runProgram(int argc, char *argv[])
     QtClock clock;
     LateSoundOutput sound;
     SystemRandom random;
+    QtWaveAudio waveAudio;
     int code = 0;
     {
         Startup startup(clock, sound, random, appFolder, settingsFilePath());
+        startup.setWaveAudio(&waveAudio);
         startup.start();
         QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
                          Qt::QueuedConnection);

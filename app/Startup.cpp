@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "help/HelpWindow.h"
+#include "recorder/RecorderCommands.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
@@ -79,6 +80,9 @@ void Startup::buildMainForm()
     // Help pauses the game while the teacher reads, and gives it back.
     m_help = new HelpWindow(*m_main);
     connectHelpCommand(*m_main, *m_help);
+    // The recorder's commands; its window is made when first needed.
+    if (m_waveAudio)
+        new RecorderCommands(*m_main, *m_waveAudio);
 }
 
 MainForm *Startup::mainForm()

@@ -18,6 +18,7 @@ class ActivityHost;
 class GetWords;
 class HelpWindow;
 class TopicLoader;
+class WaveAudio;
 
 class Startup : public QObject
 {
@@ -29,6 +30,9 @@ public:
     // Runs the start-up steps up to showing the splash; the rest follows on
     // the splash's timer.
     void start();
+    // The sound devices the voice recorder records and plays with; without
+    // them the program has no recorder. Set before start().
+    void setWaveAudio(WaveAudio *audio) { m_waveAudio = audio; }
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<ActivityHost> m_activities;
     GetWords *m_chooser = nullptr;
     HelpWindow *m_help = nullptr;
+    WaveAudio *m_waveAudio = nullptr;
 };
 
 } // namespace zarandel

@@ -79,6 +79,11 @@ constexpr int NextStatementMs = 20;
 constexpr int ArrowsAfterBackMs = 2000;  // a step back frees the arrows this soon at the latest
 constexpr int AnswerSoundMs = 800;       // "gen002.wav" or "gen001.wav", then a statement
 constexpr int SentencesEndToAgainMs = 3600;
+// The voice recorder: a stopped recording still counts as being made this
+// long (a new recording or a playback ends that at once), and a recording
+// left running stops by itself at this length.
+constexpr int RecordingTailMs = 2000;
+constexpr int LongestRecordingS = 60;
 } // namespace wait
 
 namespace divisor {

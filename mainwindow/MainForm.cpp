@@ -19,6 +19,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 
 namespace zarandel {
 
@@ -155,6 +157,23 @@ void MainForm::buildPages()
     SentencePicture12->setGeometry(pxRect(4920, 2640, 4110, 2970));
     SentencePicture12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SentencePicture12->hide();
+
+    const QIcon recorderIcon(m_state.PicturesFolder + QStringLiteral("recorder-button.png"));
+    for (QPushButton **button : {&RecorderButton1, &RecorderButton2}) {
+        QLabel *page = button == &RecorderButton1 ? BackGround_1 : Background_5;
+        auto *b = new QPushButton(page);
+        b->setObjectName(button == &RecorderButton1 ? QStringLiteral("RecorderButton1") : QStringLiteral("RecorderButton2"));
+        b->setGeometry(pxRect(120, 9120, 450, 450));
+        b->setIcon(recorderIcon);
+        b->setIconSize(b->size() - QSize(6, 6));
+        b->setToolTip(QStringLiteral(" Voice recorder "));
+        b->setAccessibleName(QStringLiteral("Voice recorder"));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, &MainForm::recorderButtonClicked);
+        *button = b;
+    }
 }
 
 void MainForm::buildMemoryBoard()
@@ -261,7 +280,10 @@ void MainForm::buildMenus()
     connect(mnuShuffle, &QAction::triggered, this, &MainForm::ShuffleCommand);
     connect(mnuCaptions, &QAction::triggered, this, &MainForm::CaptionsCommand);
     // The recorder's own command sets the mark when it exists.
-    connect(mnuRecorder, &QAction::triggered, this, [this] { mnuRecorder->setChecked(m_state.RecorderShown); });
+    connect(mnuRecorder, &QAction::triggered, this, [this] {
+        emit recorderMenuChosen();
+        mnuRecorder->setChecked(m_state.RecorderShown);
+    });
 
     // A menu closed without a choice gives back what opening it stopped.
     for (QMenu *menu : {mnuActivity, mnuSettings})
@@ -386,10 +408,59 @@ void MainForm::LayOutWordsPage()
     }
 }
 
+QWidget *MainForm::Recorder()
+{
+    if (!recorderWindow && m_recorderFactory)
+        recorderWindow = m_recorderFactory->makeRecorder(*this);
+    return recorderWindow;
+}
+
 void MainForm::HideRecorder()
 {
-    if (recorderWindow)
-        recorderWindow->hide();
+    if (QWidget *recorder = Recorder())
+        recorder->hide();
+}
+
+void MainForm::HideRecorderAndButtons()
+{
+    HideRecorder();
+    ShowRecorderButtons(false);
+}
+
+void MainForm::ShowRecorderButtons(bool visible)
+{
+    RecorderButton1->setVisible(visible);
+    RecorderButton2->setVisible(visible);
+}
+
+QPoint MainForm::recorderPlace(int belowTop) const
+{
+    if (windowState() & Qt::WindowMaximized)
+        return {twipsOf(Background_5->x()) + twipsOf(Background_0->width()) + 240,
+                twipsOf(Background_5->y()) + belowTop};
+    return {twipsOf(x()) + outerWidthTwips() + 240, twipsOf(y()) + belowTop};
+}
+
+void MainForm::PlaceRecorderWindow()
+{
+    QWidget *recorder = Recorder();
+    if (!recorder) {
+        ShowRecorderButtons(false);
+        return;
+    }
+    QPoint at = recorderPlace(windowState() & Qt::WindowMaximized ? 6195 : 5490);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int recorderWidth = twipsOf(recorder->frameGeometry().width());
+    if (screen && at.x() > twipsOf(screen->geometry().width()) - recorderWidth)
+        at.setX(twipsOf(screen->geometry().width()) - recorderWidth);
+    SetTopmost(recorder);
+    recorder->move(px(at.x()), px(at.y()));
+    if (m_state.RecorderShown && m_state.RecorderAvailable) {
+        recorder->show();
+        ShowRecorderButtons(false);
+    } else {
+        ShowRecorderButtons(m_state.RecorderAvailable);
+    }
 }
 
 void MainForm::LoadScene()
@@ -684,6 +755,7 @@ void MainForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
     // Closing the main window ends the program, tool windows and all.
+    m_closingProgram = true;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->close();

@@ -18,6 +18,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 
 namespace zarandel {
 
@@ -27,6 +28,16 @@ class Media;
 class Random;
 class Timer;
 struct SharedState;
+class MainForm;
+
+// Makes the voice recorder window when the window first needs it. The
+// recorder lives in a subsystem the window does not depend on.
+class RecorderFactory
+{
+public:
+    virtual ~RecorderFactory() = default;
+    virtual QWidget *makeRecorder(MainForm &form) = 0;
+};
 
 // Sizes of our layouts, in twips: the window's client area below the menu
 // bar, and the pages stacked in it.
@@ -95,8 +106,13 @@ public:
     // options dialog reads them when it opens.
     bool SnapChoice8Enabled = true;
     bool SnapChoice9Enabled = true;
-    // The voice recorder window, once it exists (placed by Words and Sentences).
-    QWidget *recorderWindow = nullptr;
+    // The buttons that open the voice recorder, on the Words/Quiz page and
+    // on the Sentences page; shown and hidden together.
+    QPushButton *RecorderButton1 = nullptr;
+    QPushButton *RecorderButton2 = nullptr;
+    // The voice recorder window while it exists: made when first shown,
+    // hidden or placed; its close box discards it.
+    QPointer<QWidget> recorderWindow;
 
     // ---- Commands of the window as a whole.
     // What every activity start does first: sets Activity, stops all timers
@@ -111,7 +127,22 @@ public:
     // The Words and Quiz page: green for the farm, white otherwise, with the
     // topic's pictures in their grid (shuffled when Shuffle is on).
     void LayOutWordsPage();
+    // The voice recorder window, made first when there is none (null when
+    // the program has no recorder).
+    QWidget *Recorder();
+    void setRecorderFactory(RecorderFactory *factory) { m_recorderFactory = factory; }
     void HideRecorder();
+    // What the other activities do: hide the window and both its buttons.
+    void HideRecorderAndButtons();
+    void ShowRecorderButtons(bool visible);
+    // Words and Sentences: the recorder beside the window, shown when the
+    // learner wants it and a microphone exists; otherwise its buttons when
+    // a microphone exists.
+    void PlaceRecorderWindow();
+    // Where the recorder goes right of the window, in twips: its left, and
+    // its top `belowTop` twips under the window's top (the page's top when
+    // maximised).
+    QPoint recorderPlace(int belowTop) const;
     // Asks for activity 0..6 to start, as its menu entry would.
     void RequestStart(int activity) { emit startRequested(activity); }
     void ShuffleCommand();
@@ -167,6 +198,9 @@ public:
     Random &random() { return m_random; }
     Clock &clock() { return m_clock; }
     const QString &settingsPath() const { return m_settingsPath; }
+    // True once the window is closing and the program with it: the tool
+    // windows it closes were not closed by the learner.
+    bool closingProgram() const { return m_closingProgram; }
     void writeSettings();
 
 signals:
@@ -192,6 +226,10 @@ signals:
     void menuOpening();
     void topicChooserRequested();
     void pictureMenuRequested();
+    // A recorder button was clicked; "Show voice recorder" was chosen (its
+    // check mark is set from RecorderShown once this returns).
+    void recorderButtonClicked();
+    void recorderMenuChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -223,7 +261,9 @@ private:
     bool m_stepsPaused = false;
     bool m_pauseHeld = false;
     bool m_captionWasVisible = false;
+    bool m_closingProgram = false;
     QPointer<PictureMenu> m_pictureMenu;
+    RecorderFactory *m_recorderFactory = nullptr;
     QColor m_captionBackground;
     QColor m_captionText;
 };

@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "tests/doubles/WavBytes.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/Tones.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -34,94 +36,13 @@ QByteArray wavHeader(int dataBytes)
     return test::pcm16MonoWavHeader(Rate, dataBytes);
 }
 
-// Recorded at the server's own rate, so no resampling blurs the edges.
-constexpr int RecordRate = 44100;
-constexpr double RampFrom = 6000, RampTo = 30000;
-
-// A tone whose strength rises evenly from its first sample to its last:
-// the strength at any point of the recording tells how far into the sound
-// that point is, so a missing end (or start) shows, not just a short one.
+// A rising tone (see Tones.h) as a voice file of our rate.
 void writeTone(const QString &path, double hz, int ms)
 {
-    const int n = Rate * ms / 1000;
-    QByteArray pcm(n * 2, 0);
-    for (int i = 0; i < n; ++i) {
-        const double amplitude = RampFrom + (RampTo - RampFrom) * (i + 1) / n;
-        qToLittleEndian<qint16>(qint16(std::lround(amplitude * std::sin(2 * M_PI * hz * i / Rate))),
-                                pcm.data() + 2 * i);
-    }
+    const QByteArray pcm = test::rampTone(hz, ms, Rate, 1);
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wavHeader(pcm.size()) + pcm);
-}
-
-// One stretch of a single tone in the recording.
-struct Run
-{
-    int hz = 0;
-    double ms = 0;
-    int firstPeak = 0; // strongest sample of its first half wave
-    int lastPeak = 0;  // and of its last
-};
-
-// Splits a recording into stretches of 440 Hz and 1000 Hz by the length of
-// each half wave between zero crossings (50 and 22 samples at 44,100 Hz).
-// Quiet half waves and ones of any other length end a stretch; a stretch
-// shorter than 10 ms (the crossing from one tone to the next) is dropped.
-QList<Run> tonesIn(const QByteArray &recording)
-{
-    const auto *s = reinterpret_cast<const qint16 *>(recording.constData());
-    const qsizetype n = recording.size() / 2;
-    QList<Run> runs;
-    Run run;
-    qsizetype runStart = 0, runEnd = 0;
-    auto close = [&] {
-        run.ms = (runEnd - runStart) * 1000.0 / RecordRate;
-        if (run.hz && run.ms >= 10)
-            runs.append(run);
-        run = Run();
-    };
-    qsizetype last = -1;
-    for (qsizetype i = 1; i < n; ++i) {
-        if ((s[i - 1] < 0) == (s[i] < 0))
-            continue;
-        if (last >= 0) {
-            int peak = 0;
-            for (qsizetype k = last; k < i; ++k)
-                peak = std::max(peak, std::abs(int(s[k])));
-            const qsizetype len = i - last;
-            const int kind = peak < 3000 ? 0 : (len >= 45 && len <= 55) ? 440 : (len >= 19 && len <= 25) ? 1000 : 0;
-            if (kind != run.hz) {
-                close();
-                run.hz = kind;
-                run.firstPeak = peak;
-                runStart = last;
-            }
-            run.lastPeak = peak;
-            runEnd = i;
-        }
-        last = i;
-    }
-    close();
-    return runs;
-}
-
-// How far into a tone of the given length a recorded strength lies.
-double msInto(int peak, int toneMs)
-{
-    return (peak - RampFrom) / (RampTo - RampFrom) * toneMs;
-}
-
-QString describe(const QList<Run> &runs)
-{
-    QStringList parts;
-    for (const Run &r : runs)
-        parts << QStringLiteral("%1 Hz for %2 ms (strength %3 to %4)")
-                     .arg(r.hz)
-                     .arg(r.ms, 0, 'f', 1)
-                     .arg(r.firstPeak)
-                     .arg(r.lastPeak);
-    return parts.isEmpty() ? QStringLiteral("silence") : parts.join(QStringLiteral(", "));
+    f.write(wavHeader(int(pcm.size())) + pcm);
 }
 
 } // namespace
@@ -141,15 +62,6 @@ private:
     SinkSoundOutput *m_output = nullptr;
     QString m_sink;
 };
-
-// The test command starts the private server; on CI its absence is a
-// failure of the test command, never a quiet skip.
-#define SKIP_OR_FAIL_ON_CI(reason)                                                                                     \
-    do {                                                                                                               \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
-            QFAIL(reason);                                                                                             \
-        QSKIP(reason);                                                                                                 \
-    } while (false)
 
 void TestPlaySoundAudio::initTestCase()
 {
@@ -219,7 +131,7 @@ void TestPlaySoundAudio::heard()
     connect(&rec, &QProcess::readyReadStandardOutput, this, [&] { recording += rec.readAllStandardOutput(); });
     rec.start(QStringLiteral("parec"), {QStringLiteral("-d"), m_sink + QStringLiteral(".monitor"),
                                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                        QStringLiteral("--rate=%1").arg(RecordRate), QStringLiteral("--channels=1"),
+                                        QStringLiteral("--rate=%1").arg(test::MonitorRate), QStringLiteral("--channels=1"),
                                         QStringLiteral("--latency-msec=20")});
     QVERIFY(rec.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(recording.size() > 0, 3000);
@@ -237,12 +149,12 @@ void TestPlaySoundAudio::heard()
     rec.waitForFinished();
     recording += rec.readAllStandardOutput();
 
-    const QList<Run> runs = tonesIn(recording);
-    const QString heardText = QStringLiteral("heard ") + describe(runs);
+    const QList<test::ToneRun> runs = test::tonesIn(recording);
+    const QString heardText = QStringLiteral("heard ") + test::describe(runs);
     qInfo().noquote() << heardText;
     QVERIFY2(runs.size() == expected.size() / 4, qPrintable(heardText));
     for (int i = 0; i < runs.size(); ++i) {
-        const Run &run = runs[i];
+        const test::ToneRun &run = runs[i];
         QVERIFY2(run.hz == expected[4 * i], qPrintable(heardText));
         QVERIFY2(run.ms >= expected[4 * i + 1] && run.ms <= expected[4 * i + 2], qPrintable(heardText));
         // Heard to its last sample: the stretch ends at the tone's full
@@ -250,7 +162,7 @@ void TestPlaySoundAudio::heard()
         // new stream into audio it has already rendered, and its monitor
         // drops part of that; paplay's sounds come out the same.)
         if (const int toneMs = expected[4 * i + 3]) {
-            const double missingAtEnd = toneMs - msInto(run.lastPeak, toneMs);
+            const double missingAtEnd = toneMs - test::msInto(run.lastPeak, toneMs);
             QVERIFY2(missingAtEnd <= 8, qPrintable(heardText + QStringLiteral("; end missing: %1 ms").arg(missingAtEnd)));
         }
     }
