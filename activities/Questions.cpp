@@ -125,12 +125,12 @@ void Questions::CheckAnswer()
         return;
     }
     if (QuestionNumber + 1 == s.ItemCount) {
-        m.media().PlaySound(QStringLiteral("gen110.wav"));
+        m.media().PlaySound(lastPraiseRecording());
         m.Timer3->setInterval(wait::LastAnswerToAgainMs);
         m.Timer3->start();
         return;
     }
-    const QString praise = QStringLiteral("gen10%1.wav").arg(m_praise.choose(m.random(), QuestionNumber));
+    const QString praise = praiseRecording(m_praise.choose(m.random(), QuestionNumber));
     m.TimerPause->setInterval(m.media().VoiceDelay(praise, divisor::Praise));
     m.media().PlaySound(praise);
     m_client.itemFound(k);

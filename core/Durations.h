@@ -1,11 +1,10 @@
 #pragma once
 // Every wait of the program in one place: the main window's timers as they
-// are built, the waits the activities give them before starting them, and
-// the divisors that turn a voice file's length in bytes into the
-// milliseconds until the voice has about finished (44,100 bytes a second at
-// our voices' rate, so divisor 44 is the voice's own length and a larger
-// divisor starts the next step before the voice ends).
+// are built and the waits the activities give them before starting them.
+// The divisors that time a step from a voice's length are a rule the
+// recordings follow too, kept with the other domain rules.
 #include "core/StepTimer.h"
+#include "rules/VoiceTiming.h"  // the divisors voices are timed with
 
 #include <array>
 
@@ -86,16 +85,5 @@ constexpr int RecordingTailMs = 2000;
 constexpr int LongestRecordingS = 60;
 } // namespace wait
 
-namespace divisor {
-constexpr int Word = 45;    // Words: a word, then the mouse is back
-constexpr int Prompt = 50;  // "Encuentra ...", then the learner may click
-constexpr int Praise = 60;  // a praise, then the next prompt
-constexpr int Name = 34;    // the name of a wrong picture, then the prompt again
-constexpr int FirstCard = 50;   // Memory: the first card's word, then the second may be turned
-constexpr int SecondCard = 60;  // Memory: the second card's word, then the pair is judged
-constexpr int Statement = 45;   // Sentences: a statement, then the arrows
-constexpr int Question = 45;    // Sentences: a question, then the learner may click
-constexpr int AfterAnswer = 40; // Sentences: the statement after an answer, then the next question
-} // namespace divisor
 
 } // namespace zarandel

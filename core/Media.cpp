@@ -4,6 +4,7 @@
 #include "core/SharedState.h"
 #include "platform/SoundOutput.h"
 #include "rules/TopicNames.h"
+#include "rules/VoiceTiming.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -29,12 +30,7 @@ int Media::roundedDelay(qint64 bytes, int divisor)
 {
     if (divisor < 1)
         divisor = 1;
-    // Half to even, in whole numbers so no floating-point surprise.
-    qint64 q = bytes / divisor;
-    const qint64 r = bytes % divisor;
-    if (2 * r > divisor || (2 * r == divisor && (q % 2) == 1))
-        ++q;
-    return int(std::min<qint64>(q, std::numeric_limits<int>::max()));
+    return int(std::min<qint64>(voiceWaitMs(bytes, divisor), std::numeric_limits<int>::max()));
 }
 
 int Media::VoiceDelay(const QString &name, int divisor) const

@@ -15,9 +15,10 @@ namespace zarandel {
 namespace {
 // How often a running stream is pumped besides its own signals.
 constexpr int PumpMs = 10;
-// The playback server buffer: small, so that a buffer counts as played
-// soon after the server has taken it, and large enough not to starve.
-constexpr qint64 PlaybackServerBufferUs = 100'000;
+// The playback server buffer: room for a busy machine's late pump (a
+// buffer counts as played from the server's playing position, not when
+// the server has taken it, so its size does not matter for that).
+constexpr qint64 PlaybackServerBufferUs = 400'000;
 
 QList<QAudioDevice> devicesOf(WaveDirection direction)
 {
@@ -130,6 +131,10 @@ public:
         release();
         m_paused = false;
         m_written = 0;
+        while (!m_playing.empty()) {
+            giveBack(m_playing.front().header);
+            m_playing.pop_front();
+        }
         while (!m_queue.empty())
             giveBack(takeFront());
         return waveresult::NoError;
@@ -137,7 +142,7 @@ public:
 
     int close()
     {
-        if (!m_queue.empty())
+        if (!m_queue.empty() || !m_playing.empty())
             return waveresult::StillPlaying;
         release();
         return waveresult::NoError;
@@ -153,6 +158,7 @@ private:
             release();
             return waveresult::Error;
         }
+        m_sinkBytes = 0;
         m_pump.start();
         return waveresult::NoError;
     }
@@ -180,6 +186,14 @@ private:
 
     void pumpPlayback()
     {
+        // Buffers whose last byte the server has played go back.
+        if (m_sink && !m_playing.empty()) {
+            const qint64 played = m_format.bytesForDuration(m_sink->processedUSecs());
+            while (!m_playing.empty() && m_playing.front().end <= played) {
+                giveBack(m_playing.front().header);
+                m_playing.pop_front();
+            }
+        }
         while (m_io && m_sink && !m_paused && !m_queue.empty()) {
             WaveHeader *h = m_queue.front();
             const qint64 room = (m_sink->bytesFree() / m_blockAlign) * m_blockAlign;
@@ -188,9 +202,10 @@ private:
             if (n <= 0)
                 return;
             m_written += n;
+            m_sinkBytes += n;
             if (m_written >= h->bufferLength) {
                 m_written = 0;
-                giveBack(takeFront());
+                m_playing.push_back({takeFront(), m_sinkBytes});
             }
         }
     }
@@ -240,6 +255,15 @@ private:
     QTimer m_pump;
     bool m_paused = false;
     qint64 m_written = 0;  // bytes of the front playback buffer given to the sink
+    // Playback buffers given to the sink whole, each with where it ends in
+    // the sink's stream, until the server has played them.
+    struct Playing
+    {
+        WaveHeader *header;
+        qint64 end;
+    };
+    std::deque<Playing> m_playing;
+    qint64 m_sinkBytes = 0;
 };
 
 QtWaveAudio::QtWaveAudio() = default;

@@ -8,8 +8,10 @@
 //   to read: we read until read() gives 0, on readyRead and on the timer.
 // - A source's stop() throws away what was not read yet: read first.
 // - A sink in push mode takes any amount (the server queues megabytes), so
-//   writes are paced by bytesFree(), and a buffer counts as played once the
-//   sink has taken its last byte.
+//   writes are paced by bytesFree(). A buffer counts as played once the
+//   server's playing position (processedUSecs) has passed its last byte,
+//   not when the sink took it: freeing a sink that has merely been fed
+//   cuts off what it still holds.
 // - start() gives null when there is no sound server: the start or the
 //   first queued buffer then fails with waveresult::Error.
 // - Destroying a sink or source runs the event loop: stop, then deleteLater.

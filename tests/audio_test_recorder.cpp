@@ -122,11 +122,21 @@ void RecorderAudioTest::toneComesBackWhole()
     const QList<ToneRun> runs = tonesIn(heard);
     const QString text = QStringLiteral("heard ") + describe(runs);
     qInfo().noquote() << text;
-    QVERIFY2(runs.size() == 1 && runs[0].hz == ToneHz, qPrintable(text));
-    const ToneRun &tone = runs[0];
-    QVERIFY2(std::abs(tone.ms - ToneMs) <= BufferMs, qPrintable(text));
-    QVERIFY2(msInto(tone.firstPeak, ToneMs) <= 100, qPrintable(text + QStringLiteral(": the start is missing")));
-    QVERIFY2(ToneMs - msInto(tone.lastPeak, ToneMs) <= 100, qPrintable(text + QStringLiteral(": the end is missing")));
+    QVERIFY2(!runs.isEmpty(), qPrintable(text));
+    // A machine too busy to feed the server in time leaves a gap, which
+    // delays the rest but loses nothing: across every gap the tone's
+    // strength goes on where it stopped. Lost sound would show as a jump.
+    double ms = 0;
+    for (int i = 0; i < runs.size(); ++i) {
+        QVERIFY2(runs[i].hz == ToneHz, qPrintable(text));
+        ms += runs[i].ms;
+        if (i > 0)
+            QVERIFY2(msInto(runs[i].firstPeak, ToneMs) - msInto(runs[i - 1].lastPeak, ToneMs) <= 40,
+                     qPrintable(text + QStringLiteral(": sound lost in a gap")));
+    }
+    QVERIFY2(std::abs(ms - ToneMs) <= BufferMs, qPrintable(text));
+    QVERIFY2(msInto(runs.first().firstPeak, ToneMs) <= 100, qPrintable(text + QStringLiteral(": the start is missing")));
+    QVERIFY2(ToneMs - msInto(runs.last().lastPeak, ToneMs) <= 100, qPrintable(text + QStringLiteral(": the end is missing")));
 }
 
 QTEST_MAIN(RecorderAudioTest)

@@ -6,7 +6,9 @@
 #include "rules/TopicFile.h"
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
+#include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
+#include "core/Durations.h"
 #include "topics/TopicTable.h"
 
 #include <QDir>
@@ -75,6 +77,15 @@ QString checkVoiceWav(const QString &path)
         peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(sound->pcm.constData() + i))));
     if (seconds < 0.2 || peak < 3000)
         return QStringLiteral("is silent or nearly (%1 s, peak %2)").arg(seconds, 0, 'f', 2).arg(peak);
+    // Heard whole: the speech, measured from the samples, ends before the
+    // step the program times from the file's length (or a fixed wait).
+    const qint64 endMs = (speechEndBytes(sound->pcm) * 1000 + VoiceBytesPerSecond - 1) / VoiceBytesPerSecond;
+    const QString name = QDir(runtimeDir() + "/Sounds").relativeFilePath(path);
+    const int d = tightestDivisor(name);
+    const qint64 waitMs = d ? voiceWaitMs(sound->pcm.size(), d)
+                            : (name == "gen001.wav" || name == "gen002.wav") ? qint64(wait::AnswerSoundMs) : -1;
+    if (waitMs >= 0 && endMs + SpeechEndMarginMs > waitMs)
+        return QStringLiteral("speech ends at %1 ms, the program's next step comes at %2 ms").arg(endMs).arg(waitMs);
     return {};
 }
 

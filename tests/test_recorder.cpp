@@ -79,6 +79,7 @@ private slots:
     void withoutMicrophoneNothingShows();
     void buttonsMenuAndCloseBoxKeepTheOption();
     void wordsAndSentencesPlaceTheWindow();
+    void maximisedWindowPlacesItBesideThePage();
 };
 
 void RecorderTest::recordingIsHeardWhole_data()
@@ -261,6 +262,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QVERIFY(t.form->Recorder()->isHidden());
     QVERIFY(t.form->RecorderButton1->isHidden());
     QCOMPARE(t.form->Recorder()->y(), px(twipsOf(t.form->y()) + 5490));
+    QCOMPARE(t.form->Recorder()->x(), expected.x());  // the menu does not push it back onto the screen
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     t.form->mnuRecorder->trigger();
     QVERIFY(!t.state.RecorderShown);
@@ -294,6 +296,25 @@ void RecorderTest::wordsAndSentencesPlaceTheWindow()
     t.host->words().StartWords();
     QVERIFY(t.form->Recorder()->isHidden());
     QVERIFY(t.form->RecorderButton1->isVisibleTo(t.form.get()));
+}
+
+void RecorderTest::maximisedWindowPlacesItBesideThePage()
+{
+    RecorderFixture t;
+    t.form->showMaximized();
+    QTRY_VERIFY(t.form->windowState() & Qt::WindowMaximized);
+    t.host->words().StartWords();
+    const int left = twipsOf(t.form->Background_5->x()) + twipsOf(t.form->Background_0->width()) + 240;
+    const int pageTop = twipsOf(t.form->Background_5->y());
+    t.form->RecorderButton1->click();
+    QWidget *r = t.form->Recorder();
+    const int screenRight = t.form->screen()->geometry().width();
+    QCOMPARE(r->x(), std::min(px(left), screenRight - r->width()));
+    QCOMPARE(r->y(), px(pageTop + 6195));  // a button: 6195 below the page's top
+    t.form->mnuRecorder->trigger();          // off
+    t.form->mnuRecorder->trigger();          // on again: 5490 below it, not pushed back
+    QCOMPARE(r->x(), px(left));
+    QCOMPARE(r->y(), px(pageTop + 5490));
 }
 
 QTEST_MAIN(RecorderTest)

@@ -1,10 +1,11 @@
 // The rules the program, the content tools and the tests share: the names of
-// a topic's files, the article-free topics, Windows-1252 and the reading of
-// the topic sources. A name that differs by one digit between the content
+// a topic's files, the article-free topics, Windows-1252, the reading of
+// the topic sources and how long a voice must be to be heard whole. A name that differs by one digit between the content
 // build and the program is a voice that never plays, so the names are pinned
 // here one by one.
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
+#include "rules/VoiceTiming.h"
 #include "rules/Windows1252.h"
 
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void topicSource();
     void malformedTopicSource_data();
     void malformedTopicSource();
+    void voiceTiming_data();
+    void voiceTiming();
 };
 
 void TestRules::names_data()
@@ -209,3 +212,46 @@ void TestRules::malformedTopicSource()
 
 QTEST_GUILESS_MAIN(TestRules)
 #include "test_rules.moc"
+
+// Which wait times each kind of voice, and how much silence after the
+// speech makes the wait come after it: a praise cut off at three quarters
+// was what the old voices gave.
+void TestRules::voiceTiming_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("divisor");
+    QTest::newRow("word: both Memory cards") << "Pets/Pets3.wav" << 60;
+    QTest::newRow("word 11, host path") << "Pets\\Pets11.wav" << 60;
+    QTest::newRow("quiz name") << hostPath(itemRecording("Farm", series::QuizName, 4)) << 34;
+    QTest::newRow("puzzle name") << hostPath(itemRecording("Farm", series::PuzzleName, 4)) << 34;
+    QTest::newRow("quiz prompt") << hostPath(itemRecording("Farm", series::QuizPrompt, 11)) << 50;
+    QTest::newRow("puzzle prompt") << hostPath(itemRecording("Farm", series::PuzzlePrompt, 0)) << 50;
+    QTest::newRow("statement") << hostPath(statementRecording("Farm", 8)) << 45;
+    QTest::newRow("question") << hostPath(questionRecording("Farm", 0)) << 45;
+    QTest::newRow("praise") << praiseRecording(9) << 60;
+    QTest::newRow("last praise") << lastPraiseRecording() << 60;
+    QTest::newRow("spoken title: nothing follows") << spokenTitleName(3) << 0;
+    QTest::newRow("yes: a fixed wait") << "gen002.wav" << 0;
+    QTest::newRow("another topic's folder") << "Farm/Pets3.wav" << 0;
+}
+
+void TestRules::voiceTiming()
+{
+    QFETCH(QString, name);
+    QFETCH(int, divisor);
+    QCOMPARE(tightestDivisor(name), divisor);
+    if (divisor == 0)
+        return;
+    for (const qint64 speechEnd : {qint64(0), qint64(2206), qint64(44100), qint64(100001 * 2)}) {
+        const qint64 bytes = bytesForWholeSpeech(speechEnd, divisor);
+        const qint64 endMs = (speechEnd * 1000 + 44099) / 44100;
+        QVERIFY(bytes % 2 == 0);
+        QVERIFY(voiceWaitMs(bytes, divisor) >= endMs + SpeechEndMarginMs);
+        QVERIFY(voiceWaitMs(bytes - 2 * divisor, divisor) < endMs + SpeechEndMarginMs);  // and not much more
+    }
+    QByteArray pcm(200, 0);
+    pcm[101] = char(0x7f);  // sample 50 loud, everything after it quiet
+    pcm[140] = char(SpeechQuietLevel);
+    QCOMPARE(speechEndBytes(pcm), qint64(102));
+    QCOMPARE(speechEndBytes(QByteArray(10, 0)), qint64(0));
+}

@@ -16,6 +16,7 @@
 #include "rules/TopicFile.h"
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
+#include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
 #include "rules/Windows1252.h"
 
@@ -213,12 +214,14 @@ QString respell(QString text, const Settings &s)
     return text;
 }
 
-// Every voice is finished the same way: 22,050 Hz 16-bit mono, leading and
-// trailing silence cut down to 50 ms (a voice must not start late, and the
-// program times its next step from the file's length), peaks at -1 dB.
+// Every voice is finished the same way: 22,050 Hz 16-bit mono, leading
+// silence cut down to 50 ms (a voice must not start late), peaks at -1 dB,
+// and trailing silence of 50 ms or, when the program times its next step
+// from the file's length, as much as makes that step come after the last
+// spoken sound, as a speaker's pause would.
 constexpr int Rate = 22050;
 constexpr int Margin = Rate / 20;          // 50 ms kept at each end
-constexpr int QuietLevel = 98;             // 0.3 % of full scale
+constexpr int QuietLevel = SpeechQuietLevel;
 constexpr int PeakLevel = 29204;           // -1 dBFS
 // Phrases are spoken in one run with this pause between them and cut apart
 // where the run is quiet for at least SplitSamples; no phrase pauses that
@@ -228,8 +231,9 @@ constexpr int SplitSamples = Rate * 6 / 5; // 1.2 s
 
 using Samples = QList<qint16>;
 
-// Cuts the quiet ends down to the margin and brings the peak to PeakLevel.
-Samples finish(const Samples &in)
+// Cuts the quiet ends down to the margin, brings the peak to PeakLevel, and
+// lengthens the end's silence to what a wait with the divisor needs.
+Samples finish(const Samples &in, int divisor)
 {
     qsizetype first = 0, last = in.size() - 1;
     while (first < in.size() && qAbs(int(in.at(first))) <= QuietLevel)
@@ -248,6 +252,11 @@ Samples finish(const Samples &in)
     for (qsizetype i = from; i <= to; ++i) {
         const int v = (i >= 0 && i < in.size()) ? qRound(in.at(i) * gain) : 0;
         out.append(qint16(qBound(-32768, v, 32767)));
+    }
+    if (divisor > 0) {
+        const qint64 speechEnd = 2 * (last - from + 1);
+        while (2 * out.size() < bytesForWholeSpeech(speechEnd, divisor))
+            out.append(0);
     }
     return out;
 }
@@ -342,7 +351,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
         if (QFileInfo::exists(recording)) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
-                                                finish(toSamples(run(s.sox, soxToRaw(recording)))));
+                                                finish(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
         } else {
@@ -369,7 +378,8 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
         }
         for (int i = 0; i < spoken.size(); ++i) {
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + spoken.at(i).file,
-                                                spoken.at(i).file, finish(pieces.at(i)));
+                                                spoken.at(i).file,
+                                                finish(pieces.at(i), tightestDivisor(spoken.at(i).file)));
             if (!error.isEmpty())
                 errors.append(error);
         }
