@@ -46,6 +46,9 @@ void nameApplication()
     // The name places the settings file. No display name: the window
     // system would add it to every title the window manager shows.
     QCoreApplication::setApplicationName(QStringLiteral("zarandel"));
+    // Desktops match the program's windows with its menu entry (and its
+    // icon) by the entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZARANDEL_APP_ID));
 }
 
 int runProgram(int argc, char *argv[])

@@ -11,6 +11,10 @@ packages=(
   espeak-ng sox                                  # voices and sound effects
   pulseaudio pulseaudio-utils                    # a private sound server for tests
   xvfb xauth xdotool x11-utils openbox           # running the window headless, under a window manager
+  clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
+  dpkg-dev file lintian                          # the Debian package: shlibdeps, CPack's file check, lintian
+  desktop-file-utils appstream                   # checking the menu entry and AppStream data
+  fonts-comic-neue fonts-dejavu-core             # the fonts the package links to
 )
 
 missing=()

@@ -53,7 +53,13 @@ void SettingsTest::parse_data()
                                      << "1 0 6 4 2500 1 0";
     QTest::newRow("commas on one line") << QByteArray("0,0,1,4,1000,2,0") << true << "0 0 1 4 1000 2 0";
     QTest::newRow("blank lines skipped") << QByteArray("0\n\n\n0\n2\n5\n1000\n3\n") << true << "0 0 2 5 1000 3 0";
+    // The empty file is the smallest that once made the reader read freed
+    // memory (it kept a reference to a temporary copy of the text); past
+    // 4 KiB, of which only the start is read, the same fault read a freed
+    // heap buffer. Both need the sanitizer build to show.
     QTest::newRow("empty") << QByteArray() << false << "1 1 5 7 1500 0 0";
+    QTest::newRow("values past 4 KiB not read") << QByteArray(4096, '\n') + "0\n0\n2\n5\n1000\n3\n0\n" << false
+                                                << "1 1 5 7 1500 0 0";
     QTest::newRow("three numbers") << QByteArray("0\n0\n2\n") << false << "0 0 2 7 1500 0 0";
     QTest::newRow("not numbers read as 0") << QByteArray("yes\nno\nx\ny\nz\nw\n") << true << "0 0 5 7 1500 0 0";
     // Out-of-range values would break the games that use them: each falls

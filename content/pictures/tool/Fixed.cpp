@@ -835,6 +835,15 @@ void icon(QPainter &p, int side)
                    comicFont(100), QColor(214, 40, 40));
 }
 
+QImage iconImage(int side)
+{
+    QImage img = newImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    smooth(p);
+    icon(p, side);
+    return img;
+}
+
 // ---------------------------------------------------------------- Memory cards
 
 void stuccoCardBack(QPainter &p, int w, int h)
@@ -953,14 +962,7 @@ void renderFixedPictures(const QString &outDir)
         p.end();
         savePicture(img, dir.filePath(QStringLiteral("splash.jpg")));
     }
-    {
-        QImage img = newImage(256, 256, QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&img);
-        smooth(p);
-        icon(p, 256);
-        p.end();
-        savePicture(img, dir.filePath(QStringLiteral("icon.png")));
-    }
+    savePicture(iconImage(256), dir.filePath(QStringLiteral("icon.png")));
     {
         const QSize face(185, 139);
         QImage back = newImage(face.width(), face.height());
@@ -1092,6 +1094,14 @@ void renderFixedPictures(const QString &outDir)
     for (int i = 0; i < 8; ++i)
         savePicture(button(bw, bh, menu[i], grounds[i]),
                     dir.filePath(QStringLiteral("button-%1.png").arg(QLatin1String(names[i]))));
+}
+
+void renderIcons(const QString &themeDir, const QString &name)
+{
+    // Drawn at each size rather than scaled from one picture, so the small
+    // ones stay sharp. The sizes desktops ask for, menus to software centres.
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        savePicture(iconImage(side), QDir(themeDir).filePath(QStringLiteral("%1x%1/apps/%2.png").arg(side).arg(name)));
 }
 
 } // namespace pictures

@@ -7,6 +7,10 @@ namespace pictures {
 // into the Pictures folder.
 void renderFixedPictures(const QString &picturesDir);
 
+// Writes the program icon in the sizes of an icon theme, as
+// <side>x<side>/apps/<name>.png below themeDir.
+void renderIcons(const QString &themeDir, const QString &name);
+
 // Writes the sound effects and the tune into the Sounds folder.
 void writeSounds(const QString &soundsDir);
 

@@ -343,7 +343,9 @@ void savePicture(const QImage &image, const QString &path)
         out = image.convertToFormat(QImage::Format_RGB888);
     } else {
         writer.setFormat("png");
-        writer.setCompression(9);
+        // Qt 6 takes a PNG's compression as 0..100, not zlib's 0..9: a 9
+        // writes the picture almost uncompressed.
+        writer.setCompression(100);
     }
     if (!writer.write(out))
         throw PictureError("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());

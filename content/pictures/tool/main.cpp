@@ -3,6 +3,7 @@
 //   zarandel_pictures topic  --fonts DIR --out PICTURES [--stamp FILE] TOPIC.topic
 //   zarandel_pictures fixed  --fonts DIR --out PICTURES [--drawings DRAWINGS.md] [--stamp FILE]
 //   zarandel_pictures sounds --out SOUNDS [--stamp FILE]
+//   zarandel_pictures icons  --fonts DIR --out THEME --name NAME [--stamp FILE]
 //   zarandel_pictures sheet  --fonts DIR --pictures PICTURES --out DIR TOPIC.topic...
 //
 // Runs on Qt's offscreen platform; needs no display.
@@ -33,7 +34,7 @@ namespace {
 
 struct Args
 {
-    QString mode, fonts, out, pictures, stamp, drawings;
+    QString mode, fonts, out, pictures, stamp, drawings, name;
     QStringList files;
 };
 
@@ -41,7 +42,7 @@ Args parseArgs(const QStringList &argv)
 {
     Args a;
     if (argv.size() < 2)
-        throw PictureError("usage: zarandel_pictures topic|fixed|sounds|sheet [options] [files]");
+        throw PictureError("usage: zarandel_pictures topic|fixed|sounds|icons|sheet [options] [files]");
     a.mode = argv[1];
     for (int i = 2; i < argv.size(); ++i) {
         const QString &s = argv[i];
@@ -60,6 +61,8 @@ Args parseArgs(const QStringList &argv)
             a.stamp = value();
         else if (s == QLatin1String("--drawings"))
             a.drawings = value();
+        else if (s == QLatin1String("--name"))
+            a.name = value();
         else
             a.files << s;
     }
@@ -396,6 +399,11 @@ int main(int argc, char **argv)
             checkDrawingList(a.drawings);
             renderFixedPictures(a.out);
             writeStamp(a.stamp, QStringLiteral("fixed pictures\n"));
+        } else if (a.mode == QLatin1String("icons")) {
+            if (a.name.isEmpty())
+                throw PictureError("--name is required");
+            renderIcons(a.out, a.name);
+            writeStamp(a.stamp, QStringLiteral("icons\n"));
         } else if (a.mode == QLatin1String("sounds")) {
             writeSounds(a.out);
             writeStamp(a.stamp, QStringLiteral("sounds\n"));
