@@ -11,6 +11,7 @@ packages=(
   espeak-ng sox                                  # voices and sound effects
   pulseaudio pulseaudio-utils                    # a private sound server for tests
   xvfb xauth xdotool x11-utils openbox           # running the window headless, under a window manager
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # finding widgets from outside (tests/e2e/)
   clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
   dpkg-dev file lintian                          # the Debian package: shlibdeps, CPack's file check, lintian
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
