@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -57,6 +58,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zarandel_screenshot: the pets topic did not load from %s\n", qPrintable(folder));
         return 1;
     }
+    // What the Topic command does once its chooser has loaded a topic.
+    form.mnuActivity->menuAction()->setEnabled(true);
     activities.Start(QuizActivity);
     // The first question asked: its caption shows and the child may click.
     for (int step = 0; step < 100 && !state.InputReady; ++step)
