@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zarandel {
@@ -55,6 +56,24 @@ qint64 speechEndBytes(const QByteArray &pcm)
             return 2 * (i + 1);
     }
     return 0;
+}
+
+double speakingLoudnessDb(const QList<qint16> &samples)
+{
+    constexpr qsizetype Window = 441;          // 20 ms
+    constexpr double QuietWindowRms = 300.0;  // a pause between words
+    double sum = 0;
+    qsizetype windows = 0;
+    for (qsizetype at = 0; at + Window <= samples.size(); at += Window) {
+        double energy = 0;
+        for (qsizetype i = at; i < at + Window; ++i)
+            energy += double(samples.at(i)) * samples.at(i);
+        if (std::sqrt(energy / Window) > QuietWindowRms) {
+            sum += energy / Window;
+            ++windows;
+        }
+    }
+    return windows ? 10.0 * std::log10(sum / double(windows) / (32768.0 * 32768.0)) : -100.0;
 }
 
 qint64 voiceWaitMs(qint64 bytes, int d)

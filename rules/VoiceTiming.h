@@ -6,6 +6,7 @@
 // ends). A recording is heard whole when its last spoken sound ends a
 // little before the earliest such wait after which another sound can come.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace zarandel {
@@ -33,6 +34,15 @@ constexpr int SpeechQuietLevel = 98;
 // Bytes up to the end of the last sample louder than SpeechQuietLevel, in
 // 16-bit little-endian mono PCM; 0 for a silent voice.
 qint64 speechEndBytes(const QByteArray &pcm);
+
+// Loudness of a voice while it speaks: the RMS level of its 20 ms stretches
+// that are not quiet, in dB below full scale. The pack's voices are levelled
+// to VoiceLoudnessDb and kept within VoiceLoudnessToleranceDb of it, so no
+// word is much louder or softer than the one before.
+constexpr double VoiceLoudnessDb = -17.0;
+constexpr double VoiceLoudnessToleranceDb = 1.5;
+// Samples of 16-bit mono PCM at 22,050 Hz; -100 for a silent voice.
+double speakingLoudnessDb(const QList<qint16> &samples);
 
 // The praise after right answer d (1..9) and after the last one of a game.
 QString praiseRecording(int d);                 // "gen10d.wav"

@@ -77,6 +77,14 @@ QString checkVoiceWav(const QString &path)
         peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(sound->pcm.constData() + i))));
     if (seconds < 0.2 || peak < 3000)
         return QStringLiteral("is silent or nearly (%1 s, peak %2)").arg(seconds, 0, 'f', 2).arg(peak);
+    // Every voice as loud as the others while it speaks.
+    QList<qint16> samples(sound->pcm.size() / 2);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(sound->pcm.constData() + 2 * i);
+    const double loudness = speakingLoudnessDb(samples);
+    if (std::abs(loudness - VoiceLoudnessDb) > VoiceLoudnessToleranceDb)
+        return QStringLiteral("speaks at %1 dB, not %2 dB within %3 dB")
+            .arg(loudness, 0, 'f', 1).arg(VoiceLoudnessDb).arg(VoiceLoudnessToleranceDb);
     // Heard whole: the speech, measured from the samples, ends before the
     // step the program times from the file's length (or a fixed wait).
     const qint64 endMs = (speechEndBytes(sound->pcm) * 1000 + VoiceBytesPerSecond - 1) / VoiceBytesPerSecond;

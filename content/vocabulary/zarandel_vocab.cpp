@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -215,8 +216,9 @@ QString respell(QString text, const Settings &s)
 }
 
 // Every voice is finished the same way: 22,050 Hz 16-bit mono, leading
-// silence cut down to 50 ms (a voice must not start late), peaks at -1 dB,
-// and trailing silence of 50 ms or, when the program times its next step
+// silence cut down to 50 ms (a voice must not start late), levelled to one
+// speaking loudness with its peaks softly limited below -1 dB, and trailing
+// silence of 50 ms or, when the program times its next step
 // from the file's length, as much as makes that step come after the last
 // spoken sound, as a speaker's pause would.
 constexpr int Rate = 22050;
@@ -231,8 +233,31 @@ constexpr int SplitSamples = Rate * 6 / 5; // 1.2 s
 
 using Samples = QList<qint16>;
 
-// Cuts the quiet ends down to the margin, brings the peak to PeakLevel, and
-// lengthens the end's silence to what a wait with the divisor needs.
+// Above the knee, peaks are bent smoothly towards PeakLevel and never pass it.
+int limited(double v)
+{
+    constexpr double Knee = PeakLevel / 2.0, Room = PeakLevel - Knee;
+    const double a = std::abs(v);
+    const double out = a <= Knee ? a : Knee + Room * std::tanh((a - Knee) / Room);
+    return int(std::lround(v < 0 ? -out : out));
+}
+
+// Brings a voice's speaking loudness to VoiceLoudnessDb; the limiter takes a
+// little off loud voices, so a second pass makes up for it.
+void level(Samples &pcm)
+{
+    const Samples original = pcm;
+    double gainDb = VoiceLoudnessDb - speakingLoudnessDb(original);
+    for (int pass = 0; pass < 3; ++pass) {
+        const double gain = std::pow(10.0, gainDb / 20.0);
+        for (qsizetype i = 0; i < pcm.size(); ++i)
+            pcm[i] = qint16(limited(original.at(i) * gain));
+        gainDb += VoiceLoudnessDb - speakingLoudnessDb(pcm);
+    }
+}
+
+// Cuts the quiet ends down to the margin, levels the voice, and lengthens
+// the end's silence to what a wait with the divisor needs.
 Samples finish(const Samples &in, int divisor)
 {
     qsizetype first = 0, last = in.size() - 1;
@@ -244,15 +269,10 @@ Samples finish(const Samples &in, int divisor)
         return {};
     Samples out;
     const qsizetype from = first - Margin, to = last + Margin;
-    int peak = 1;
-    for (qsizetype i = first; i <= last; ++i)
-        peak = qMax(peak, qAbs(int(in.at(i))));
-    const double gain = double(PeakLevel) / peak;
     out.reserve(to - from + 1);
-    for (qsizetype i = from; i <= to; ++i) {
-        const int v = (i >= 0 && i < in.size()) ? qRound(in.at(i) * gain) : 0;
-        out.append(qint16(qBound(-32768, v, 32767)));
-    }
+    for (qsizetype i = from; i <= to; ++i)
+        out.append(i >= 0 && i < in.size() ? in.at(i) : qint16(0));
+    level(out);
     if (divisor > 0) {
         const qint64 speechEnd = 2 * (last - from + 1);
         while (2 * out.size() < bytesForWholeSpeech(speechEnd, divisor))
