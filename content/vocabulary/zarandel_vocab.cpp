@@ -184,27 +184,43 @@ struct Settings
     QList<QPair<QRegularExpression, QString>> respellings;
 };
 
+// How a voice is said: plainly, brighter and livelier (praise), or softer
+// and slower (a wrong answer must not sound like a telling-off).
+enum class Tone { Plain, Cheerful, Gentle };
+
 struct Voice
 {
     QString file;   // relative to Sounds/
     QString text;   // what is said
-    bool cheerful = false;
+    Tone tone = Tone::Plain;
 };
 
-// Questions end on a raised last word, so a child hears that something is
-// asked; espeak-ng's own question tune alone barely rises.
-QString toSsml(const QString &spoken, bool cheerful, const Settings &s)
+// A question that asks what, who, where... (it cannot be answered yes or no).
+bool asksForSomething(const QString &question)
+{
+    static const QRegularExpression wh(
+        QStringLiteral("^\\W*(qu[eé]|qui[eé]n(es)?|d[oó]nde|ad[oó]nde|cu[aá]ndo|cu[aá]nt[oa]s?|c[oó]mo|cu[aá]l(es)?|por qu[eé])\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return wh.match(question).hasMatch();
+}
+
+// Yes/no questions end on a raised last word, so a child hears that
+// something is asked (espeak-ng's own question tune barely rises); a
+// question for something rises only a little, as a speaker's would.
+QString toSsml(const QString &spoken, Tone tone)
 {
     QString text = spoken.toHtmlEscaped();
     if (text.endsWith(QLatin1Char('?'))) {
         const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
         const qsizetype start = blank < 0 ? 0 : blank + 1;
-        text = text.left(start) + QStringLiteral("<prosody pitch=\"+35%\">") + text.mid(start)
+        const QString rise = asksForSomething(spoken) ? QStringLiteral("+12%") : QStringLiteral("+35%");
+        text = text.left(start) + QStringLiteral("<prosody pitch=\"%1\">").arg(rise) + text.mid(start)
              + QStringLiteral("</prosody>");
     }
-    if (cheerful)
+    if (tone == Tone::Cheerful)
         text = QStringLiteral("<prosody pitch=\"+20%\" rate=\"95%\">") + text + QStringLiteral("</prosody>");
-    Q_UNUSED(s);
+    else if (tone == Tone::Gentle)
+        text = QStringLiteral("<prosody pitch=\"-8%\" rate=\"85%\">") + text + QStringLiteral("</prosody>");
     return text;
 }
 
@@ -383,7 +399,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
         for (int i = 0; i < spoken.size(); ++i) {
             if (i > 0)
                 ssml += QStringLiteral("<break time=\"%1ms\"/>").arg(BreakMs);
-            ssml += toSsml(respell(spoken.at(i).text, s), spoken.at(i).cheerful, s);
+            ssml += toSsml(respell(spoken.at(i).text, s), spoken.at(i).tone);
         }
         ssml += QStringLiteral("</speak>");
         QList<Samples> pieces = splitAtPauses(speak(ssml, s));
@@ -393,7 +409,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
                          int(spoken.size()), int(pieces.size()));
             pieces.clear();
             for (const Voice &v : spoken)
-                pieces.append(speak(QStringLiteral("<speak>") + toSsml(respell(v.text, s), v.cheerful, s)
+                pieces.append(speak(QStringLiteral("<speak>") + toSsml(respell(v.text, s), v.tone)
                                         + QStringLiteral("</speak>"), s));
         }
         for (int i = 0; i < spoken.size(); ++i) {
@@ -622,7 +638,13 @@ int main(int argc, char **argv)
             const QStringList f = splitFields(line);
             if (f.size() < 2 || f.size() > 3)
                 fail(s.general + QStringLiteral(": bad line '%1'").arg(line));
-            voices.append({f[0], f[1], f.value(2) == QLatin1String("cheerful")});
+            const QString tone = f.value(2);
+            if (!tone.isEmpty() && tone != QLatin1String("cheerful") && tone != QLatin1String("gentle"))
+                fail(s.general + QStringLiteral(": unknown tone '%1'").arg(tone));
+            voices.append({f[0], f[1],
+                           tone == QLatin1String("cheerful") ? Tone::Cheerful
+                           : tone == QLatin1String("gentle") ? Tone::Gentle
+                                                              : Tone::Plain});
         }
         makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
         touch(args[3]);
