@@ -19,7 +19,7 @@ QString lastPraiseRecording()
 
 int tightestDivisor(const QString &soundName)
 {
-    static const QRegularExpression praise(QStringLiteral("^gen1(0[1-9]|10)\\.wav$"));
+    static const QRegularExpression praise(QStringLiteral("^gen10[1-9]\\.wav$"));
     // A topic's voice: "<Code>/<Code><number>.wav" (either separator).
     static const QRegularExpression topicVoice(QStringLiteral("^([A-Za-z0-9]+)[/\\\\]\\1(\\d+)\\.wav$"));
     if (praise.match(soundName).hasMatch())

@@ -51,7 +51,8 @@ QString lastPraiseRecording();                  // "gen110.wav"
 // The largest divisor the program times a voice with where another sound
 // may follow, by the voice's name under Sounds/ ("Pets/Pets3.wav",
 // "Pets\\Pets3.wav", "gen104.wav"); 0 for voices whose next step waits a
-// fixed time or for the learner.
+// fixed time (the last praise, "¿De nuevo?" comes 3 s after it) or for the
+// learner.
 int tightestDivisor(const QString &soundName);
 
 // The wait in milliseconds the program takes from a voice of the given

@@ -90,8 +90,10 @@ QString checkVoiceWav(const QString &path)
     const qint64 endMs = (speechEndBytes(sound->pcm) * 1000 + VoiceBytesPerSecond - 1) / VoiceBytesPerSecond;
     const QString name = QDir(runtimeDir() + "/Sounds").relativeFilePath(path);
     const int d = tightestDivisor(name);
-    const qint64 waitMs = d ? voiceWaitMs(sound->pcm.size(), d)
-                            : (name == "gen001.wav" || name == "gen002.wav") ? qint64(wait::AnswerSoundMs) : -1;
+    const QMap<QString, qint64> fixedWaits = {{"gen001.wav", wait::AnswerSoundMs},
+                                              {"gen002.wav", wait::AnswerSoundMs},
+                                              {lastPraiseRecording(), wait::LastAnswerToAgainMs}};
+    const qint64 waitMs = d ? voiceWaitMs(sound->pcm.size(), d) : fixedWaits.value(name, -1);
     if (waitMs >= 0 && endMs + SpeechEndMarginMs > waitMs)
         return QStringLiteral("speech ends at %1 ms, the program's next step comes at %2 ms").arg(endMs).arg(waitMs);
     return {};

@@ -229,7 +229,7 @@ void TestRules::voiceTiming_data()
     QTest::newRow("statement") << hostPath(statementRecording("Farm", 8)) << 45;
     QTest::newRow("question") << hostPath(questionRecording("Farm", 0)) << 45;
     QTest::newRow("praise") << praiseRecording(9) << 60;
-    QTest::newRow("last praise") << lastPraiseRecording() << 60;
+    QTest::newRow("last praise: a fixed wait") << lastPraiseRecording() << 0;
     QTest::newRow("spoken title: nothing follows") << spokenTitleName(3) << 0;
     QTest::newRow("yes: a fixed wait") << "gen002.wav" << 0;
     QTest::newRow("another topic's folder") << "Farm/Pets3.wav" << 0;
