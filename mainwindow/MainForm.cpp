@@ -441,6 +441,16 @@ QPoint MainForm::recorderPlace(int belowTop) const
     return {twipsOf(x()) + outerWidthTwips() + 240, twipsOf(y()) + belowTop};
 }
 
+void MainForm::MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen)
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int right = screen ? twipsOf(screen->geometry().width()) - twipsOf(recorder->frameGeometry().width()) : 0;
+    if (keepOnScreen && screen && at.x() > right)
+        at.setX(right);
+    SetTopmost(recorder);
+    recorder->move(px(at.x()), px(at.y()));
+}
+
 void MainForm::PlaceRecorderWindow()
 {
     QWidget *recorder = Recorder();
@@ -448,13 +458,7 @@ void MainForm::PlaceRecorderWindow()
         ShowRecorderButtons(false);
         return;
     }
-    QPoint at = recorderPlace(windowState() & Qt::WindowMaximized ? 6195 : 5490);
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int recorderWidth = twipsOf(recorder->frameGeometry().width());
-    if (screen && at.x() > twipsOf(screen->geometry().width()) - recorderWidth)
-        at.setX(twipsOf(screen->geometry().width()) - recorderWidth);
-    SetTopmost(recorder);
-    recorder->move(px(at.x()), px(at.y()));
+    MoveRecorder(recorder, recorderPlace(windowState() & Qt::WindowMaximized ? 6195 : 5490), true);
     if (m_state.RecorderShown && m_state.RecorderAvailable) {
         recorder->show();
         ShowRecorderButtons(false);

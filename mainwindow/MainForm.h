@@ -143,6 +143,9 @@ public:
     // its top `belowTop` twips under the window's top (the page's top when
     // maximised).
     QPoint recorderPlace(int belowTop) const;
+    // Keeps the recorder above other windows and moves it to `at` (twips),
+    // pushed back onto the screen on the right when keepOnScreen is set.
+    void MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen);
     // Asks for activity 0..6 to start, as its menu entry would.
     void RequestStart(int activity) { emit startRequested(activity); }
     void ShuffleCommand();

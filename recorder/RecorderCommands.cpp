@@ -6,9 +6,7 @@
 #include "recorder/VoiceRecorder.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace zarandel {
 
@@ -30,14 +28,7 @@ void RecorderCommands::RecorderButtonClick()
     if (!recorder)
         return;
     const bool maximised = m.windowState() & Qt::WindowMaximized;
-    QPoint at = m.recorderPlace(maximised ? 6195 : 5490);
-    // Pushed back onto the screen when it would stick out on the right.
-    const QScreen *screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
-    const int width = twipsOf(recorder->frameGeometry().width());
-    if (screen && at.x() > twipsOf(screen->geometry().width()) - width)
-        at.setX(twipsOf(screen->geometry().width()) - width);
-    SetTopmost(recorder);
-    recorder->move(px(at.x()), px(at.y()));
+    m.MoveRecorder(recorder, m.recorderPlace(maximised ? 6195 : 5490), true);
     recorder->show();
     m.ShowRecorderButtons(false);
     m.mnuRecorder->setChecked(true);
@@ -54,9 +45,7 @@ void RecorderCommands::mnuRecorderClick()
     if (s.RecorderShown) {
         if (m.BackGround_1->isVisibleTo(&m) || m.Background_5->isVisibleTo(&m)) {
             QWidget *recorder = m.Recorder();
-            const QPoint at = m.recorderPlace(5490);
-            SetTopmost(recorder);
-            recorder->move(px(at.x()), px(at.y()));
+            m.MoveRecorder(recorder, m.recorderPlace(5490), false);  // not pushed back onto the screen
             if (s.Activity == WordsActivity || s.Activity == SentencesActivity)
                 recorder->show();
             m.ShowRecorderButtons(false);
