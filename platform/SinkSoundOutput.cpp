@@ -132,6 +132,10 @@ public:
             return;
         }
         // A valid sound of no length still replaces the one playing.
+        if (m_sink)
+            qCDebug(lcSoundOutput).noquote() << "cut" << m_path << "after" << m_clock.nsecsElapsed() / 1000000
+                                             << "ms, played" << m_sink->processedUSecs() / 1000 << "ms of"
+                                             << m_sound->durationUs() / 1000;
         release();
         if (m_device.isNull() || sound->pcm.isEmpty())
             return;

@@ -48,6 +48,10 @@ QString itemPictureName(const QString &topicCode, int item);    // "Pets/Pets3.b
 QString memoryPictureName(const QString &topicCode, int item);  // "Pets/Pets3a.bmp", the Memory card face
 QString sentencePictureName(const QString &topicCode, int j);   // "Pets/Pets21.bmp"
 QString menuPictureName(const QString &topicCode);              // "Menu/Pets.bmp"
+
+// Words lays its caption over the top of the item picture it names (about
+// 20 px of it), so an item picture keeps this strip plain background.
+inline constexpr int ItemPictureCaptionRoomPx = 24;
 QString wordSoundName(const QString &topicCode, int item);      // "Pets/Pets3.wav", wordRecording on the host
 QString spokenTitleName(int topicRow);                          // "Menu/Title7.wav"
 // A picture is asked for by its .bmp name and, when that is not there, read

@@ -94,6 +94,22 @@ double lumaSpread(const QImage &source)
     return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
+// The sharpest step between neighbouring pixels in the top rows: a plain
+// background shades slowly, an edge of a drawing or a numeral jumps. JPEG's
+// colour blocks of 16 rows may blur the last rows of the strip a little.
+int sharpestStepInTopRows(const QImage &source, int rows)
+{
+    const QImage img = source.convertToFormat(QImage::Format_Grayscale8);
+    int sharpest = 0;
+    for (int y = 0; y < rows; ++y) {
+        const uchar *line = img.constScanLine(y);
+        const uchar *below = img.constScanLine(y + 1);
+        for (int x = 0; x + 1 < img.width(); ++x)
+            sharpest = std::max({sharpest, std::abs(line[x + 1] - line[x]), std::abs(below[x] - line[x])});
+    }
+    return sharpest;
+}
+
 } // namespace
 
 class ContentPictures : public QObject
@@ -156,6 +172,16 @@ private slots:
                                                           .arg(e.size.height())));
             const double share = subjectShare(img);
             QVERIFY2(share > 0.03, qPrintable(QStringLiteral("%1 shows nearly nothing (%2 %)").arg(found).arg(share * 100)));
+        }
+        // Words' caption covers the top of an item picture: nothing that
+        // tells the item (a numeral, a clock's 12) may be drawn there.
+        for (int i = 0; i < items; ++i) {
+            const QString path = dir + itemPictureName(code, i);
+            const int step = sharpestStepInTopRows(loadPictureOrJpg(path), ItemPictureCaptionRoomPx - 4);
+            QVERIFY2(step < 24, qPrintable(QStringLiteral("%1: something is drawn in the top %2 px (a step of %3)")
+                                               .arg(path)
+                                               .arg(ItemPictureCaptionRoomPx)
+                                               .arg(step)));
         }
     }
 

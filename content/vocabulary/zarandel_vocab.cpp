@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -377,45 +378,70 @@ QString checkAndWrite(const QString &path, const QString &name, const Samples &p
     return {};
 }
 
+// One recording serves every file of a group that says the same text: the
+// file's own recording if there is one, else the first file's of that text
+// that has one. Groups are a topic, or the titles and general voices.
+QString recordingFor(const Voice &v, const QList<Voice> &voices, const QString &recordingsDir)
+{
+    const QString own = recordingsDir + QLatin1Char('/') + v.file;
+    if (QFileInfo::exists(own))
+        return own;
+    for (const Voice &other : voices) {
+        const QString path = recordingsDir + QLatin1Char('/') + other.file;
+        if (other.text == v.text && QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
 void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QString &recordingsDir,
                 const Settings &s)
 {
     QStringList errors;
-    QList<Voice> spoken;
+    QList<Voice> synthesised;
+    // Each text and tone is said once; every file of it gets that utterance.
+    QList<Voice> utterances;
     for (const Voice &v : voices) {
-        const QString recording = recordingsDir + QLatin1Char('/') + v.file;
-        if (QFileInfo::exists(recording)) {
+        const QString recording = recordingFor(v, voices, recordingsDir);
+        if (!recording.isEmpty()) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
                                                 finish(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
-        } else {
-            spoken.append(v);
+            continue;
         }
+        synthesised.append(v);
+        const bool said = std::any_of(utterances.cbegin(), utterances.cend(), [&](const Voice &u) {
+            return u.text == v.text && u.tone == v.tone;
+        });
+        if (!said)
+            utterances.append(v);
     }
-    if (!spoken.isEmpty()) {
+    if (!utterances.isEmpty()) {
         QString ssml = QStringLiteral("<speak>");
-        for (int i = 0; i < spoken.size(); ++i) {
+        for (int i = 0; i < utterances.size(); ++i) {
             if (i > 0)
                 ssml += QStringLiteral("<break time=\"%1ms\"/>").arg(BreakMs);
-            ssml += toSsml(respell(spoken.at(i).text, s), spoken.at(i).tone);
+            ssml += toSsml(respell(utterances.at(i).text, s), utterances.at(i).tone);
         }
         ssml += QStringLiteral("</speak>");
         QList<Samples> pieces = splitAtPauses(speak(ssml, s));
-        if (pieces.size() != spoken.size()) {
+        if (pieces.size() != utterances.size()) {
             // Should a phrase ever hold a long pause, say each one alone.
             std::fprintf(stderr, "zarandel_vocab: %d phrases came out as %d pieces; speaking them one by one\n",
-                         int(spoken.size()), int(pieces.size()));
+                         int(utterances.size()), int(pieces.size()));
             pieces.clear();
-            for (const Voice &v : spoken)
+            for (const Voice &v : utterances)
                 pieces.append(speak(QStringLiteral("<speak>") + toSsml(respell(v.text, s), v.tone)
                                         + QStringLiteral("</speak>"), s));
         }
-        for (int i = 0; i < spoken.size(); ++i) {
-            const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + spoken.at(i).file,
-                                                spoken.at(i).file,
-                                                finish(pieces.at(i), tightestDivisor(spoken.at(i).file)));
+        for (const Voice &v : synthesised) {
+            const auto it = std::find_if(utterances.cbegin(), utterances.cend(), [&](const Voice &u) {
+                return u.text == v.text && u.tone == v.tone;
+            });
+            const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, v.file,
+                                                finish(pieces.at(int(it - utterances.cbegin())), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
         }
@@ -492,7 +518,41 @@ const char *pageStyle()
            "</style>\n";
 }
 
-QByteArray topicPage(const TopicSource &t, const QString &title)
+// Every text of a group once, with every file that says it, in the order
+// the files first come: a person records one file of a row and it serves all.
+QString voicesTable(const QList<Voice> &voices, const QString &recordingsDir)
+{
+    QStringList texts;
+    for (const Voice &v : voices)
+        if (!texts.contains(v.text))
+            texts << v.text;
+    QString out;
+    QTextStream s(&out);
+    s << "<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n";
+    for (const QString &text : texts) {
+        QStringList files;
+        bool recorded = false;
+        for (const Voice &v : voices)
+            if (v.text == text) {
+                files << html(v.file);
+                recorded = recorded || !recordingFor(v, voices, recordingsDir).isEmpty();
+            }
+        s << "<tr><td lang=\"es\">" << html(text) << "</td><td class=\"file\">" << files.join(QStringLiteral(" "))
+          << "</td><td>" << (recorded ? "yes" : "") << "</td></tr>\n";
+    }
+    s << "</table>\n";
+    return out;
+}
+
+const char *voicesIntro()
+{
+    return "<p>Every text a voice says, once, with the files it is played from. A recording of your own "
+           "voice named after any one of a row's files (in <code>content/recordings/</code>) is used for "
+           "every file of that row.</p>\n";
+}
+
+QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voice> &voices,
+                     const QString &recordingsDir)
 {
     const QString pictures = QStringLiteral("../Pictures/");
     QString out;
@@ -524,11 +584,13 @@ QByteArray topicPage(const TopicSource &t, const QString &title)
     } else {
         s << "<p>This topic has no sentences.</p>\n";
     }
+    s << "<h2>Voices</h2>\n" << voicesIntro() << voicesTable(voices, recordingsDir);
     s << "</body>\n</html>\n";
     return out.toUtf8();
 }
 
-QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime)
+QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime, const QList<Voice> &general,
+                     const QString &recordingsDir)
 {
     QString out;
     QTextStream s(&out);
@@ -547,7 +609,8 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime)
           << "<td><a href=\"" << r.code << ".html\">" << html(r.title) << "</a></td><td>" << items
           << "</td><td>" << sentences << "</td></tr>\n";
     }
-    s << "</table>\n</body>\n</html>\n";
+    s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro()
+      << voicesTable(general, recordingsDir) << "</body>\n</html>\n";
     return out.toUtf8();
 }
 
@@ -593,6 +656,29 @@ Settings parseSettings(QStringList &args)
     return s;
 }
 
+// The spoken titles and the voices that belong to no topic.
+QList<Voice> generalVoices(const Settings &s)
+{
+    QList<Voice> voices;
+    for (const TitleRow &r : readTitles(s.titles))
+        voices.append({spokenTitleName(r.row), r.spoken});
+    for (const QString &line : readLines(s.general)) {
+        if (isCommentOrBlank(line))
+            continue;
+        const QStringList f = splitFields(line);
+        if (f.size() < 2 || f.size() > 3)
+            fail(s.general + QStringLiteral(": bad line '%1'").arg(line));
+        const QString tone = f.value(2);
+        if (!tone.isEmpty() && tone != QLatin1String("cheerful") && tone != QLatin1String("gentle"))
+            fail(s.general + QStringLiteral(": unknown tone '%1'").arg(tone));
+        voices.append({f[0], f[1],
+                       tone == QLatin1String("cheerful") ? Tone::Cheerful
+                       : tone == QLatin1String("gentle") ? Tone::Gentle
+                                                          : Tone::Plain});
+    }
+    return voices;
+}
+
 void touch(const QString &stamp)
 {
     QDir().mkpath(QFileInfo(stamp).absolutePath());
@@ -620,8 +706,9 @@ int main(int argc, char **argv)
                 if (r.code == t.code)
                     title = r.title;
         writeFile(runtime + QStringLiteral("/Data/") + topicFileName(t.code), topicFileBytes(t));
-        writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"), topicPage(t, title));
         const QList<Voice> voices = topicVoices(t);
+        writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"),
+                  topicPage(t, title, voices, recordings));
         makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
         removeStaleVoices(runtime + QStringLiteral("/Sounds/") + t.code, voices);
         touch(args[4]);
@@ -629,31 +716,15 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("general") && args.size() == 4) {
         const QString runtime = args[1], recordings = args[2];
-        QList<Voice> voices;
-        for (const TitleRow &r : readTitles(s.titles))
-            voices.append({spokenTitleName(r.row), r.spoken});
-        for (const QString &line : readLines(s.general)) {
-            if (isCommentOrBlank(line))
-                continue;
-            const QStringList f = splitFields(line);
-            if (f.size() < 2 || f.size() > 3)
-                fail(s.general + QStringLiteral(": bad line '%1'").arg(line));
-            const QString tone = f.value(2);
-            if (!tone.isEmpty() && tone != QLatin1String("cheerful") && tone != QLatin1String("gentle"))
-                fail(s.general + QStringLiteral(": unknown tone '%1'").arg(tone));
-            voices.append({f[0], f[1],
-                           tone == QLatin1String("cheerful") ? Tone::Cheerful
-                           : tone == QLatin1String("gentle") ? Tone::Gentle
-                                                              : Tone::Plain});
-        }
-        makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
+        makeVoices(generalVoices(s), runtime + QStringLiteral("/Sounds"), recordings, s);
         touch(args[3]);
         return 0;
     }
-    if (command == QLatin1String("index") && args.size() == 2) {
-        writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"), indexPage(readTitles(s.titles), args[1]), false);
+    if (command == QLatin1String("index") && args.size() == 3) {
+        writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"),
+                  indexPage(readTitles(s.titles), args[1], generalVoices(s), args[2]), false);
         return 0;
     }
     fail(QStringLiteral("usage: zarandel_vocab topic SOURCE RUNTIME RECORDINGS STAMP | "
-                        "general RUNTIME RECORDINGS STAMP | index RUNTIME, with --settings"));
+                        "general RUNTIME RECORDINGS STAMP | index RUNTIME RECORDINGS, with --settings"));
 }

@@ -20,6 +20,7 @@ import re
 import shutil
 import sys
 import tempfile
+import wave
 
 from desktop import Atspi, Desktop, Failure, Program, click, click_at
 
@@ -89,6 +90,31 @@ def check_output(p):
             raise Failure(f"unexpected output: {line}")
 
 
+def speech_end_ms(path):
+    """Where a voice's last spoken sound ends: the last sample above the
+    level the pack calls quiet."""
+    with wave.open(path) as w:
+        frames = w.readframes(w.getnframes())
+        rate = w.getframerate()
+    samples = memoryview(frames).cast("h")
+    last = max((i for i in range(len(samples)) if abs(samples[i]) > 98), default=0)
+    return last * 1000 // rate
+
+
+def check_praises_heard(p, build):
+    """The next voice may cut a praise only in the silence after its speech:
+    the sound server played each to its last spoken sound."""
+    ends = [re.match(r"^zarandel\.sound\.output: (?:cut|finished) (.*[\\/](gen1\d\d\.wav)) after \d+ ms, "
+                     r"played (\d+) ms", line) for line in p.lines()]
+    ends = [m for m in ends if m]
+    if not ends:
+        raise Failure("no praise was played to an end or cut")
+    for m in ends:
+        needed = speech_end_ms(os.path.join(build, "Sounds", m[2]))
+        if int(m[3]) < needed:
+            raise Failure(f"{m[2]} was cut after {m[3]} ms of sound; its speech ends at {needed} ms")
+
+
 def check_settings(home):
     path = os.path.join(home, ".config", "zarandel", "settings.txt")
     with open(path, "rb") as f:
@@ -141,6 +167,7 @@ def new_user(build, tmp):
             p.wait_log(rf"^zarandel\.sound: play {praise}\.wav found$")
 
         p.wait_log(r"^zarandel\.sound: play FG001\.wav found$")
+        check_praises_heard(p, build)
         again = p.find("¿De nuevo?", LABEL)
         click(p.find("No", BUTTON, root=p.window_of(again)))
         p.wait_log(r"^zarandel\.sound: play gen001\.wav found$")

@@ -359,12 +359,13 @@ qreal formAspect(const QString &pictureText)
     return 1.0;
 }
 
-void drawScene(QPainter &p, const Scene &scene, const QRectF &r, const FormStyle &style)
+// The background fills whole, the elements are placed in the subject's area.
+void drawScene(QPainter &p, const Scene &scene, const QRectF &whole, const QRectF &r, const FormStyle &style)
 {
-    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    QLinearGradient sky(whole.topLeft(), whole.bottomLeft());
     sky.setColorAt(0, mix(scene.bg, Qt::white, 0.35));
     sky.setColorAt(1, scene.bg);
-    p.fillRect(r, sky);
+    p.fillRect(whole, sky);
     FormStyle inner = style;
     inner.background = false;
     for (const SceneElement &e : scene.elements) {
@@ -517,8 +518,11 @@ QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style
     return img;
 }
 
-void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const FormStyle &style)
+void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const FormStyle &style)
 {
+    // The background covers the whole picture; what identifies it stays
+    // below the strip a caption may cover.
+    const QRectF r = style.background ? whole.adjusted(0, style.captionRoom, 0, 0) : whole;
     const QString pictureText = rawPicture.trimmed();
     const int colon = pictureText.indexOf(QLatin1Char(':'));
     if (colon <= 0)
@@ -529,7 +533,7 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const For
     smooth(p);
 
     if (form == QLatin1String("scene")) {
-        drawScene(p, parseScene(arg, pictureText), r, style);
+        drawScene(p, parseScene(arg, pictureText), whole, r, style);
         p.restore();
         return;
     }
@@ -537,7 +541,7 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const For
         const QColor c = toColour(arg, pictureText);
         if (style.background) {
             // A light colour needs a darker ground to be seen.
-            p.fillRect(r, luminance(c) > 0.78 ? QColor(176, 196, 214) : QColor(247, 243, 233));
+            p.fillRect(whole, luminance(c) > 0.78 ? QColor(176, 196, 214) : QColor(247, 243, 233));
         }
         drawPaintSplash(p, r, c, stableHash(arg.toUpper()));
         p.restore();
@@ -549,7 +553,7 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const For
         if (clusters.isEmpty())
             throw PictureError("empty emoji picture");
         if (style.background)
-            softBackground(p, r, backgroundFor(emojiMeanColour(clusters.first()), style.pastel));
+            softBackground(p, whole, backgroundFor(emojiMeanColour(clusters.first()), style.pastel));
         const qreal n = clusters.size();
         qreal h = std::min(r.height() * 0.80, style.maxEmojiPx);
         qreal w = r.width() * 0.92;
@@ -560,7 +564,7 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const For
         return;
     }
     if (style.background)
-        softBackground(p, r, style.pastel);
+        softBackground(p, whole, style.pastel);
 
     if (form == QLatin1String("number")) {
         const int n = toInt(arg, pictureText);
@@ -580,10 +584,10 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &r, const For
         const auto [h, m] = toTime(arg, pictureText, 23);
         const bool day = h >= 7 && h < 20;
         // Day: blue sky and sun; night: dark sky, moon and stars.
-        QLinearGradient sky(r.topLeft(), r.bottomLeft());
+        QLinearGradient sky(whole.topLeft(), whole.bottomLeft());
         sky.setColorAt(0, day ? QColor(120, 190, 250) : QColor(16, 24, 70));
         sky.setColorAt(1, day ? QColor(215, 238, 255) : QColor(55, 60, 125));
-        p.fillRect(r, sky);
+        p.fillRect(whole, sky);
         const qreal H = r.height(), W = r.width();
         if (!day) {
             Rng rng(uint64_t(h * 60 + m + 7));

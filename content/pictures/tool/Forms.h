@@ -13,6 +13,7 @@ struct FormStyle
     QColor pastel = QColor(230, 240, 255); // soft background of the picture
     bool background = true;                // false: draw the subject only (inside a scene)
     qreal maxEmojiPx = 136;                // emoji larger than this look soft
+    qreal captionRoom = 0;                 // px at the top left to the background
 };
 
 // Draws the picture pictureText into r. Throws PictureError for a pictureText it cannot draw.

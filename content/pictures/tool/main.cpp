@@ -159,6 +159,8 @@ void renderTopic(const QString &path, const QString &outDir, const QString &stam
     QDir().mkpath(topicDir);
     QStringList written;
     const FormStyle style = styleFor(t);
+    FormStyle itemStyle = style;
+    itemStyle.captionRoom = zarandel::ItemPictureCaptionRoomPx;
     FormStyle faceStyle = style;
     faceStyle.maxEmojiPx = 118;
     FormStyle sentenceStyle = style;
@@ -173,7 +175,7 @@ void renderTopic(const QString &path, const QString &outDir, const QString &stam
     for (int i = 0; i < int(t.items.size()); ++i) {
         const zarandel::SourceItem &e = t.items[i];
         try {
-            save(renderForm(e.picture, itemSize, style), itemPictureName(t.code, i));
+            save(renderForm(e.picture, itemSize, itemStyle), itemPictureName(t.code, i));
             save(renderForm(e.picture, faceSize(), faceStyle), memoryPictureName(t.code, i));
         } catch (const PictureError &err) {
             throw PictureError(where(t, e.line).toStdString() + err.what());
