@@ -5,6 +5,8 @@
 // here one by one.
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
+#include "rules/VoiceFinish.h"
+#include "rules/VoiceTexts.h"
 #include "rules/VoiceTiming.h"
 #include "rules/Windows1252.h"
 
@@ -27,6 +29,8 @@ private slots:
     void malformedTopicSource();
     void voiceTiming_data();
     void voiceTiming();
+    void voiceTexts();
+    void finishedVoice();
 };
 
 void TestRules::names_data()
@@ -254,4 +258,48 @@ void TestRules::voiceTiming()
     pcm[140] = char(SpeechQuietLevel);
     QCOMPARE(speechEndBytes(pcm), qint64(102));
     QCOMPARE(speechEndBytes(QByteArray(10, 0)), qint64(0));
+}
+
+// What each file says: the word, the Quiz's and the Puzzle's names and
+// prompts, and one recording's reach (every file of the same text).
+void TestRules::voiceTexts()
+{
+    const QList<VoiceText> pets = topicVoiceTexts({"Pets", {"al perro", "yo"}, {"un perro", "yo"}, {"Ladra."}, {"¿Quién ladra?"}});
+    QStringList said;
+    for (const VoiceText &v : pets)
+        said << v.file + " " + v.text;
+    QCOMPARE(said, QStringList({"Pets/Pets0.wav un perro", "Pets/Pets100.wav un perro", "Pets/Pets300.wav Encuentra un perro.",
+                                "Pets/Pets200.wav el perro", "Pets/Pets400.wav Encuentra al perro.", "Pets/Pets1.wav yo",
+                                "Pets/Pets101.wav yo", "Pets/Pets301.wav ¡Encuéntrame!", "Pets/Pets201.wav yo",
+                                "Pets/Pets401.wav ¡Encuéntrame!", "Pets/Pets20.wav Ladra.", "Pets/Pets30.wav ¿Quién ladra?"}));
+    QCOMPARE(filesSaying(pets, "yo"), QStringList({"Pets/Pets1.wav", "Pets/Pets101.wav", "Pets/Pets201.wav"}));
+
+    // Article-free topics ask with the find phrase and have no Puzzle files;
+    // a colour's word is the colour alone.
+    const QList<VoiceText> days = topicVoiceTexts({"Days", {"el lunes"}, {"el lunes"}, {}, {}});
+    QCOMPARE(days.size(), 3);
+    QCOMPARE(days.at(2).text, QString("Encuentra el lunes."));
+    QCOMPARE(topicVoiceTexts({"Colour", {"el rojo"}, {"el color rojo"}, {}, {}}).at(0).text, QString("rojo"));
+}
+
+// A voice starts 50 ms before its first sound, is levelled to the pack's
+// loudness, and ends in the silence its wait needs; nothing but quiet is no voice.
+void TestRules::finishedVoice()
+{
+    VoiceSamples recorded(VoiceRate * 2, qint16(20)); // a little hiss, below the quiet level
+    for (int i = VoiceRate / 2; i < VoiceRate; ++i) // 0.5 s of a soft 441 Hz tone
+        recorded[i] = qint16(3000 * std::sin(2 * M_PI * 441 * i / VoiceRate));
+    const VoiceSamples plain = finishVoice(recorded, 0);
+    const auto firstSound = std::find_if(plain.cbegin(), plain.cend(), [](qint16 v) { return std::abs(v) > SpeechQuietLevel; });
+    QCOMPARE(firstSound - plain.cbegin(), VoiceEndMarginSamples);
+    QVERIFY(std::abs(plain.size() - (VoiceRate / 2 + 2 * VoiceEndMarginSamples)) < 10); // the tone ends near a zero
+    QVERIFY(std::abs(speakingLoudnessDb(plain) - VoiceLoudnessDb) < 0.5);
+    QVERIFY(*std::max_element(plain.cbegin(), plain.cend()) <= VoicePeakLevel);
+
+    const VoiceSamples praise = finishVoice(recorded, divisor::Praise);
+    QByteArray bytes(reinterpret_cast<const char *>(praise.constData()), praise.size() * 2);
+    const qint64 endMs = speechEndBytes(bytes) * 1000 / VoiceBytesPerSecond;
+    QVERIFY(voiceWaitMs(bytes.size(), divisor::Praise) >= endMs + SpeechEndMarginMs);
+
+    QVERIFY(finishVoice(VoiceSamples(VoiceRate, qint16(SpeechQuietLevel)), divisor::Word).isEmpty());
 }

@@ -16,6 +16,8 @@
 #include "rules/TopicFile.h"
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
+#include "rules/VoiceFinish.h"
+#include "rules/VoiceTexts.h"
 #include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
 #include "rules/Windows1252.h"
@@ -105,31 +107,6 @@ QList<TitleRow> readTitles(const QString &path)
 }
 
 // ------------------------------------------------------------- the texts
-
-// A person's find phrase carries the personal "a" ("al bombero",
-// "a la jueza"), which a prompt needs and a plain name does not.
-QString withoutPersonalA(const QString &phrase)
-{
-    if (phrase.startsWith(QLatin1String("al ")))
-        return QStringLiteral("el ") + phrase.mid(3);
-    if (phrase.startsWith(QLatin1String("a ")))
-        return phrase.mid(2);
-    return phrase;
-}
-
-QString lastWord(const QString &text)
-{
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    return blank < 0 ? text : text.mid(blank + 1);
-}
-
-QString prompt(const QString &what)
-{
-    // The program shows "Encuentrame." for a learner asked to find "yo".
-    if (what == QLatin1String("yo"))
-        return QStringLiteral("¡Encuéntrame!");
-    return QStringLiteral("Encuentra ") + what + QLatin1Char('.');
-}
 
 // ---------------------------------------------------------- Windows-1252
 
@@ -232,71 +209,18 @@ QString respell(QString text, const Settings &s)
     return text;
 }
 
-// Every voice is finished the same way: 22,050 Hz 16-bit mono, leading
-// silence cut down to 50 ms (a voice must not start late), levelled to one
-// speaking loudness with its peaks softly limited below -1 dB, and trailing
-// silence of 50 ms or, when the program times its next step
-// from the file's length, as much as makes that step come after the last
-// spoken sound, as a speaker's pause would.
-constexpr int Rate = 22050;
-constexpr int Margin = Rate / 20;          // 50 ms kept at each end
+// Voices are finished by the rules every voice of the program follows
+// (rules/VoiceFinish.h).
+constexpr int Rate = VoiceRate;
+constexpr int Margin = VoiceEndMarginSamples;
 constexpr int QuietLevel = SpeechQuietLevel;
-constexpr int PeakLevel = 29204;           // -1 dBFS
 // Phrases are spoken in one run with this pause between them and cut apart
 // where the run is quiet for at least SplitSamples; no phrase pauses that
 // long inside itself (a full stop is about 0.4 s at this speed).
 constexpr int BreakMs = 2000;
 constexpr int SplitSamples = Rate * 6 / 5; // 1.2 s
 
-using Samples = QList<qint16>;
-
-// Above the knee, peaks are bent smoothly towards PeakLevel and never pass it.
-int limited(double v)
-{
-    constexpr double Knee = PeakLevel / 2.0, Room = PeakLevel - Knee;
-    const double a = std::abs(v);
-    const double out = a <= Knee ? a : Knee + Room * std::tanh((a - Knee) / Room);
-    return int(std::lround(v < 0 ? -out : out));
-}
-
-// Brings a voice's speaking loudness to VoiceLoudnessDb; the limiter takes a
-// little off loud voices, so a second pass makes up for it.
-void level(Samples &pcm)
-{
-    const Samples original = pcm;
-    double gainDb = VoiceLoudnessDb - speakingLoudnessDb(original);
-    for (int pass = 0; pass < 3; ++pass) {
-        const double gain = std::pow(10.0, gainDb / 20.0);
-        for (qsizetype i = 0; i < pcm.size(); ++i)
-            pcm[i] = qint16(limited(original.at(i) * gain));
-        gainDb += VoiceLoudnessDb - speakingLoudnessDb(pcm);
-    }
-}
-
-// Cuts the quiet ends down to the margin, levels the voice, and lengthens
-// the end's silence to what a wait with the divisor needs.
-Samples finish(const Samples &in, int divisor)
-{
-    qsizetype first = 0, last = in.size() - 1;
-    while (first < in.size() && qAbs(int(in.at(first))) <= QuietLevel)
-        ++first;
-    while (last > first && qAbs(int(in.at(last))) <= QuietLevel)
-        --last;
-    if (first >= in.size())
-        return {};
-    Samples out;
-    const qsizetype from = first - Margin, to = last + Margin;
-    out.reserve(to - from + 1);
-    for (qsizetype i = from; i <= to; ++i)
-        out.append(i >= 0 && i < in.size() ? in.at(i) : qint16(0));
-    level(out);
-    if (divisor > 0) {
-        const qint64 speechEnd = 2 * (last - from + 1);
-        while (2 * out.size() < bytesForWholeSpeech(speechEnd, divisor))
-            out.append(0);
-    }
-    return out;
-}
+using Samples = VoiceSamples;
 
 // Runs a program and gives back what it wrote, or fails the build.
 QByteArray run(const QString &program, const QStringList &args, const QByteArray &input = {})
@@ -406,7 +330,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
         if (!recording.isEmpty()) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
-                                                finish(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
+                                                finishVoice(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
             continue;
@@ -441,7 +365,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
                 return u.text == v.text && u.tone == v.tone;
             });
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, v.file,
-                                                finish(pieces.at(int(it - utterances.cbegin())), tightestDivisor(v.file)));
+                                                finishVoice(pieces.at(int(it - utterances.cbegin())), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
         }
@@ -453,30 +377,18 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
 // Every recording the activities play for a topic, under the names they use.
 QList<Voice> topicVoices(const TopicSource &t)
 {
-    const bool articleFree = isArticleFreeTopic(t.code);
-    auto voice = [](const QString &name, const QString &text) { return Voice{hostPath(name), text}; };
+    TopicTexts texts{t.code, {}, {}, {}, {}};
+    for (const SourceItem &item : t.items) {
+        texts.findPhrases << item.findPhrase;
+        texts.wordCaptions << item.wordCaption;
+    }
+    for (const SourceSentence &sentence : t.sentences) {
+        texts.statements << sentence.statement;
+        texts.questions << sentence.question;
+    }
     QList<Voice> voices;
-    for (int i = 0; i < t.items.size(); ++i) {
-        const SourceItem &item = t.items.at(i);
-        const QString name = withoutPersonalA(item.findPhrase);
-        // Words: what the caption shows; for colours that is the colour alone.
-        const QString word = t.code == QLatin1String("Colour") ? lastWord(item.wordCaption) : item.wordCaption;
-        voices.append(voice(wordRecording(t.code, i), word));
-        // Quiz (and the Puzzle of article-free topics): the name after a
-        // wrong click, and the prompt.
-        voices.append(voice(itemRecording(t.code, series::QuizName, i), item.wordCaption));
-        voices.append(voice(itemRecording(t.code, series::QuizPrompt, i),
-                            prompt(articleFree ? item.findPhrase : item.wordCaption)));
-        if (!articleFree) {
-            // Puzzle: the name with the definite article, and the prompt.
-            voices.append(voice(itemRecording(t.code, series::PuzzleName, i), name));
-            voices.append(voice(itemRecording(t.code, series::PuzzlePrompt, i), prompt(item.findPhrase)));
-        }
-    }
-    for (int k = 0; k < t.sentences.size(); ++k) {
-        voices.append(voice(statementRecording(t.code, k), t.sentences.at(k).statement));
-        voices.append(voice(questionRecording(t.code, k), t.sentences.at(k).question));
-    }
+    for (const VoiceText &v : topicVoiceTexts(texts))
+        voices.append({v.file, v.text});
     return voices;
 }
 

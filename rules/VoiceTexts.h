@@ -1,0 +1,41 @@
+#pragma once
+// Which words each voice file of a topic says. The content build speaks the
+// pack by this list, the vocabulary pages show it, and a recording of one
+// text serves every file the list gives that text.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zarandel {
+
+struct VoiceText
+{
+    QString file; // under Sounds/, with '/' ("Pets/Pets3.wav")
+    QString text; // what is said ("un perro")
+};
+
+// The texts of one topic, as its topic file holds them.
+struct TopicTexts
+{
+    QString code;
+    QStringList findPhrases, wordCaptions; // one per item
+    QStringList statements, questions;     // one per sentence
+};
+
+// A person's find phrase carries the personal "a" ("al bombero",
+// "a la jueza"), which a prompt needs and a plain name does not.
+QString withoutPersonalA(const QString &findPhrase);
+// What the Quiz and the Puzzle say to ask for something: "Encuentra el perro.",
+// and for "yo" "¡Encuéntrame!".
+QString spokenPrompt(const QString &what);
+
+// Every voice file the activities play for the topic, with its text, in the
+// order: per item its word, Quiz name, Quiz prompt (and in topics that keep
+// the article, Puzzle name and prompt); then per sentence its statement and
+// question.
+QList<VoiceText> topicVoiceTexts(const TopicTexts &topic);
+
+// The files of the list that say text, in the list's order.
+QStringList filesSaying(const QList<VoiceText> &voices, const QString &text);
+
+} // namespace zarandel
