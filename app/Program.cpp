@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "core/OwnVoices.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
@@ -64,10 +65,12 @@ int runProgram(int argc, char *argv[])
     LateSoundOutput sound;
     SystemRandom random;
     QtWaveAudio waveAudio;
+    const OwnVoices ownVoices(OwnVoices::defaultFolder());
     int code = 0;
     {
         Startup startup(clock, sound, random, appFolder, settingsFilePath());
         startup.setWaveAudio(&waveAudio);
+        startup.media().setOwnVoices(&ownVoices);
         startup.start();
         QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
                          Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "core/Media.h"
 
 #include "core/Logging.h"
+#include "core/OwnVoices.h"
 #include "core/SharedState.h"
 #include "platform/SoundOutput.h"
 #include "rules/TopicNames.h"
@@ -14,12 +15,21 @@
 
 namespace zarandel {
 
+QString Media::soundPath(const QString &name, bool *own) const
+{
+    const QString recorded = m_ownVoices ? m_ownVoices->pathFor(name) : QString();
+    if (own)
+        *own = !recorded.isEmpty();
+    return recorded.isEmpty() ? m_state.SoundsFolder + hostPath(name) : recorded;
+}
+
 void Media::PlaySound(const QString &name)
 {
-    const QString path = m_state.SoundsFolder + hostPath(name);
+    bool own = false;
+    const QString path = soundPath(name, &own);
     const QFileInfo info(path);
     const bool found = info.isFile() && info.isReadable();
-    qCInfo(lcSound).noquote() << "play" << name << (found ? "found" : "missing");
+    qCInfo(lcSound).noquote() << "play" << name << (found ? (own ? "found, own voice" : "found") : "missing");
     if (found)
         m_output.play(path);
     else
@@ -35,7 +45,7 @@ int Media::roundedDelay(qint64 bytes, int divisor)
 
 int Media::VoiceDelay(const QString &name, int divisor) const
 {
-    const QFileInfo info(m_state.SoundsFolder + hostPath(name));
+    const QFileInfo info(soundPath(name));
     const qint64 bytes = info.isFile() ? info.size() : MissingVoiceBytes;
     return roundedDelay(bytes, divisor);
 }

@@ -9,12 +9,17 @@ class QWidget;
 namespace zarandel {
 
 struct SharedState;
+class OwnVoices;
 class SoundOutput;
 
 class Media
 {
 public:
     Media(const SharedState &state, SoundOutput &output) : m_state(state), m_output(output) {}
+
+    // Recordings of the user's own voice, played instead of the pack's
+    // voice of the same name and timed by their own length.
+    void setOwnVoices(const OwnVoices *voices) { m_ownVoices = voices; }
 
     // Plays SoundsFolder + name in the background; silent when missing.
     void PlaySound(const QString &name);
@@ -29,8 +34,12 @@ public:
     static int roundedDelay(qint64 bytes, int divisor);
 
 private:
+    // The user's recording of name if there is one, else the pack's file.
+    QString soundPath(const QString &name, bool *own = nullptr) const;
+
     const SharedState &m_state;
     SoundOutput &m_output;
+    const OwnVoices *m_ownVoices = nullptr;
 };
 
 // Loads a topic picture given by its .bmp name, falling back to the same

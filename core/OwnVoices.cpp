@@ -1,0 +1,144 @@
+#include "core/OwnVoices.h"
+
+#include "core/Logging.h"
+#include "rules/TopicNames.h"
+#include "rules/VoiceTiming.h"
+#include "rules/Wav.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace zarandel {
+
+namespace {
+
+constexpr qint64 LongestVoiceUs = 6'000'000;
+
+// Milliseconds from the first to the last sample above the quiet level.
+qint64 speechSpanMs(const VoiceSamples &pcm)
+{
+    const auto loud = [](qint16 v) { return std::abs(int(v)) > SpeechQuietLevel; };
+    const auto first = std::find_if(pcm.cbegin(), pcm.cend(), loud);
+    if (first == pcm.cend())
+        return 0;
+    const auto last = std::find_if(pcm.crbegin(), pcm.crend(), loud);
+    return qint64(pcm.crend() - last - (first - pcm.cbegin())) * 1000 / VoiceRate;
+}
+
+} // namespace
+
+OwnVoices::OwnVoices(QString folder) : m_folder(std::move(folder)) {}
+
+QString OwnVoices::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Voices");
+}
+
+bool OwnVoices::isVoiceName(const QString &name)
+{
+    static const QRegularExpression voice(QStringLiteral("^(?:[A-Za-z][A-Za-z0-9]*/)?[A-Za-z][A-Za-z0-9]*\\.wav$"));
+    return voice.match(name).hasMatch();
+}
+
+QString OwnVoices::fileFor(const QString &soundName) const
+{
+    const QString name = hostPath(soundName);
+    if (m_folder.isEmpty() || !isVoiceName(name))
+        return {};
+    return m_folder + QLatin1Char('/') + name;
+}
+
+bool OwnVoices::playable(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    Checked &c = m_checked[path];
+    if (c.size != info.size() || c.modified != info.lastModified()) {
+        const std::optional<WavSound> sound = readWav(path);
+        c = {info.lastModified(), info.size(),
+             sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1
+                 && sound->format.bitsPerSample == 16 && sound->frames() > 0 && sound->durationUs() < LongestVoiceUs};
+        if (!c.playable)
+            qCInfo(lcSound).noquote() << "own voice not usable:" << path;
+    }
+    return c.playable;
+}
+
+QString OwnVoices::pathFor(const QString &soundName) const
+{
+    const QString path = fileFor(soundName);
+    return !path.isEmpty() && playable(path) ? path : QString();
+}
+
+bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QString *error)
+{
+    auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (speechSpanMs(recorded) < ShortestSpeechMs)
+        return refuse(QStringLiteral("Nothing was heard, or it was too short. Speak close to the microphone "
+                                     "and try again."));
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const QString &file : files) {
+        const QString path = fileFor(file);
+        if (path.isEmpty())
+            return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+        const VoiceSamples voice = finishVoice(recorded, tightestDivisor(file));
+        if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
+            return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds."));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        auto out = std::make_unique<QSaveFile>(path);
+        const QByteArray bytes = pcm16MonoWav(VoiceRate, voice);
+        if (!out->open(QIODevice::WriteOnly) || out->write(bytes) != bytes.size())
+            return refuse(QStringLiteral("The recording could not be saved (%1). The earlier voice is kept.")
+                              .arg(out->errorString()));
+        written.push_back(std::move(out));
+    }
+    // Every file is written; only now do they take the old ones' places.
+    for (const auto &out : written)
+        if (!out->commit())
+            return refuse(QStringLiteral("The recording could not be saved (%1).").arg(out->errorString()));
+    qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
+    return true;
+}
+
+bool OwnVoices::remove(const QStringList &files)
+{
+    bool ok = true;
+    for (const QString &file : files) {
+        const QString path = fileFor(file);
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            ok = QFile::remove(path) && ok;
+    }
+    return ok;
+}
+
+QStringList OwnVoices::unusable() const
+{
+    QStringList found;
+    if (m_folder.isEmpty())
+        return found;
+    const QDir root(m_folder);
+    QDirIterator it(m_folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = root.relativeFilePath(path);
+        if (!isVoiceName(name) || !playable(path))
+            found << name;
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace zarandel

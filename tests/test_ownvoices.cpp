@@ -1,0 +1,166 @@
+// A voice recorded by the user replaces the pack's voice of the same file:
+// it is what plays, and its length times the next step; taking it away
+// brings the pack's back. Bad recordings and bad files never replace a voice.
+#include "core/Media.h"
+#include "core/OwnVoices.h"
+#include "core/SharedState.h"
+#include "rules/VoiceTiming.h"
+#include "rules/Wav.h"
+#include "tests/doubles/RecordingSoundOutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace zarandel;
+
+namespace {
+
+// A soft tone of ms milliseconds between half a second of quiet on each side.
+VoiceSamples toneRecording(int ms)
+{
+    VoiceSamples pcm(VoiceRate + qsizetype(ms) * VoiceRate / 1000, 0);
+    for (qsizetype i = VoiceRate / 2; i < pcm.size() - VoiceRate / 2; ++i)
+        pcm[i] = qint16(4000 * std::sin(2 * M_PI * 300 * double(i) / VoiceRate));
+    return pcm;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class OwnVoicesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    SharedState m_state;
+    QString m_voices;
+
+private slots:
+    void init()
+    {
+        m_state.setFolders(m_dir.path() + "/program");
+        m_voices = m_dir.path() + "/voices";
+        QDir(m_voices).removeRecursively();
+        // The pack's word "un perro", as its word and as the Quiz's name.
+        for (const char *name : {"Pets/Pets3.wav", "Pets/Pets103.wav"})
+            writeFile(m_state.SoundsFolder + name, pcm16MonoWav(VoiceRate, VoiceSamples(VoiceRate / 2, 0)));
+    }
+
+    // One recording kept for every file of a text: the word and the Quiz's
+    // name play it, and wait for it; going back plays the pack's again.
+    void keptRecordingPlaysAndTimes()
+    {
+        OwnVoices own(m_voices);
+        test::RecordingSoundOutput out;
+        Media media(m_state, out);
+        media.setOwnVoices(&own);
+        const int packDelay = media.VoiceDelay("Pets\\Pets3.wav", divisor::SecondCard);
+
+        QString error;
+        QVERIFY2(own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(800), &error), qPrintable(error));
+        for (const char *name : {"Pets\\Pets3.wav", "Pets\\Pets103.wav"}) {
+            media.PlaySound(name);
+            QCOMPARE(out.played().back().path, m_voices + "/" + QString(name).replace('\\', '/'));
+        }
+        // The word's file carries the silence its tightest wait needs.
+        const QByteArray word = readAll(m_voices + "/Pets/Pets3.wav");
+        const std::optional<WavSound> sound = parseWav(word);
+        QVERIFY(sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1);
+        const int delay = media.VoiceDelay("Pets\\Pets3.wav", divisor::SecondCard);
+        QCOMPARE(delay, Media::roundedDelay(word.size(), divisor::SecondCard));
+        QVERIFY(delay >= speechEndBytes(sound->pcm) * 1000 / VoiceBytesPerSecond + SpeechEndMarginMs);
+        QVERIFY(delay != packDelay);
+
+        QVERIFY(own.remove({"Pets/Pets3.wav", "Pets/Pets103.wav"}));
+        media.PlaySound("Pets\\Pets3.wav");
+        QCOMPARE(out.played().back().path, m_state.SoundsFolder + "Pets/Pets3.wav");
+        QCOMPARE(media.VoiceDelay("Pets\\Pets3.wav", divisor::SecondCard), packDelay);
+    }
+
+    void badRecordingsAreRefused_data()
+    {
+        QTest::addColumn<VoiceSamples>("recording");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("silent") << VoiceSamples(VoiceRate * 2, qint16(30)) << QStringList{"Pets/Pets3.wav"};
+        QTest::newRow("shorter than 0.2 s") << toneRecording(150) << QStringList{"Pets/Pets3.wav"};
+        QTest::newRow("6 s or longer") << toneRecording(6200) << QStringList{"Pets/Pets3.wav"};
+        QTest::newRow("a path out of the folder") << toneRecording(800) << QStringList{"../Pets3.wav"};
+    }
+
+    void badRecordingsAreRefused()
+    {
+        QFETCH(VoiceSamples, recording);
+        QFETCH(QStringList, files);
+        OwnVoices own(m_voices);
+        QString error;
+        QVERIFY(!own.keep(files, recording, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_voices + "/Pets/Pets3.wav"));
+        QVERIFY(!QFileInfo::exists(m_dir.path() + "/Pets3.wav"));
+    }
+
+    // Damaged or foreign files in the folder are passed over (the pack's
+    // voice plays) and listed, so the window can show them.
+    void unusableFilesAreIgnoredAndListed()
+    {
+        writeFile(m_voices + "/Pets/Pets3.wav", "RIFF, but nothing more");
+        writeFile(m_voices + "/Pets/Pets103.wav", wavBytes({44100, 2, 16}, QByteArray(44100 * 4, '\1')));
+        writeFile(m_voices + "/notes.txt", "my list");
+        OwnVoices own(m_voices);
+        test::RecordingSoundOutput out;
+        Media media(m_state, out);
+        media.setOwnVoices(&own);
+        media.PlaySound("Pets\\Pets3.wav");
+        media.PlaySound("Pets\\Pets103.wav");
+        QCOMPARE(out.names(m_state.SoundsFolder), (QStringList{"Pets/Pets3.wav", "Pets/Pets103.wav"}));
+        QCOMPARE(own.unusable(), (QStringList{"Pets/Pets103.wav", "Pets/Pets3.wav", "notes.txt"}));
+    }
+
+    // A write that fails part way (the disk full) keeps the earlier recording
+    // of every file and leaves no half-written file behind.
+    void failedWriteKeepsTheEarlierRecording()
+    {
+        OwnVoices own(m_voices);
+        QString error;
+        QVERIFY(own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(300), &error));
+        const QByteArray before = readAll(m_voices + "/Pets/Pets3.wav");
+
+        // Files may grow no larger than the first recording's: the longer one fails.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = rlim_t(before.size() + 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool kept = own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(2000), &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!kept);
+        QVERIFY(error.contains("could not be saved"));
+        QCOMPARE(readAll(m_voices + "/Pets/Pets3.wav"), before);
+        QCOMPARE(QDir(m_voices + "/Pets").entryList(QDir::Files), (QStringList{"Pets103.wav", "Pets3.wav"}));
+    }
+};
+
+QTEST_MAIN(OwnVoicesTest)
+#include "test_ownvoices.moc"
