@@ -65,12 +65,12 @@ int runProgram(int argc, char *argv[])
     LateSoundOutput sound;
     SystemRandom random;
     QtWaveAudio waveAudio;
-    const OwnVoices ownVoices(OwnVoices::defaultFolder());
+    OwnVoices ownVoices(OwnVoices::defaultFolder());
     int code = 0;
     {
         Startup startup(clock, sound, random, appFolder, settingsFilePath());
         startup.setWaveAudio(&waveAudio);
-        startup.media().setOwnVoices(&ownVoices);
+        startup.setOwnVoices(&ownVoices);
         startup.start();
         QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
                          Qt::QueuedConnection);

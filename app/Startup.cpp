@@ -82,7 +82,7 @@ void Startup::buildMainForm()
     connectHelpCommand(*m_main, *m_help);
     // The recorder's commands; its window is made when first needed.
     if (m_waveAudio)
-        new RecorderCommands(*m_main, *m_waveAudio);
+        (new RecorderCommands(*m_main, *m_waveAudio))->setOwnVoices(m_ownVoices);
 }
 
 MainForm *Startup::mainForm()
@@ -103,6 +103,12 @@ void Startup::splashTick()
     m_splash.release()->deleteLater();
     qCInfo(lcStartup) << "main window shown";
     emit mainWindowShown();
+}
+
+void Startup::setOwnVoices(OwnVoices *voices)
+{
+    m_ownVoices = voices;
+    m_media.setOwnVoices(voices);
 }
 
 } // namespace zarandel

@@ -11,6 +11,7 @@ namespace zarandel {
 
 class Clock;
 class MainForm;
+class OwnVoices;
 class Random;
 class SoundOutput;
 class StartWindow;
@@ -33,6 +34,10 @@ public:
     // The sound devices the voice recorder records and plays with; without
     // them the program has no recorder. Set before start().
     void setWaveAudio(WaveAudio *audio) { m_waveAudio = audio; }
+    // The user's own recordings: played instead of the pack's voices, and
+    // made with "Record the voices..." when there are sound devices. Set
+    // before start().
+    void setOwnVoices(OwnVoices *voices);
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }
@@ -66,6 +71,7 @@ private:
     GetWords *m_chooser = nullptr;
     HelpWindow *m_help = nullptr;
     WaveAudio *m_waveAudio = nullptr;
+    OwnVoices *m_ownVoices = nullptr;
 };
 
 } // namespace zarandel

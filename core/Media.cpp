@@ -36,6 +36,12 @@ void Media::PlaySound(const QString &name)
         m_output.missing(path);
 }
 
+void Media::PlayFile(const QString &path)
+{
+    qCInfo(lcSound).noquote() << "play file" << path;
+    m_output.play(path);
+}
+
 int Media::roundedDelay(qint64 bytes, int divisor)
 {
     if (divisor < 1)

@@ -23,6 +23,8 @@ public:
 
     // Plays SoundsFolder + name in the background; silent when missing.
     void PlaySound(const QString &name);
+    // Plays a file given by its whole path (a recording being made).
+    void PlayFile(const QString &path);
 
     // Milliseconds until the voice in SoundsFolder + name has about finished:
     // its length in bytes over divisor, rounded half to even. A missing file

@@ -272,6 +272,11 @@ void MainForm::buildMenus()
     mnuCaptions = entry(mnuSettings, "mnuCaptions", QStringLiteral("Captions"));
     mnuJigsaw = entry(mnuSettings, "mnuJigsaw", QStringLiteral("Puzzle"));
     mnuSnapOptions = entry(mnuSettings, "mnuSnapOptions", QStringLiteral("Snap"));
+    // Last and apart: a teacher's entry, out of a child's way.
+    mnuSettings->addSeparator();
+    mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", QStringLiteral("Record the voices..."));
+    mnuOwnVoices->setEnabled(false);
+    connect(mnuOwnVoices, &QAction::triggered, this, &MainForm::ownVoicesChosen);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
     mnuRecorder->setChecked(m_state.RecorderShown);
@@ -510,6 +515,7 @@ void MainForm::OptionsMenuOpened()
 {
     emit menuOpening();
     PauseSteps();
+    mnuOwnVoices->setEnabled(!m_state.TopicCode.isEmpty() && receivers(SIGNAL(ownVoicesChosen())) > 0);
 }
 
 void MainForm::StarsCommand()

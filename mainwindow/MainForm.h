@@ -92,6 +92,7 @@ public:
     QAction *mnuPlayers;
     QMenu *mnuSettings;
     QAction *mnuRecorder, *mnuShuffle, *mnuCaptions, *mnuJigsaw, *mnuSnapOptions;
+    QAction *mnuOwnVoices; // "Record the voices...", for the teacher: only with a topic loaded
     QAction *mnuStars, *mnuHelp, *mnuEnd;
     std::array<QAction *, 7> activityEntries() const;
 
@@ -233,6 +234,7 @@ signals:
     // check mark is set from RecorderShown once this returns).
     void recorderButtonClicked();
     void recorderMenuChosen();
+    void ownVoicesChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

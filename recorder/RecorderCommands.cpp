@@ -3,6 +3,7 @@
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "platform/Twips.h"
+#include "recorder/OwnVoicesWindow.h"
 #include "recorder/VoiceRecorder.h"
 
 #include <QAction>
@@ -15,6 +16,18 @@ RecorderCommands::RecorderCommands(MainForm &form, WaveAudio &audio) : QObject(&
     form.setRecorderFactory(this);
     connect(&form, &MainForm::recorderButtonClicked, this, &RecorderCommands::RecorderButtonClick);
     connect(&form, &MainForm::recorderMenuChosen, this, &RecorderCommands::mnuRecorderClick);
+    connect(&form, &MainForm::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
+}
+
+void RecorderCommands::mnuOwnVoicesClick()
+{
+    if (!m_ownVoices || m.state().TopicCode.isEmpty())
+        return;
+    // The game waits while the teacher records; closing the window gives it back.
+    m.PauseForDialog();
+    m.HideRecorder();
+    auto *window = new OwnVoicesWindow(m, m_audio, *m_ownVoices, m.media());
+    window->show();
 }
 
 QWidget *RecorderCommands::makeRecorder(MainForm &form)

@@ -1,0 +1,284 @@
+#include "recorder/OwnVoicesWindow.h"
+
+#include "core/Logging.h"
+#include "core/Media.h"
+#include "core/SharedState.h"
+#include "mainwindow/MainForm.h"
+#include "rules/TopicNames.h"
+#include "rules/Wav.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zarandel {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &voices, Media &media)
+    : QWidget(&form, Qt::Window), tSound(audio), m(form), m_voices(voices), m_media(media)
+{
+    setObjectName(QStringLiteral("OwnVoicesWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The children's game waits behind it: nothing else may play or be clicked.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Record the voices - ") + m.state().TopicTitle);
+    resize(720, 520);
+
+    auto *intro = new QLabel(QStringLiteral("Choose a text and press Record, say it, then press Stop. "
+                                            "Listen to it, then keep it or discard it. A kept recording is "
+                                            "heard wherever the program says that text."),
+                             this);
+    intro->setWordWrap(true);
+    list = new QTreeWidget(this);
+    list->setObjectName(QStringLiteral("list"));
+    list->setColumnCount(3);
+    list->setHeaderLabels({QStringLiteral("Text"), QStringLiteral("Voice"), QStringLiteral("Files")});
+    list->setRootIsDecorated(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setStretchLastSection(false);
+    cmdPlay = button(this, "cmdPlay", QStringLiteral("Play"));
+    cmdRecord = button(this, "cmdRecord", QStringLiteral("Record"));
+    cmdRecord->setCheckable(true);
+    cmdListen = button(this, "cmdListen", QStringLiteral("Listen"));
+    cmdKeep = button(this, "cmdKeep", QStringLiteral("Keep"));
+    cmdDiscard = button(this, "cmdDiscard", QStringLiteral("Discard"));
+    cmdPackVoice = button(this, "cmdPackVoice", QStringLiteral("Use the program's voice again"));
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblUnusable = new QLabel(this);
+    lblUnusable->setObjectName(QStringLiteral("lblUnusable"));
+    lblUnusable->setWordWrap(true);
+
+    auto *keys = new QHBoxLayout;
+    for (QPushButton *b : {cmdPlay, cmdRecord, cmdListen, cmdKeep, cmdDiscard})
+        keys->addWidget(b);
+    keys->addStretch();
+    keys->addWidget(cmdPackVoice);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(list, 1);
+    layout->addLayout(keys);
+    layout->addWidget(lblMessage);
+    layout->addWidget(lblCount);
+    layout->addWidget(lblUnusable);
+
+    connect(list, &QTreeWidget::currentItemChanged, this, [this] {
+        discard();
+        say({});
+    });
+    connect(cmdPlay, &QPushButton::clicked, this, [this] { m_media.PlaySound(m_texts.at(currentRow()).files.first()); });
+    connect(cmdRecord, &QPushButton::toggled, this, &OwnVoicesWindow::recordToggled);
+    connect(cmdListen, &QPushButton::clicked, this, &OwnVoicesWindow::listen);
+    connect(cmdKeep, &QPushButton::clicked, this, &OwnVoicesWindow::keep);
+    connect(cmdDiscard, &QPushButton::clicked, this, [this] {
+        discard();
+        say(QStringLiteral("Discarded."));
+    });
+    connect(cmdPackVoice, &QPushButton::clicked, this, &OwnVoicesWindow::usePackVoice);
+    connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
+    fillList();
+}
+
+OwnVoicesWindow::~OwnVoicesWindow() = default;
+
+void OwnVoicesWindow::fillList()
+{
+    const SharedState &s = m.state();
+    TopicTexts topic{s.TopicCode, {}, {}, {}, {}};
+    for (int i = 0; i < s.ItemCount; ++i) {
+        topic.findPhrases << s.FindPhrase[std::size_t(i)];
+        topic.wordCaptions << s.WordCaption[std::size_t(i)];
+    }
+    for (int k = 0; k < s.SentenceCount; ++k) {
+        topic.statements << s.Statement[std::size_t(k)];
+        topic.questions << s.Question[std::size_t(k)];
+    }
+    m_texts.clear();
+    if (s.TopicIndex >= 0)
+        m_texts.append({s.TopicTitle, {spokenTitleName(s.TopicIndex)}});
+    const QList<VoiceText> voices = topicVoiceTexts(topic);
+    for (const VoiceText &v : voices)
+        if (std::none_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.text == v.text; }))
+            m_texts.append({v.text, filesSaying(voices, v.text)});
+    list->clear();
+    for (const Text &t : m_texts) {
+        auto *row = new QTreeWidgetItem(list, {t.text, QString(), t.files.join(QStringLiteral(", "))});
+        row->setToolTip(2, row->text(2));
+    }
+    list->resizeColumnToContents(1);
+    if (!m_texts.isEmpty())
+        list->setCurrentItem(list->topLevelItem(0));
+    refresh();
+}
+
+bool OwnVoicesWindow::isOwn(const Text &t) const
+{
+    return std::any_of(t.files.cbegin(), t.files.cend(), [this](const QString &f) { return !m_voices.pathFor(f).isEmpty(); });
+}
+
+int OwnVoicesWindow::ownCount() const
+{
+    return int(std::count_if(m_texts.cbegin(), m_texts.cend(), [this](const Text &t) { return isOwn(t); }));
+}
+
+int OwnVoicesWindow::currentRow() const
+{
+    return list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+}
+
+void OwnVoicesWindow::refresh()
+{
+    for (int i = 0; i < m_texts.size(); ++i)
+        list->topLevelItem(i)->setText(1, isOwn(m_texts.at(i)) ? QStringLiteral("yours") : QStringLiteral("the program's"));
+    const bool chosen = currentRow() >= 0;
+    const bool haveTake = !take.isEmpty() && !m_recording;
+    cmdPlay->setEnabled(chosen && !m_recording);
+    cmdRecord->setEnabled(chosen);
+    cmdListen->setEnabled(haveTake);
+    cmdKeep->setEnabled(haveTake);
+    cmdDiscard->setEnabled(haveTake);
+    cmdPackVoice->setEnabled(chosen && !m_recording && isOwn(m_texts.at(currentRow())));
+    list->setEnabled(!m_recording);
+    lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
+    const QStringList unusable = m_voices.unusable();
+    lblUnusable->setVisible(!unusable.isEmpty());
+    lblUnusable->setText(QStringLiteral("Not used (damaged, or not a voice of the program) in %1: %2")
+                             .arg(m_voices.folder(), unusable.join(QStringLiteral(", "))));
+}
+
+void OwnVoicesWindow::say(const QString &message)
+{
+    lblMessage->setText(message);
+}
+
+void OwnVoicesWindow::recordToggled(bool down)
+{
+    if (down)
+        startTake();
+    else
+        stopTake();
+    refresh();
+}
+
+void OwnVoicesWindow::startTake()
+{
+    take.clear();
+    try {
+        if (!tSound.InitCapture(1, VoiceRate, 16, BufferFrames, WaveMapper, Buffers) || !tSound.StartProcess())
+            throw WaveError(0);
+    } catch (const WaveError &) {
+        tSound.Uninitialize();
+        const QSignalBlocker quiet(cmdRecord);
+        cmdRecord->setChecked(false);
+        say(QStringLiteral("No microphone could be opened. Plug one in, then open this window again."));
+        return;
+    }
+    m_recording = true;
+    cmdRecord->setText(QStringLiteral("Stop"));
+    say(QStringLiteral("Recording... say \"%1\", then press Stop.").arg(m_texts.at(currentRow()).text));
+    qCInfo(lcSound) << "own voice: recording";
+}
+
+void OwnVoicesWindow::stopTake()
+{
+    cmdRecord->setText(QStringLiteral("Record"));
+    if (!m_recording)
+        return;
+    // As in the recorder: the buffer being filled, and every full one on
+    // its way, are taken before the device closes.
+    if (tSound.IsActive())
+        tSound.StopProcess();
+    tSound.DeliverPendingNotifications();
+    tSound.Uninitialize();
+    m_recording = false;
+    qCInfo(lcSound) << "own voice: recorded" << take.size() << "samples";
+    say(QStringLiteral("Listen to it, then keep it or discard it."));
+}
+
+void OwnVoicesWindow::newData(char *sound, qint32 bytes)
+{
+    if (!m_recording)
+        return;
+    const qint32 count = qint32(std::min<quint32>(quint32(bytes), tSound.BytesRecorded())) / 2;
+    const qsizetype at = take.size();
+    take.resize(at + count);
+    clsPlinketSound2::CopyData(take.data() + at, sound, count * 2);
+    if (take.size() >= qsizetype(LongestTakeS) * VoiceRate)
+        QMetaObject::invokeMethod(this, [this] { cmdRecord->setChecked(false); }, Qt::QueuedConnection);
+}
+
+void OwnVoicesWindow::listen()
+{
+    const VoiceSamples voice = finishVoice(take, 0);
+    if (voice.isEmpty()) {
+        say(QStringLiteral("Nothing was heard. Speak close to the microphone and try again."));
+        return;
+    }
+    const QString path = m_scratch.filePath(QStringLiteral("take.wav"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(pcm16MonoWav(VoiceRate, voice)) > 0) {
+        f.close();
+        m_media.PlayFile(path);
+    }
+}
+
+void OwnVoicesWindow::keep()
+{
+    const Text &t = m_texts.at(currentRow());
+    QString error;
+    if (m_voices.keep(t.files, take, &error)) {
+        say(QStringLiteral("Kept: \"%1\" is now said in your voice.").arg(t.text));
+        take.clear();
+    } else {
+        say(error);
+    }
+    refresh();
+}
+
+void OwnVoicesWindow::discard()
+{
+    take.clear();
+    refresh();
+}
+
+void OwnVoicesWindow::usePackVoice()
+{
+    const Text &t = m_texts.at(currentRow());
+    if (m_voices.remove(t.files))
+        say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
+    else
+        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
+    refresh();
+}
+
+void OwnVoicesWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_recording) {
+        const QSignalBlocker quiet(cmdRecord);
+        cmdRecord->setChecked(false);
+        stopTake();
+    }
+    event->accept();
+    m.ResumeSteps();
+}
+
+} // namespace zarandel

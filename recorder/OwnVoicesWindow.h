@@ -1,0 +1,85 @@
+#pragma once
+// "Record the voices...": a teacher or parent records the texts of the
+// loaded topic in their own voice. Each text is listed once with what plays
+// for it now; a recording is heard back and kept or discarded, and a kept
+// one is played wherever the topic says that text, in every activity.
+#include "core/OwnVoices.h"
+#include "recorder/PlinketSound2.h"
+#include "rules/VoiceTexts.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace zarandel {
+
+class MainForm;
+class Media;
+
+class OwnVoicesWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Capture in the voices' own form: 22,050 Hz, 16-bit mono, in buffers of 0.1 s.
+    static constexpr qint32 BufferFrames = VoiceRate / 10;
+    static constexpr quint8 Buffers = 4;
+    // A take stops by itself after this long: a voice must end within 6 s,
+    // and the quiet before and after it is cut.
+    static constexpr int LongestTakeS = 12;
+
+    OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &voices, Media &media);
+    ~OwnVoicesWindow() override;
+
+    // One row per text of the loaded topic, its files in the item's data.
+    struct Text
+    {
+        QString text;
+        QStringList files;
+    };
+    const QList<Text> &texts() const { return m_texts; }
+    // How many of the topic's texts have the user's voice.
+    int ownCount() const;
+
+    QTreeWidget *list = nullptr;
+    QPushButton *cmdPlay = nullptr;     // what plays for the text now
+    QPushButton *cmdRecord = nullptr;   // checkable: down while recording
+    QPushButton *cmdListen = nullptr;   // the take just made
+    QPushButton *cmdKeep = nullptr;
+    QPushButton *cmdDiscard = nullptr;
+    QPushButton *cmdPackVoice = nullptr; // "Use the program's voice again"
+    QLabel *lblCount = nullptr;
+    QLabel *lblMessage = nullptr;
+    QLabel *lblUnusable = nullptr;
+    clsPlinketSound2 tSound;
+    VoiceSamples take;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fillList();
+    void refresh();
+    int currentRow() const;
+    bool isOwn(const Text &t) const;
+    void recordToggled(bool down);
+    void startTake();
+    void stopTake();
+    void newData(char *sound, qint32 bytes);
+    void listen();
+    void keep();
+    void discard();
+    void usePackVoice();
+    void say(const QString &message);
+
+    MainForm &m;
+    OwnVoices &m_voices;
+    Media &m_media;
+    QList<Text> m_texts;
+    bool m_recording = false;
+    QTemporaryDir m_scratch; // the take, written for listening to it
+};
+
+} // namespace zarandel
