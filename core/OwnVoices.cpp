@@ -56,6 +56,21 @@ QString OwnVoices::fileFor(const QString &soundName) const
     return m_folder + QLatin1Char('/') + name;
 }
 
+namespace {
+
+bool isVoice(const std::optional<WavSound> &sound)
+{
+    return sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1
+           && sound->format.bitsPerSample == 16 && sound->frames() > 0 && sound->durationUs() < LongestVoiceUs;
+}
+
+} // namespace
+
+bool OwnVoices::isPlayableVoice(const QByteArray &fileBytes)
+{
+    return isVoice(parseWav(fileBytes));
+}
+
 bool OwnVoices::playable(const QString &path) const
 {
     const QFileInfo info(path);
@@ -63,10 +78,7 @@ bool OwnVoices::playable(const QString &path) const
         return false;
     Checked &c = m_checked[path];
     if (c.size != info.size() || c.modified != info.lastModified()) {
-        const std::optional<WavSound> sound = readWav(path);
-        c = {info.lastModified(), info.size(),
-             sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1
-                 && sound->format.bitsPerSample == 16 && sound->frames() > 0 && sound->durationUs() < LongestVoiceUs};
+        c = {info.lastModified(), info.size(), isVoice(readWav(path))};
         if (!c.playable)
             qCInfo(lcSound).noquote() << "own voice not usable:" << path;
     }
@@ -89,17 +101,36 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
     if (speechSpanMs(recorded) < ShortestSpeechMs)
         return refuse(QStringLiteral("Nothing was heard, or it was too short. Speak close to the microphone "
                                      "and try again."));
-    std::vector<std::unique_ptr<QSaveFile>> written;
+    QList<QPair<QString, QByteArray>> voices;
     for (const QString &file : files) {
-        const QString path = fileFor(file);
-        if (path.isEmpty())
+        const QString name = hostPath(file);
+        if (!isVoiceName(name))
             return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
-        const VoiceSamples voice = finishVoice(recorded, tightestDivisor(file));
+        const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name));
         if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
             return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds."));
+        voices.append({name, pcm16MonoWav(VoiceRate, voice)});
+    }
+    if (!store(voices, error))
+        return false;
+    qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
+    return true;
+}
+
+bool OwnVoices::store(const QList<QPair<QString, QByteArray>> &files, QString *error)
+{
+    auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const auto &[name, bytes] : files) {
+        const QString path = fileFor(name);
+        if (path.isEmpty() || !isPlayableVoice(bytes))
+            return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(name));
         QDir().mkpath(QFileInfo(path).absolutePath());
         auto out = std::make_unique<QSaveFile>(path);
-        const QByteArray bytes = pcm16MonoWav(VoiceRate, voice);
         if (!out->open(QIODevice::WriteOnly) || out->write(bytes) != bytes.size())
             return refuse(QStringLiteral("The recording could not be saved (%1). The earlier voice is kept.")
                               .arg(out->errorString()));
@@ -109,8 +140,12 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
     for (const auto &out : written)
         if (!out->commit())
             return refuse(QStringLiteral("The recording could not be saved (%1).").arg(out->errorString()));
-    qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
     return true;
+}
+
+QStringList OwnVoices::usable() const
+{
+    return listed(true);
 }
 
 bool OwnVoices::remove(const QStringList &files)
@@ -126,6 +161,11 @@ bool OwnVoices::remove(const QStringList &files)
 
 QStringList OwnVoices::unusable() const
 {
+    return listed(false);
+}
+
+QStringList OwnVoices::listed(bool usableOnes) const
+{
     QStringList found;
     if (m_folder.isEmpty())
         return found;
@@ -134,7 +174,7 @@ QStringList OwnVoices::unusable() const
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = root.relativeFilePath(path);
-        if (!isVoiceName(name) || !playable(path))
+        if ((isVoiceName(name) && playable(path)) == usableOnes)
             found << name;
     }
     found.sort();

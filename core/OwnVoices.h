@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,14 @@ public:
     // for the teacher when refused or not written.
     bool keep(const QStringList &files, const VoiceSamples &recorded, QString *error);
 
+    // Writes whole voice files (name relative to the folder, the file's
+    // bytes) as keep() does: all or, on any failure, none. Each must be
+    // named as a voice and hold a voice the program can play.
+    bool store(const QList<QPair<QString, QByteArray>> &files, QString *error);
+
+    // Every usable recording: its name relative to the folder.
+    QStringList usable() const;
+
     // Takes the recordings of these files away (the pack's voices play again).
     bool remove(const QStringList &files);
 
@@ -45,10 +55,13 @@ public:
     // Whether name is a file name a recording may have: a topic folder and a
     // voice file of it, or a general voice or spoken title.
     static bool isVoiceName(const QString &name);
+    // Whether a sound is one the program plays as a voice.
+    static bool isPlayableVoice(const QByteArray &fileBytes);
 
 private:
     QString fileFor(const QString &soundName) const;
     bool playable(const QString &path) const;
+    QStringList listed(bool usableOnes) const;
 
     QString m_folder;
     struct Checked

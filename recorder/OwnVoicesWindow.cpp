@@ -3,12 +3,15 @@
 #include "core/Logging.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
+#include "core/VoiceArchive.h"
 #include "mainwindow/MainForm.h"
 #include "rules/TopicNames.h"
 #include "rules/Wav.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,6 +62,8 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     cmdKeep = button(this, "cmdKeep", QStringLiteral("Keep"));
     cmdDiscard = button(this, "cmdDiscard", QStringLiteral("Discard"));
     cmdPackVoice = button(this, "cmdPackVoice", QStringLiteral("Use the program's voice again"));
+    cmdExport = button(this, "cmdExport", QStringLiteral("Save all recordings..."));
+    cmdImport = button(this, "cmdImport", QStringLiteral("Add recordings from a file..."));
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     lblMessage = new QLabel(this);
@@ -80,6 +85,11 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     layout->addWidget(lblMessage);
     layout->addWidget(lblCount);
     layout->addWidget(lblUnusable);
+    auto *sharing = new QHBoxLayout;
+    sharing->addWidget(cmdExport);
+    sharing->addWidget(cmdImport);
+    sharing->addStretch();
+    layout->addLayout(sharing);
 
     connect(list, &QTreeWidget::currentItemChanged, this, [this] {
         discard();
@@ -94,6 +104,8 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
         say(QStringLiteral("Discarded."));
     });
     connect(cmdPackVoice, &QPushButton::clicked, this, &OwnVoicesWindow::usePackVoice);
+    connect(cmdExport, &QPushButton::clicked, this, &OwnVoicesWindow::exportAll);
+    connect(cmdImport, &QPushButton::clicked, this, &OwnVoicesWindow::importAll);
     connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
     fillList();
 }
@@ -157,6 +169,8 @@ void OwnVoicesWindow::refresh()
     cmdKeep->setEnabled(haveTake);
     cmdDiscard->setEnabled(haveTake);
     cmdPackVoice->setEnabled(chosen && !m_recording && isOwn(m_texts.at(currentRow())));
+    cmdExport->setEnabled(!m_recording);
+    cmdImport->setEnabled(!m_recording);
     list->setEnabled(!m_recording);
     lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
     const QStringList unusable = m_voices.unusable();
@@ -267,6 +281,27 @@ void OwnVoicesWindow::usePackVoice()
         say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
     else
         say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
+    refresh();
+}
+
+void OwnVoicesWindow::exportAll()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save all recordings"),
+                                                      folder + QStringLiteral("/zarandel-voices.zip"),
+                                                      QStringLiteral("Zip archives (*.zip)"));
+    if (!path.isEmpty())
+        say(exportVoices(m_voices, path).message);
+}
+
+void OwnVoicesWindow::importAll()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Add recordings from a file"),
+                                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                      QStringLiteral("Zip archives (*.zip)"));
+    if (path.isEmpty())
+        return;
+    say(importVoices(m_voices, path).message);
     refresh();
 }
 

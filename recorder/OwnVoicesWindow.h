@@ -50,6 +50,8 @@ public:
     QPushButton *cmdKeep = nullptr;
     QPushButton *cmdDiscard = nullptr;
     QPushButton *cmdPackVoice = nullptr; // "Use the program's voice again"
+    QPushButton *cmdExport = nullptr;    // every recording, of every topic, as one zip
+    QPushButton *cmdImport = nullptr;
     QLabel *lblCount = nullptr;
     QLabel *lblMessage = nullptr;
     QLabel *lblUnusable = nullptr;
@@ -72,6 +74,8 @@ private:
     void keep();
     void discard();
     void usePackVoice();
+    void exportAll();
+    void importAll();
     void say(const QString &message);
 
     MainForm &m;

@@ -16,6 +16,7 @@ packages=(
   dpkg-dev file lintian                          # the Debian package: shlibdeps, CPack's file check, lintian
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
   fonts-comic-neue fonts-dejavu-core             # the fonts the package links to
+  libarchive-dev                                 # exporting and importing the user's own voices as one zip
 )
 
 missing=()
