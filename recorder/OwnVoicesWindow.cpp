@@ -9,6 +9,10 @@
 #include "rules/Wav.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QSaveFile>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -64,6 +68,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     cmdPackVoice = button(this, "cmdPackVoice", QStringLiteral("Use the program's voice again"));
     cmdExport = button(this, "cmdExport", QStringLiteral("Save all recordings..."));
     cmdImport = button(this, "cmdImport", QStringLiteral("Add recordings from a file..."));
+    cmdPrint = button(this, "cmdPrint", QStringLiteral("Print the list..."));
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     lblMessage = new QLabel(this);
@@ -89,6 +94,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     sharing->addWidget(cmdExport);
     sharing->addWidget(cmdImport);
     sharing->addStretch();
+    sharing->addWidget(cmdPrint);
     layout->addLayout(sharing);
 
     connect(list, &QTreeWidget::currentItemChanged, this, [this] {
@@ -106,6 +112,13 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     connect(cmdPackVoice, &QPushButton::clicked, this, &OwnVoicesWindow::usePackVoice);
     connect(cmdExport, &QPushButton::clicked, this, &OwnVoicesWindow::exportAll);
     connect(cmdImport, &QPushButton::clicked, this, &OwnVoicesWindow::importAll);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        const QString page = writeListPage();
+        if (page.isEmpty())
+            say(QStringLiteral("The list could not be written."));
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    });
     connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
     fillList();
 }
@@ -171,6 +184,7 @@ void OwnVoicesWindow::refresh()
     cmdPackVoice->setEnabled(chosen && !m_recording && isOwn(m_texts.at(currentRow())));
     cmdExport->setEnabled(!m_recording);
     cmdImport->setEnabled(!m_recording);
+    cmdPrint->setEnabled(!m_recording);
     list->setEnabled(!m_recording);
     lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
     const QStringList unusable = m_voices.unusable();
@@ -282,6 +296,33 @@ void OwnVoicesWindow::usePackVoice()
     else
         say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
     refresh();
+}
+
+QString OwnVoicesWindow::writeListPage() const
+{
+    QList<VoiceText> voices;
+    for (const Text &t : m_texts)
+        for (const QString &file : t.files)
+            voices.append({file, t.text});
+    const QString title = m.state().TopicTitle.toHtmlEscaped();
+    const QString page =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1 - Zarandel</title>\n"
+                       "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse;width:100%}"
+                       "td,th{border:1px solid #bbb;padding:4px 8px;text-align:left}th{background:#eef}"
+                       "td.file{font-family:monospace;color:#555;font-size:90%}tr{page-break-inside:avoid}</style>\n"
+                       "</head>\n<body>\n<h1>%1</h1>\n<p>Every text of the topic once, with the files it is played "
+                       "from. \"yes\": children hear it in your voice (%2 of %3).</p>\n%4</body>\n</html>\n")
+            .arg(title)
+            .arg(ownCount())
+            .arg(m_texts.size())
+            .arg(voicesTableHtml(voices, [this](const VoiceText &v) { return !m_voices.pathFor(v.file).isEmpty(); }));
+    const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state().TopicCode
+                         + QStringLiteral(".html");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(page.toUtf8()) < 0 || !out.commit())
+        return {};
+    return path;
 }
 
 void OwnVoicesWindow::exportAll()

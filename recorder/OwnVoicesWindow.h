@@ -42,6 +42,10 @@ public:
     const QList<Text> &texts() const { return m_texts; }
     // How many of the topic's texts have the user's voice.
     int ownCount() const;
+    // Writes the topic's list of texts, with the files each serves and a
+    // mark where the user's voice is heard, as a page to print, in the
+    // user's data folder; its path, or empty when it cannot be written.
+    QString writeListPage() const;
 
     QTreeWidget *list = nullptr;
     QPushButton *cmdPlay = nullptr;     // what plays for the text now
@@ -52,6 +56,7 @@ public:
     QPushButton *cmdPackVoice = nullptr; // "Use the program's voice again"
     QPushButton *cmdExport = nullptr;    // every recording, of every topic, as one zip
     QPushButton *cmdImport = nullptr;
+    QPushButton *cmdPrint = nullptr;     // the list with the user's voices marked
     QLabel *lblCount = nullptr;
     QLabel *lblMessage = nullptr;
     QLabel *lblUnusable = nullptr;

@@ -68,4 +68,25 @@ QStringList filesSaying(const QList<VoiceText> &voices, const QString &text)
     return files;
 }
 
+QString voicesTableHtml(const QList<VoiceText> &voices, const std::function<bool(const VoiceText &)> &recorded)
+{
+    QStringList texts;
+    for (const VoiceText &v : voices)
+        if (!texts.contains(v.text))
+            texts << v.text;
+    QString out = QStringLiteral("<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n");
+    for (const QString &text : texts) {
+        QStringList files;
+        bool isRecorded = false;
+        for (const VoiceText &v : voices)
+            if (v.text == text) {
+                files << v.file.toHtmlEscaped();
+                isRecorded = isRecorded || recorded(v);
+            }
+        out += QStringLiteral("<tr><td lang=\"es\">%1</td><td class=\"file\">%2</td><td>%3</td></tr>\n")
+                   .arg(text.toHtmlEscaped(), files.join(QLatin1Char(' ')), isRecorded ? QStringLiteral("yes") : QString());
+    }
+    return out + QStringLiteral("</table>\n");
+}
+
 } // namespace zarandel

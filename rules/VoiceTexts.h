@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zarandel {
 
 struct VoiceText
@@ -37,5 +39,11 @@ QList<VoiceText> topicVoiceTexts(const TopicTexts &topic);
 
 // The files of the list that say text, in the list's order.
 QStringList filesSaying(const QList<VoiceText> &voices, const QString &text);
+
+// An HTML table of every text once, in the order it first comes, with the
+// files it is played from and "yes" where recorded() holds for one of them:
+// the teacher's list of what to record, on the vocabulary pages and as the
+// program prints it.
+QString voicesTableHtml(const QList<VoiceText> &voices, const std::function<bool(const VoiceText &)> &recorded);
 
 } // namespace zarandel

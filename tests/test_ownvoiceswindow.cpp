@@ -108,6 +108,12 @@ private slots:
         w->cmdKeep->click();
         QCOMPARE(w->list->currentItem()->text(1), QStringLiteral("yours"));
         QVERIFY(w->lblCount->text().startsWith(QStringLiteral("1 of ")));
+        // The list to print marks the text as recorded, and only it.
+        QFile page(w->writeListPage());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.contains(QStringLiteral("<td lang=\"es\">w2</td><td class=\"file\">Pets/Pets2.wav Pets/Pets102.wav</td><td>yes</td>")));
+        QCOMPARE(html.count(QStringLiteral("<td>yes</td>")), 1);
         t.close();
         QVERIFY(!t.window());
 

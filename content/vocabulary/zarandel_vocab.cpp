@@ -430,30 +430,16 @@ const char *pageStyle()
            "</style>\n";
 }
 
-// Every text of a group once, with every file that says it, in the order
-// the files first come: a person records one file of a row and it serves all.
+// Every text of a group once, with the files it is played from, marked
+// where a person's recording serves it.
 QString voicesTable(const QList<Voice> &voices, const QString &recordingsDir)
 {
-    QStringList texts;
+    QList<VoiceText> texts;
     for (const Voice &v : voices)
-        if (!texts.contains(v.text))
-            texts << v.text;
-    QString out;
-    QTextStream s(&out);
-    s << "<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n";
-    for (const QString &text : texts) {
-        QStringList files;
-        bool recorded = false;
-        for (const Voice &v : voices)
-            if (v.text == text) {
-                files << html(v.file);
-                recorded = recorded || !recordingFor(v, voices, recordingsDir).isEmpty();
-            }
-        s << "<tr><td lang=\"es\">" << html(text) << "</td><td class=\"file\">" << files.join(QStringLiteral(" "))
-          << "</td><td>" << (recorded ? "yes" : "") << "</td></tr>\n";
-    }
-    s << "</table>\n";
-    return out;
+        texts.append({v.file, v.text});
+    return voicesTableHtml(texts, [&](const VoiceText &t) {
+        return !recordingFor(Voice{t.file, t.text}, voices, recordingsDir).isEmpty();
+    });
 }
 
 const char *voicesIntro()
