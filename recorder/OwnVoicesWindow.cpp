@@ -45,7 +45,9 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     // The children's game waits behind it: nothing else may play or be clicked.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Record the voices - ") + m.state().TopicTitle);
-    resize(720, 520);
+    resize(820, 560);
+    // Over the main window, where the teacher was looking.
+    move(m.geometry().center() - QPoint(width() / 2, height() / 2));
 
     auto *intro = new QLabel(QStringLiteral("Choose a text and press Record, say it, then press Stop. "
                                             "Listen to it, then keep it or discard it. A kept recording is "
@@ -58,10 +60,12 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     list->setHeaderLabels({QStringLiteral("Text"), QStringLiteral("Voice"), QStringLiteral("Files")});
     list->setRootIsDecorated(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
     cmdPlay = button(this, "cmdPlay", QStringLiteral("Play"));
     cmdRecord = button(this, "cmdRecord", QStringLiteral("Record"));
-    cmdRecord->setCheckable(true);
+    cmdStop = button(this, "cmdStop", QStringLiteral("Stop"));
     cmdListen = button(this, "cmdListen", QStringLiteral("Listen"));
     cmdKeep = button(this, "cmdKeep", QStringLiteral("Keep"));
     cmdDiscard = button(this, "cmdDiscard", QStringLiteral("Discard"));
@@ -69,6 +73,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     cmdExport = button(this, "cmdExport", QStringLiteral("Save all recordings..."));
     cmdImport = button(this, "cmdImport", QStringLiteral("Add recordings from a file..."));
     cmdPrint = button(this, "cmdPrint", QStringLiteral("Print the list..."));
+    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     lblMessage = new QLabel(this);
@@ -79,7 +84,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     lblUnusable->setWordWrap(true);
 
     auto *keys = new QHBoxLayout;
-    for (QPushButton *b : {cmdPlay, cmdRecord, cmdListen, cmdKeep, cmdDiscard})
+    for (QPushButton *b : {cmdPlay, cmdRecord, cmdStop, cmdListen, cmdKeep, cmdDiscard})
         keys->addWidget(b);
     keys->addStretch();
     keys->addWidget(cmdPackVoice);
@@ -95,6 +100,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     sharing->addWidget(cmdImport);
     sharing->addStretch();
     sharing->addWidget(cmdPrint);
+    sharing->addWidget(cmdClose);
     layout->addLayout(sharing);
 
     connect(list, &QTreeWidget::currentItemChanged, this, [this] {
@@ -102,7 +108,8 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
         say({});
     });
     connect(cmdPlay, &QPushButton::clicked, this, [this] { m_media.PlaySound(m_texts.at(currentRow()).files.first()); });
-    connect(cmdRecord, &QPushButton::toggled, this, &OwnVoicesWindow::recordToggled);
+    connect(cmdRecord, &QPushButton::clicked, this, &OwnVoicesWindow::startTake);
+    connect(cmdStop, &QPushButton::clicked, this, &OwnVoicesWindow::stopTake);
     connect(cmdListen, &QPushButton::clicked, this, &OwnVoicesWindow::listen);
     connect(cmdKeep, &QPushButton::clicked, this, &OwnVoicesWindow::keep);
     connect(cmdDiscard, &QPushButton::clicked, this, [this] {
@@ -111,6 +118,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     });
     connect(cmdPackVoice, &QPushButton::clicked, this, &OwnVoicesWindow::usePackVoice);
     connect(cmdExport, &QPushButton::clicked, this, &OwnVoicesWindow::exportAll);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImport, &QPushButton::clicked, this, &OwnVoicesWindow::importAll);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         const QString page = writeListPage();
@@ -149,7 +157,6 @@ void OwnVoicesWindow::fillList()
         auto *row = new QTreeWidgetItem(list, {t.text, QString(), t.files.join(QStringLiteral(", "))});
         row->setToolTip(2, row->text(2));
     }
-    list->resizeColumnToContents(1);
     if (!m_texts.isEmpty())
         list->setCurrentItem(list->topLevelItem(0));
     refresh();
@@ -177,7 +184,8 @@ void OwnVoicesWindow::refresh()
     const bool chosen = currentRow() >= 0;
     const bool haveTake = !take.isEmpty() && !m_recording;
     cmdPlay->setEnabled(chosen && !m_recording);
-    cmdRecord->setEnabled(chosen);
+    cmdRecord->setEnabled(chosen && !m_recording);
+    cmdStop->setEnabled(m_recording);
     cmdListen->setEnabled(haveTake);
     cmdKeep->setEnabled(haveTake);
     cmdDiscard->setEnabled(haveTake);
@@ -198,15 +206,6 @@ void OwnVoicesWindow::say(const QString &message)
     lblMessage->setText(message);
 }
 
-void OwnVoicesWindow::recordToggled(bool down)
-{
-    if (down)
-        startTake();
-    else
-        stopTake();
-    refresh();
-}
-
 void OwnVoicesWindow::startTake()
 {
     take.clear();
@@ -215,20 +214,18 @@ void OwnVoicesWindow::startTake()
             throw WaveError(0);
     } catch (const WaveError &) {
         tSound.Uninitialize();
-        const QSignalBlocker quiet(cmdRecord);
-        cmdRecord->setChecked(false);
         say(QStringLiteral("No microphone could be opened. Plug one in, then open this window again."));
+        refresh();
         return;
     }
     m_recording = true;
-    cmdRecord->setText(QStringLiteral("Stop"));
     say(QStringLiteral("Recording... say \"%1\", then press Stop.").arg(m_texts.at(currentRow()).text));
     qCInfo(lcSound) << "own voice: recording";
+    refresh();
 }
 
 void OwnVoicesWindow::stopTake()
 {
-    cmdRecord->setText(QStringLiteral("Record"));
     if (!m_recording)
         return;
     // As in the recorder: the buffer being filled, and every full one on
@@ -240,6 +237,7 @@ void OwnVoicesWindow::stopTake()
     m_recording = false;
     qCInfo(lcSound) << "own voice: recorded" << take.size() << "samples";
     say(QStringLiteral("Listen to it, then keep it or discard it."));
+    refresh();
 }
 
 void OwnVoicesWindow::newData(char *sound, qint32 bytes)
@@ -251,7 +249,7 @@ void OwnVoicesWindow::newData(char *sound, qint32 bytes)
     take.resize(at + count);
     clsPlinketSound2::CopyData(take.data() + at, sound, count * 2);
     if (take.size() >= qsizetype(LongestTakeS) * VoiceRate)
-        QMetaObject::invokeMethod(this, [this] { cmdRecord->setChecked(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &OwnVoicesWindow::stopTake, Qt::QueuedConnection);
 }
 
 void OwnVoicesWindow::listen()
@@ -348,11 +346,7 @@ void OwnVoicesWindow::importAll()
 
 void OwnVoicesWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_recording) {
-        const QSignalBlocker quiet(cmdRecord);
-        cmdRecord->setChecked(false);
-        stopTake();
-    }
+    stopTake();
     event->accept();
     m.ResumeSteps();
 }

@@ -49,7 +49,8 @@ public:
 
     QTreeWidget *list = nullptr;
     QPushButton *cmdPlay = nullptr;     // what plays for the text now
-    QPushButton *cmdRecord = nullptr;   // checkable: down while recording
+    QPushButton *cmdRecord = nullptr;
+    QPushButton *cmdStop = nullptr;     // ends the take being recorded
     QPushButton *cmdListen = nullptr;   // the take just made
     QPushButton *cmdKeep = nullptr;
     QPushButton *cmdDiscard = nullptr;
@@ -57,6 +58,7 @@ public:
     QPushButton *cmdExport = nullptr;    // every recording, of every topic, as one zip
     QPushButton *cmdImport = nullptr;
     QPushButton *cmdPrint = nullptr;     // the list with the user's voices marked
+    QPushButton *cmdClose = nullptr;
     QLabel *lblCount = nullptr;
     QLabel *lblMessage = nullptr;
     QLabel *lblUnusable = nullptr;
@@ -71,7 +73,6 @@ private:
     void refresh();
     int currentRow() const;
     bool isOwn(const Text &t) const;
-    void recordToggled(bool down);
     void startTake();
     void stopTake();
     void newData(char *sound, qint32 bytes);

@@ -74,7 +74,7 @@ struct VoicesFixture : GameFixture
             audio.record(bytes.mid(at, buffer));
             QCoreApplication::sendPostedEvents();
         }
-        window()->cmdRecord->click();
+        window()->cmdStop->click();
         QVERIFY(!audio.isOpen());
     }
     void close()
