@@ -39,12 +39,12 @@ struct VoicesFixture : GameFixture
 {
     ScriptedWaveAudio audio;
     OwnVoices own{f.dir.path() + QStringLiteral("/voices")};
-    VoicesFixture() : GameFixture(7)
+    VoicesFixture() : GameFixture(10)
     {
         auto *commands = new RecorderCommands(*form, audio);
         commands->setOwnVoices(&own);
         media.setOwnVoices(&own);
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 10; ++i) {
             addSound(QStringLiteral("Pets/Pets%1.wav").arg(i), 30000);
             addSound(QStringLiteral("Pets/Pets1%1.wav").arg(i, 2, 10, QLatin1Char('0')), 30000);
         }
@@ -92,8 +92,9 @@ class OwnVoicesWindowTest : public QObject
     Q_OBJECT
 private slots:
     // One recording of "w2" serves the word (Words, Memory) and the Quiz's
-    // name of it; its length times the step; going back plays the pack's.
-    void keptWordIsHeardInWordsAndQuiz()
+    // name of it; recorded prompts ask the Quiz; each recording's length
+    // times its step; going back plays the pack's voice again.
+    void keptVoicesAreHeardInEveryActivity()
     {
         VoicesFixture t;
         t.open();
@@ -135,6 +136,32 @@ private slots:
         t.advance(100); // the clicked item is named a moment later
         QCOMPARE(t.lastPlayed(), wrong == 2 ? t.own.folder() + QStringLiteral("/Pets/Pets102.wav")
                                             : t.state.SoundsFolder + QStringLiteral("Pets/Pets103.wav"));
+
+        // Every word and every Quiz prompt in the teacher's voice: the Quiz
+        // asks with it and waits for it, and Memory's cards say it.
+        t.open();
+        for (int i = 0; i < 10; ++i)
+            for (const QString &text : {QStringLiteral("w%1").arg(i), QStringLiteral("Encuentra w%1.").arg(i)}) {
+                t.choose(text);
+                t.say(toneBytes(500 + 40 * i));
+                t.window()->cmdKeep->click();
+            }
+        QVERIFY(t.window()->lblCount->text().startsWith(QStringLiteral("20 of ")));
+        t.close();
+        t.host->Start(QuizActivity);
+        t.advance(750);
+        const int asked = t.asked();
+        const QString prompt = QStringLiteral("Pets/Pets3%1.wav").arg(asked, 2, 10, QLatin1Char('0'));
+        QCOMPARE(t.lastPlayed(), t.own.folder() + QLatin1Char('/') + prompt);
+        const int wait = Media::roundedDelay(QFileInfo(t.own.folder() + QLatin1Char('/') + prompt).size(), 50);
+        t.advance(wait - 1);
+        QVERIFY(!t.state.InputReady);
+        t.advance(1);
+        QVERIFY(t.state.InputReady);
+        t.host->Start(Memory1Activity);
+        QVERIFY(t.waitForInput());
+        emit t.form->cardClicked(0);
+        QVERIFY(t.lastPlayed().startsWith(t.own.folder() + QStringLiteral("/Pets/Pets")));
 
         t.open();
         t.choose(QStringLiteral("w2"));
