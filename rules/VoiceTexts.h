@@ -25,7 +25,7 @@ struct TopicTexts
 };
 
 // A person's find phrase carries the personal "a" ("al bombero",
-// "a la jueza"), which a prompt needs and a plain name does not.
+// "a la enfermera"), which a prompt needs and a plain name does not.
 QString withoutPersonalA(const QString &findPhrase);
 // What the Quiz and the Puzzle say to ask for something: "Encuentra el perro.",
 // and for "yo" "¡Encuéntrame!".

@@ -22,6 +22,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace zarandel;
 
 namespace {
@@ -247,6 +249,12 @@ private slots:
                             failures << where + part + " is not in DRAWINGS.md";
                         continue;
                     }
+                    // A scene may hold a card the tool draws itself (a month, a clock).
+                    static const QRegularExpression card(QStringLiteral(
+                        "^(colour:#[0-9A-Fa-f]{6}|number:\\d+|clock:\\d{1,2}:\\d\\d|clock24:\\d\\d:\\d\\d|day:[1-7]"
+                        "|month:([1-9]|1[0-2]))$"));
+                    if (card.match(part).hasMatch())
+                        continue;
                     if (part.startsWith("emoji:"))
                         part = part.mid(6);
                     part.remove(QChar(0xFE0F));
@@ -269,6 +277,38 @@ private slots:
                     }
                 }
             }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    // A clock a child must read has its two hands apart: where the long hand
+    // lies along the short one, the time cannot be told. On the hour the two
+    // may meet at twelve.
+    void clocksReadable()
+    {
+        const QString topics = sourceDir() + "/content/topics";
+        const QRegularExpression clock(QStringLiteral("clock(?:24)?:(\\d{1,2}):(\\d\\d)"));
+        QStringList failures;
+        for (const QString &name : QDir(topics).entryList({"*.topic"}, QDir::Files)) {
+            QString error;
+            const std::optional<TopicSource> source = readTopicSource(topics + "/" + name, &error);
+            QVERIFY2(source, qPrintable(error));
+            QList<std::pair<int, QString>> pictures;
+            for (const SourceItem &item : source->items)
+                pictures << std::pair{item.line, item.picture};
+            for (const SourceSentence &sentence : source->sentences)
+                pictures << std::pair{sentence.line, sentence.picture};
+            for (const auto &[line, picture] : pictures)
+                for (auto m = clock.globalMatch(picture); m.hasNext();) {
+                    const auto time = m.next();
+                    const int hour = time.captured(1).toInt(), minute = time.captured(2).toInt();
+                    if (minute == 0)
+                        continue;
+                    const double apart = std::fmod(std::abs((hour % 12) * 30 + minute * 0.5 - minute * 6.0), 360.0);
+                    if (std::min(apart, 360 - apart) < 20)
+                        failures << QStringLiteral("%1:%2: the hands of %3 lie together")
+                                        .arg(name).arg(line).arg(time.captured(0));
+                }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }

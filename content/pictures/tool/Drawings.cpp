@@ -1,6 +1,8 @@
 // Things no emoji shows, drawn with shapes. Each drawing works in its own
 // coordinates: 100 units high and 100 x aspect units wide.
+#include "Characters.h"
 #include "Forms.h"
+#include "Things.h"
 
 #include <cmath>
 #include <functional>
@@ -18,19 +20,6 @@ struct Drawing
     DrawFn draw;
 };
 
-QPen outline(qreal w = 1.6, const QColor &c = QColor(60, 50, 45))
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPolygonF poly(std::initializer_list<QPointF> pts) { return QPolygonF(QVector<QPointF>(pts)); }
-
-void shadow(QPainter &p, QPointF c, qreal w, qreal h)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 35));
-    p.drawEllipse(c, w / 2, h / 2);
-}
 
 void pencil(QPainter &p, QPointF tip, qreal angleDeg, qreal length, qreal width, const QColor &body)
 {
@@ -308,17 +297,30 @@ void childFigure(QPainter &p, const QString &part)
 {
     const QPen line = outline(1.3, QColor(120, 100, 90));
     shadow(p, {42, 96}, 40, 5);
-    // Arms (behind the shirt), legs, shoes.
-    p.setPen(QPen(QColor(120, 100, 90), 7.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(29, 38), QPointF(20, 62));
-    p.drawLine(QPointF(55, 38), QPointF(64, 62));
-    p.setPen(QPen(softSkin, 5.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(29, 38), QPointF(20, 62));
-    p.drawLine(QPointF(55, 38), QPointF(64, 62));
+    // Arms (behind the shirt), legs, shoes. Raised high for a cheer, and
+    // then the arms are what the picture is about, so they are the bright part.
+    const bool armsUp = part == QLatin1String("arms-up");
+    const QLineF arms[2] = {armsUp ? QLineF(29, 38, 17, 9) : QLineF(29, 38, 20, 62),
+                            armsUp ? QLineF(55, 38, 67, 9) : QLineF(55, 38, 64, 62)};
+    if (armsUp) {
+        p.setPen(QPen(glow, 13, Qt::SolidLine, Qt::RoundCap));
+        for (const QLineF &arm : arms)
+            p.drawLine(arm);
+    }
+    p.setPen(QPen(armsUp ? bright.darker(150) : QColor(120, 100, 90), 7.5, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF &arm : arms)
+        p.drawLine(arm);
+    p.setPen(QPen(armsUp ? bright : softSkin, 5.5, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF &arm : arms)
+        p.drawLine(arm);
+    p.setPen(armsUp ? QPen(bright.darker(150), 1.3) : line);
+    p.setBrush(armsUp ? bright : softSkin);
+    for (const QLineF &arm : arms) {
+        const QPointF along = (arm.p2() - arm.p1()) / arm.length();
+        p.drawEllipse(arm.p2() + along * 2, 3.6, 3.6);
+    }
     p.setPen(line);
     p.setBrush(softSkin);
-    p.drawEllipse(QPointF(19.5, 64), 3.6, 3.6);
-    p.drawEllipse(QPointF(64.5, 64), 3.6, 3.6);
     p.drawRect(QRectF(33, 68, 6.5, 24));
     p.drawRect(QRectF(44.5, 68, 6.5, 24));
     p.setBrush(QColor(150, 150, 160));
@@ -328,8 +330,14 @@ void childFigure(QPainter &p, const QString &part)
     p.setBrush(softShorts);
     p.drawPolygon(poly({{31, 60}, {53, 60}, {54, 74}, {44, 74}, {42, 66}, {40, 74}, {30, 74}}));
     p.setBrush(softShirt);
-    p.drawPolygon(poly({{35, 32}, {49, 32}, {57, 35}, {61, 46}, {55, 48}, {53, 43}, {53, 62}, {31, 62}, {31, 43},
-                        {29, 48}, {23, 46}, {27, 35}}));
+    if (armsUp) {
+        // Sleeves go up with the arms.
+        p.drawPolygon(poly({{35, 32}, {49, 32}, {53, 33}, {56, 27}, {62, 30}, {55, 42}, {53, 62}, {31, 62}, {29, 42},
+                            {22, 30}, {28, 27}, {31, 33}}));
+    } else {
+        p.drawPolygon(poly({{35, 32}, {49, 32}, {57, 35}, {61, 46}, {55, 48}, {53, 43}, {53, 62}, {31, 62}, {31, 43},
+                            {29, 48}, {23, 46}, {27, 35}}));
+    }
     // Neck and head with short hair.
     p.setBrush(softSkin);
     p.drawRect(QRectF(38.5, 26, 7, 7));
@@ -347,6 +355,8 @@ void childFigure(QPainter &p, const QString &part)
     p.setPen(QPen(QColor(190, 90, 80), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(38.5, 19, 7, 5), 200 * 16, 140 * 16);
+    if (armsUp)
+        return;
 
     QPainterPath bit;
     QPointF tip, from;
@@ -391,18 +401,51 @@ void childFace(QPainter &p, const QString &part)
 {
     const QPen line = outline(1.4, QColor(120, 90, 80));
     const bool hairPart = part == QLatin1String("hair");
+    // A princess wears her golden hair long, down to her waist, and a crown.
+    const bool princess = part == QLatin1String("princess");
+    const QColor hairColour = princess ? QColor(240, 190, 70) : QColor(141, 110, 99);
     // A big head of hair behind the face.
+    // The boy sticking his tongue out has short hair.
+    const bool shortHair = part == QLatin1String("tongue");
     QPainterPath hair;
-    hair.addEllipse(QPointF(46, 46), 38, 38);
-    hair.addEllipse(QPointF(22, 70), 14, 18);
-    hair.addEllipse(QPointF(70, 70), 14, 18);
+    if (shortHair) {
+        hair.addEllipse(QPointF(46, 44), 33, 30);
+    } else {
+        hair.addEllipse(QPointF(46, 46), 38, 38);
+        hair.addEllipse(QPointF(22, 70), 14, 18);
+        hair.addEllipse(QPointF(70, 70), 14, 18);
+    }
+    if (princess) {
+        for (const int s : {-1, 1}) {
+            QPainterPath lock;
+            lock.moveTo(46 + s * 20, 40);
+            lock.cubicTo(46 + s * 46, 50, 46 + s * 40, 80, 46 + s * 46, 99);
+            lock.lineTo(46 + s * 30, 96);
+            lock.lineTo(46 + s * 22, 99);
+            lock.cubicTo(46 + s * 24, 80, 46 + s * 18, 70, 46 + s * 10, 60);
+            lock.closeSubpath();
+            hair = hair.united(lock);
+        }
+    }
+    hair.setFillRule(Qt::WindingFill);
     hair = hair.simplified();
     if (hairPart) {
         highlight(p, hair);
     } else {
         p.setPen(line);
-        p.setBrush(QColor(141, 110, 99));
+        p.setBrush(hairColour);
         p.drawPath(hair);
+        if (princess) {
+            p.setPen(QPen(hairColour.darker(125), 1.1, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            for (const int s : {-1, 1})
+                for (int k = 0; k < 3; ++k) {
+                    QPainterPath strand;
+                    strand.moveTo(46 + s * (24 + k * 6), 62);
+                    strand.cubicTo(46 + s * (30 + k * 5), 72, 46 + s * (24 + k * 6), 84, 46 + s * (28 + k * 5), 95);
+                    p.drawPath(strand);
+                }
+        }
     }
     // Ears and face.
     p.setPen(line);
@@ -418,9 +461,19 @@ void childFace(QPainter &p, const QString &part)
     fringe.cubicTo(66, 42, 58, 38, 52, 44);
     fringe.cubicTo(50, 38, 40, 38, 36, 44);
     fringe.cubicTo(30, 40, 22, 44, 19.5, 52);
-    p.setBrush(hairPart ? bright : QColor(141, 110, 99));
+    p.setBrush(hairPart ? bright : hairColour);
     p.setPen(hairPart ? QPen(bright.darker(150), 1.4) : line);
     p.drawPath(fringe);
+    if (princess) {
+        // A golden crown with three points and red jewels.
+        p.setPen(outline(1.3, QColor(150, 100, 20)));
+        p.setBrush(QColor(255, 205, 40));
+        p.drawPolygon(poly({{30, 30}, {28, 10}, {37, 20}, {46, 4}, {55, 20}, {64, 10}, {62, 30}}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(229, 40, 80));
+        for (const QPointF j : {QPointF(37, 26), QPointF(46, 24), QPointF(55, 26)})
+            p.drawEllipse(j, 2.2, 2.2);
+    }
     // Eyebrows, eyes, nose, cheeks and a smile.
     QPainterPath browL, browR;
     browL.moveTo(29, 52);
@@ -452,8 +505,26 @@ void childFace(QPainter &p, const QString &part)
     p.setPen(QPen(QColor(200, 140, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(43, 62, 6, 7), 200 * 16, 140 * 16);
+    if (part == QLatin1String("tongue")) {
+        // An open mouth with the tongue stuck out, long and pink.
+        p.setPen(QPen(QColor(150, 50, 50), 1.6));
+        p.setBrush(QColor(120, 30, 40));
+        p.drawChord(QRectF(35, 66, 22, 14), 180 * 16, 180 * 16);
+        p.setBrush(QColor(244, 110, 140));
+        QPainterPath tongue;
+        tongue.moveTo(39, 73);
+        tongue.lineTo(53, 73);
+        tongue.cubicTo(54, 84, 51, 90, 46, 90);
+        tongue.cubicTo(41, 90, 38, 84, 39, 73);
+        p.drawPath(tongue);
+        p.setPen(QPen(QColor(200, 70, 100), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(46, 76), QPointF(46, 84));
+        return;
+    }
     p.setPen(QPen(QColor(190, 70, 70), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(36, 68, 20, 12), 200 * 16, 140 * 16);
+    if (princess)
+        return;
     if (hairPart)
         arrowTo(p, {74, 22}, {98, 6});
     else
@@ -631,8 +702,11 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("figure-shoulder"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("shoulder")); }}},
         {QStringLiteral("figure-tummy"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("tummy")); }}},
         {QStringLiteral("figure-knee"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("knee")); }}},
+        {QStringLiteral("figure-arms-up"), {0.85, [](QPainter &p) { childFigure(p, QStringLiteral("arms-up")); }}},
         {QStringLiteral("face-hair"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("hair")); }}},
         {QStringLiteral("face-eyebrow"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("eyebrow")); }}},
+        {QStringLiteral("face-tongue"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("tongue")); }}},
+        {QStringLiteral("princess"), {1.0, [](QPainter &p) { childFace(p, QStringLiteral("princess")); }}},
         {QStringLiteral("glass-of-water"), {0.8, [](QPainter &p) {
              // A clear tumbler filled with blue water.
              shadow(p, {40, 95}, 52, 7);
@@ -670,6 +744,19 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("classroom"), {1.33, [](QPainter &p) { classroom(p, QRectF(0, 0, 133, 100)); }}},
         {QStringLiteral("playground"), {1.33, [](QPainter &p) { playground(p, QRectF(0, 0, 133, 100)); }}},
     };
+    // The cast of people lives in its own file; its drawings join the list here.
+    static const bool withCast = [] {
+        for (NamedDrawing &c : castDrawings())
+            drawings.emplace(c.name, Drawing{c.aspect, std::move(c.draw)});
+        return true;
+    }();
+    (void)withCast;
+    static const bool withThings = [] {
+        for (NamedDrawing &t : thingDrawings())
+            drawings.emplace(t.name, Drawing{t.aspect, std::move(t.draw)});
+        return true;
+    }();
+    (void)withThings;
     return drawings;
 }
 
@@ -684,6 +771,31 @@ QStringList drawingNames()
 }
 
 bool hasDrawing(const QString &name) { return registry().count(name) > 0; }
+
+QStringList drawingsOutOfFrame(const QStringList &names)
+{
+    // Each drawing is painted, unclipped, inside a wide transparent margin:
+    // ink in the margin would be cut off wherever the drawing is shown.
+    constexpr int unit = 2, margin = 12;
+    QStringList spilling;
+    for (const QString &name : names) {
+        const qreal aspect = drawingAspect(name);
+        const int fw = int(std::ceil(100 * aspect * unit)), fh = 100 * unit;
+        QImage img(fw + 2 * margin, fh + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        drawDrawing(p, name, QRectF(margin, margin, 100 * aspect * unit, fh));
+        p.end();
+        const QRect frame = QRect(margin, margin, fw, fh).adjusted(-1, -1, 1, 1); // room for smoothing
+        bool out = false;
+        for (int y = 0; y < img.height() && !out; ++y)
+            for (int x = 0; x < img.width() && !out; ++x)
+                out = !frame.contains(x, y) && qAlpha(img.pixel(x, y)) > 80;
+        if (out)
+            spilling << name;
+    }
+    return spilling;
+}
 
 qreal drawingAspect(const QString &name)
 {

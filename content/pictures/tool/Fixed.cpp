@@ -23,6 +23,16 @@ void emoji(QPainter &p, const char *utf8, qreal cx, qreal cy, qreal size)
     drawEmoji(p, E(utf8), QRectF(cx - size / 2, cy - size / 2, size, size));
 }
 
+// One of the cast (a draw:person- drawing) standing with its feet at `feet`.
+// `frame` is the height of the drawing's frame in pixels; a grown-up fills
+// about 86 % of it, so one frame size keeps everyone in a scene to scale.
+void castMember(QPainter &p, const char *name, QPointF feet, qreal frame)
+{
+    const QString n = QString::fromLatin1(name);
+    const qreal w = frame * drawingAspect(n);
+    drawDrawing(p, n, QRectF(feet.x() - w / 2, feet.y() - frame * 0.96, w, frame));
+}
+
 QPen ink(qreal w = 2, const QColor &c = QColor(70, 55, 45))
 {
     return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -60,6 +70,9 @@ void cloud(QPainter &p, QPointF c, qreal s)
     path.addEllipse(c + QPointF(0, -s * 0.3), s * 0.8, s * 0.65);
     path.addEllipse(c + QPointF(s * 0.9, 0), s * 0.7, s * 0.5);
     path.addRoundedRect(QRectF(c.x() - s * 1.5, c.y() - s * 0.1, s * 3, s * 0.6), s * 0.3, s * 0.3);
+    // The puffs overlap; with the winding rule their overlaps stay filled
+    // instead of turning into holes.
+    path.setFillRule(Qt::WindingFill);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 235));
     p.drawPath(path.simplified());
@@ -94,8 +107,12 @@ void hill(QPainter &p, qreal y0, qreal amp, qreal phase, const QColor &top, cons
 {
     QPainterPath path;
     path.moveTo(0, h);
+    const auto ridge = [&](qreal x) {
+        return y0 - amp * std::sin(x / w * M_PI * 1.3 + phase) - amp * 0.3 * std::sin(x / w * 7 + phase);
+    };
     for (int x = 0; x <= int(w); x += 8)
-        path.lineTo(x, y0 - amp * std::sin(x / w * M_PI * 1.3 + phase) - amp * 0.3 * std::sin(x / w * 7 + phase));
+        path.lineTo(x, ridge(x));
+    path.lineTo(w, ridge(w)); // the steps of 8 stop short of the right edge
     path.lineTo(w, h);
     path.closeSubpath();
     QLinearGradient g(0, y0 - amp, 0, h);
@@ -286,14 +303,29 @@ void scenePlaza(QPainter &p)
         window(p, QRectF(hall.left() + 32 + k * 70, hall.top() + 30, 26, 48), QColor(46, 125, 50), true);
         balcony(p, QRectF(hall.left() + 24 + k * 70, hall.top() + 64, 42, 16));
     }
-    // The Spanish flag over the door.
-    p.setPen(ink(2, QColor(90, 90, 90)));
-    p.drawLine(QPointF(hall.center().x(), hall.top() + 150), QPointF(hall.center().x() + 60, hall.top() + 110));
+    // The Spanish flag over the door, on a pole slanting out from the wall:
+    // its near edge is tied along the pole's upper end, and it hangs from there.
+    const QPointF poleFoot(hall.center().x() + 10, hall.top() + 150), poleTip(hall.center().x() + 42, hall.top() + 70);
+    p.setPen(ink(4, QColor(80, 80, 85)));
+    p.drawLine(poleFoot, poleTip);
+    const QPointF hoistTop = poleTip + (poleFoot - poleTip) * 0.06;
+    const QPointF hoistLow = poleTip + (poleFoot - poleTip) * 0.5;
+    const QPointF fly(60, 6);
+    auto band = [&](qreal from, qreal to, const QColor &c) {
+        const QPointF a = hoistTop + (hoistLow - hoistTop) * from, b = hoistTop + (hoistLow - hoistTop) * to;
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({a, a + fly, b + fly, b}));
+    };
+    p.setPen(Qt::NoPen);
+    band(0, 0.25, QColor(198, 11, 30));
+    band(0.25, 0.75, QColor(255, 196, 0));
+    band(0.75, 1, QColor(198, 11, 30));
     p.setPen(ink(1));
-    p.setBrush(QColor(198, 11, 30));
-    p.drawRect(QRectF(hall.center().x() + 60, hall.top() + 92, 54, 36));
-    p.setBrush(QColor(255, 196, 0));
-    p.drawRect(QRectF(hall.center().x() + 60, hall.top() + 101, 54, 18));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({hoistTop, hoistTop + fly, hoistLow + fly, hoistLow}));
+    p.setPen(ink(1, QColor(120, 90, 20)));
+    p.setBrush(QColor(240, 190, 40));
+    p.drawEllipse(poleTip, 4.5, 4.5);
     p.setPen(ink(2));
     p.setBrush(QColor(120, 70, 40));
     p.drawRoundedRect(QRectF(hall.center().x() - 30, hall.bottom() - 90, 60, 90), 28, 28);
@@ -309,12 +341,15 @@ void scenePlaza(QPainter &p)
     p.setBrush(QColor(70, 70, 70));
     for (qreal x : {178., 266., 658., 746.})
         p.drawRect(QRectF(x, 512, 6, 20));
-    emoji(p, "🧒", 230, 470, 80);
-    emoji(p, "🎈", 262, 405, 52);
-    emoji(p, "🐕", 700, 600, 70);
+    // A boy with a balloon by one bench, a grandmother by the other.
+    emoji(p, "🎈", 258, 392, 52);
+    p.setPen(ink(1.2, QColor(120, 120, 120)));
+    p.drawLine(QPointF(256, 418), QPointF(247, 512));
+    castMember(p, "person-boy", {232, 552}, 150);
+    castMember(p, "person-grandma", {712, 552}, 150);
+    emoji(p, "🐕", 770, 590, 64);
     emoji(p, "🕊", 330, 630, 42);
     emoji(p, "🕊", 600, 640, 38);
-    emoji(p, "👵", 700, 470, 80);
 }
 
 void sceneBeach(QPainter &p)
@@ -348,10 +383,13 @@ void sceneBeach(QPainter &p)
     emoji(p, "⛵", 640, 300, 80);
     emoji(p, "🐬", 300, 355, 70);
     // Sand with a wet edge.
-    QPainterPath shore;
-    shore.moveTo(0, 440);
+    QPainterPath waterline;
+    waterline.moveTo(0, 440);
     for (int x = 0; x <= SceneW; x += 10)
-        shore.lineTo(x, 440 + 10 * std::sin(x / 60.0));
+        waterline.lineTo(x, 440 + 10 * std::sin(x / 60.0));
+    // Out to the right edge itself, which the 10 px steps fall short of.
+    waterline.lineTo(SceneW, 440 + 10 * std::sin(SceneW / 60.0));
+    QPainterPath shore = waterline;
     shore.lineTo(SceneW, SceneH);
     shore.lineTo(0, SceneH);
     shore.closeSubpath();
@@ -360,9 +398,10 @@ void sceneBeach(QPainter &p)
     p.drawPath(shore);
     p.setBrush(QColor(245, 225, 170));
     p.drawPath(shore.translated(0, 18));
+    // Foam along the water's edge only, not round the picture's border.
     p.setPen(QPen(Qt::white, 4));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(shore);
+    p.drawPath(waterline);
     // A striped umbrella over a towel.
     p.setPen(ink(4, QColor(110, 110, 110)));
     p.drawLine(QPointF(700, 610), QPointF(690, 430));
@@ -458,7 +497,9 @@ void sceneMarket(QPainter &p)
     // Arcades of an old market hall behind the stalls.
     p.setPen(ink(2));
     p.setBrush(QColor(250, 225, 170));
-    p.drawRect(QRectF(0, 120, SceneW, 360));
+    // Wider than the picture, so its outline shows only at the top, not
+    // along the picture's sides.
+    p.drawRect(QRectF(-5, 120, SceneW + 10, 360));
     p.setBrush(QColor(196, 92, 52));
     p.drawRect(QRectF(-5, 105, SceneW + 10, 20));
     p.setBrush(QColor(215, 180, 130));
@@ -483,16 +524,18 @@ void sceneMarket(QPainter &p)
     const char *fruit[3] = {"🍊", "🍋", "🍎"};
     const char *veg[3] = {"🍅", "🥕", "🥦"};
     const char *more[3] = {"🍇", "🍉", "🍓"};
+    // The stallholders stand behind their counters.
+    castMember(p, "person-papa", {160, 428}, 170);
+    castMember(p, "person-stallholder", {770, 428}, 170);
     stall(p, QRectF(20, 200, 280, 320), QColor(229, 57, 53), fruit);
     stall(p, QRectF(325, 215, 280, 305), QColor(67, 160, 71), veg);
     stall(p, QRectF(630, 200, 280, 320), QColor(30, 136, 229), more);
-    emoji(p, "🧑‍🌾", 160, 330, 66);
-    emoji(p, "👩", 770, 330, 66);
-    emoji(p, "👩", 300, 590, 110);
-    emoji(p, "👧", 370, 615, 80);
-    emoji(p, "🧺", 420, 628, 56);
+    // Shoppers in front: a mother with her daughter and a basket, a grandfather.
+    castMember(p, "person-mama", {290, 660}, 190);
+    castMember(p, "person-girl", {372, 660}, 190);
+    emoji(p, "🧺", 422, 632, 56);
     emoji(p, "🐈", 620, 625, 60);
-    emoji(p, "👴", 820, 595, 100);
+    castMember(p, "person-grandpa", {830, 660}, 190);
 }
 
 void whiteHouse(QPainter &p, QRectF r, bool chimney)
@@ -658,14 +701,14 @@ void sceneFiesta(QPainter &p)
     p.drawRect(QRectF(280, 400, 370, 60));
     p.setBrush(QColor(200, 40, 40));
     p.drawRect(QRectF(280, 390, 370, 14));
-    emoji(p, "💃", 400, 330, 130);
+    castMember(p, "person-mama-dancing", {400, 398}, 150);
     emoji(p, "🎸", 560, 350, 90);
-    emoji(p, "🕺", 200, 520, 120);
+    castMember(p, "person-papa-dancing", {200, 600}, 190);
     emoji(p, "🥘", 720, 560, 90);
     emoji(p, "🎈", 60, 470, 70);
     emoji(p, "🎈", 95, 430, 60);
     emoji(p, "🪅", 860, 470, 80);
-    emoji(p, "🧒", 480, 570, 100);
+    castMember(p, "person-me-dancing", {480, 640}, 190);
     emoji(p, "🎉", 600, 620, 60);
     // Confetti.
     Rng rng(99);
@@ -744,20 +787,13 @@ void sceneMountains(QPainter &p)
         p.setBrush(fields[k]);
         p.drawPath(f);
     }
-    // River running down from the mountains.
-    QPainterPath river;
-    river.moveTo(420, 380);
-    river.cubicTo(380, 450, 560, 520, 470, SceneH);
-    river.lineTo(560, SceneH);
-    river.cubicTo(640, 520, 430, 450, 445, 380);
-    river.closeSubpath();
-    p.setBrush(QColor(80, 170, 235));
-    p.drawPath(river);
     // Farmhouse and windmills.
     whiteHouse(p, QRectF(640, 350, 120, 80), true);
     windmill(p, {150, 380}, 90, 20);
     windmill(p, {270, 360}, 70, 55);
-    // Foreground meadow with animals and sunflowers.
+    // Foreground meadow with animals and sunflowers; its only edge is the
+    // top, where it meets the fields.
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 190, 75));
     QPainterPath meadow;
     meadow.moveTo(0, 590);
@@ -766,6 +802,25 @@ void sceneMountains(QPainter &p)
     meadow.lineTo(0, SceneH);
     meadow.closeSubpath();
     p.drawPath(meadow);
+    // The river springs from the hill and runs on through the meadow out of
+    // the picture, widening as it comes nearer.
+    QPainterPath river;
+    river.moveTo(424, 374);
+    river.cubicTo(380, 450, 560, 520, 465, SceneH);
+    river.lineTo(570, SceneH);
+    river.cubicTo(640, 520, 430, 450, 442, 374);
+    river.quadTo(433, 366, 424, 374);
+    river.closeSubpath();
+    p.setBrush(QColor(80, 170, 235));
+    p.drawPath(river);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF w : {QPointF(440, 430), QPointF(488, 500), QPointF(505, 585), QPointF(510, 635)}) {
+        QPainterPath ripple;
+        ripple.moveTo(w);
+        ripple.quadTo(w + QPointF(8, -5), w + QPointF(16, 0));
+        p.drawPath(ripple);
+    }
     emoji(p, "🐄", 700, 520, 100);
     emoji(p, "🐑", 240, 520, 70);
     emoji(p, "🐑", 320, 540, 64);

@@ -50,16 +50,26 @@ QRectF centredBox(const QRectF &r, qreal aspect, qreal fill)
 
 // ---------------------------------------------------------------- numbers
 
+// How many frames a card lays out room for: numbers of one range share one
+// layout (31 to 50 that of 50, 51 to 100 that of 100), so a child comparing
+// two cards finds each ten in the same place on both.
+int frameSlots(int n)
+{
+    const int groups = std::max(1, (n + 9) / 10);
+    return groups <= 3 ? groups : groups <= 5 ? 5 : 10;
+}
+
 // Ten-frames: each group of ten is a frame of 2 rows x 5 dots; the last,
 // partly filled frame shows its empty places faintly, so 7 reads as "3 short of 10".
 void drawTenFrames(QPainter &p, int n, const QRectF &area)
 {
     const int groups = std::max(1, (n + 9) / 10);
+    const int places = frameSlots(n);
     const qreal gapCells = 0.55;
     int bestCols = 1;
     qreal bestPitch = 0;
-    for (int cols = 1; cols <= groups; ++cols) {
-        const int rows = (groups + cols - 1) / cols;
+    for (int cols = 1; cols <= places; ++cols) {
+        const int rows = (places + cols - 1) / cols;
         const qreal wCells = cols * 5 + (cols - 1) * gapCells + 0.3;
         const qreal hCells = rows * 2 + (rows - 1) * gapCells + 0.3;
         const qreal pitch = std::min(area.width() / wCells, area.height() / hCells);
@@ -68,7 +78,7 @@ void drawTenFrames(QPainter &p, int n, const QRectF &area)
             bestCols = cols;
         }
     }
-    const int cols = bestCols, rows = (groups + cols - 1) / cols;
+    const int cols = bestCols, rows = (places + cols - 1) / cols;
     const qreal pitch = std::min(bestPitch, area.height() / 2.4);
     const qreal gap = gapCells * pitch;
     const qreal totalW = cols * 5 * pitch + (cols - 1) * gap;
@@ -115,11 +125,11 @@ void drawNumberCard(QPainter &p, int n, const QRectF &r)
     // gives the larger dots while the numeral stays big.
     const qreal m = std::min(r.width(), r.height()) * 0.05;
     const QRectF inner = r.adjusted(m, m, -m, -m);
-    const int groups = std::max(1, (n + 9) / 10);
+    const int places = frameSlots(n);
     auto pitchFor = [&](const QRectF &area) {
         qreal best = 0;
-        for (int cols = 1; cols <= groups; ++cols) {
-            const int rows = (groups + cols - 1) / cols;
+        for (int cols = 1; cols <= places; ++cols) {
+            const int rows = (places + cols - 1) / cols;
             best = std::max(best, std::min(area.width() / (cols * 5 + (cols - 1) * 0.55 + 0.3),
                                            area.height() / (rows * 2 + (rows - 1) * 0.55 + 0.3)));
         }
@@ -422,11 +432,12 @@ void drawClockFace(QPainter &p, QPointF c, qreal radius, int hour, int minute)
         drawFittedText(p, QString::number(h), QRectF(at.x() - size, at.y() - size / 2, size * 2, size),
                        comicFont(40), QColor(40, 40, 40));
     }
-    // Hands: the hour hand short, wide and red; the minute hand long, thin and blue.
+    // Hands: the hour hand short, wide and red; the minute hand long, thin and
+    // blue, laid over it so that where the two cross the minutes still show.
     const qreal hourAngle = (hour % 12) * 30 + minute * 0.5;
     const qreal minuteAngle = minute * 6;
-    drawHand(p, c, minuteAngle, face * 0.84, std::max<qreal>(2.5, face * 0.085), QColor(30, 100, 230));
     drawHand(p, c, hourAngle, face * 0.52, std::max<qreal>(3.5, face * 0.14), QColor(230, 50, 50));
+    drawHand(p, c, minuteAngle, face * 0.84, std::max<qreal>(2.5, face * 0.085), QColor(30, 100, 230));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 50, 50));
     p.drawEllipse(c, face * 0.08, face * 0.08);

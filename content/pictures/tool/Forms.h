@@ -28,6 +28,8 @@ QStringList drawingNames();
 bool hasDrawing(const QString &name);
 qreal drawingAspect(const QString &name); // width / height
 void drawDrawing(QPainter &p, const QString &name, const QRectF &box);
+// Those of the named drawings that paint outside their own frame (and would be cut off).
+QStringList drawingsOutOfFrame(const QStringList &names);
 
 // Pieces that the fixed pictures reuse.
 void drawClockFace(QPainter &p, QPointF centre, qreal radius, int hour, int minute);

@@ -187,9 +187,10 @@ QColor backgroundFor(const QColor &subject, const QColor &pastel)
         return std::hypot(a.redF() - b.redF(), a.greenF() - b.greenF(), a.blueF() - b.blueF());
     };
     // White and pale things (clouds, teeth, plates, snow) vanish on a pale
-    // ground: give them a sky-blue one.
+    // ground: give them a clear sky-blue one, bright rather than grey so the
+    // picture looks as cheerful as its neighbours.
     if (lum(subject) > 0.70 && subject.hsvSaturationF() < 0.4)
-        return QColor(118, 160, 214);
+        return QColor(120, 188, 240);
     if (dist(subject, pastel) > 0.32)
         return pastel;
     // Too like the topic's ground: take the pastel that differs most.

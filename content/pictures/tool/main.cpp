@@ -221,6 +221,13 @@ void checkDrawingList(const QString &path)
     if (!missing.isEmpty())
         throw PictureError(path.toStdString() + ": drawings listed but not drawn by the picture tool: " +
                            missing.join(QStringLiteral(", ")).toStdString());
+    // The people share one frame and scale: a hat or a prop rising out of it
+    // would be cut off in every picture that shows them.
+    static const QRegularExpression cast(QStringLiteral("^person-"));
+    const QStringList spilling = drawingsOutOfFrame(drawingNames().filter(cast));
+    if (!spilling.isEmpty())
+        throw PictureError("drawings that reach outside their frame and would be cut off: " +
+                           spilling.join(QStringLiteral(", ")).toStdString());
 }
 
 // ---------------------------------------------------------------- contact sheets
