@@ -348,6 +348,11 @@ void OwnVoicesWindow::closeEvent(QCloseEvent *event)
 {
     stopTake();
     event->accept();
+    // The children's recorder, hidden while the teacher recorded, comes back
+    // where the page shows it.
+    const int activity = m.state().Activity;
+    if (m.state().RecorderShown && (activity == WordsActivity || activity == SentencesActivity))
+        m.PlaceRecorderWindow();
     m.ResumeSteps();
 }
 

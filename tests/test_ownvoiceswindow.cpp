@@ -203,6 +203,18 @@ private slots:
     void gameWaitsWhileOpen()
     {
         VoicesFixture t;
+        // Words with the children's recorder shown: hidden while the teacher
+        // records, back afterwards.
+        t.state.RecorderShown = true;
+        t.state.RecorderAvailable = true;
+        t.host->Start(WordsActivity);
+        t.form->PlaceRecorderWindow();
+        QVERIFY(t.form->recorderWindow && t.form->recorderWindow->isVisible());
+        t.open();
+        QVERIFY(!t.form->recorderWindow->isVisible());
+        t.close();
+        QVERIFY(t.form->recorderWindow->isVisible());
+
         t.host->Start(QuizActivity);
         t.open();
         const qint64 before = t.now();
