@@ -57,6 +57,9 @@ QString helpPageText(int page)
             "You can also choose whether the text of what is heard (\"Captions\")",
             "is shown, for all the activities. When it is shown, clicking the",
             "text plays the voice again.",
+            "",
+            "\"Record the voices...\" lets you record the topic's words and",
+            "sentences in your own voice: the children then hear yours.",
         });
     case 2:  // Words, Quiz, Puzzle
         return lines({
