@@ -33,6 +33,14 @@ qint64 speechSpanMs(const VoiceSamples &pcm)
     return qint64(pcm.crend() - last - (first - pcm.cbegin())) * 1000 / VoiceRate;
 }
 
+// Says why, when asked, and answers false.
+bool refused(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
 } // namespace
 
 OwnVoices::OwnVoices(QString folder) : m_folder(std::move(folder)) {}
@@ -93,11 +101,7 @@ QString OwnVoices::pathFor(const QString &soundName) const
 
 bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QString *error)
 {
-    auto refuse = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    const auto refuse = [error](const QString &why) { return refused(error, why); };
     if (speechSpanMs(recorded) < ShortestSpeechMs)
         return refuse(QStringLiteral("Nothing was heard, or it was too short. Speak close to the microphone "
                                      "and try again."));
@@ -119,11 +123,7 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
 
 bool OwnVoices::store(const QList<QPair<QString, QByteArray>> &files, QString *error)
 {
-    auto refuse = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    const auto refuse = [error](const QString &why) { return refused(error, why); };
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const auto &[name, bytes] : files) {
         const QString path = fileFor(name);

@@ -276,6 +276,7 @@ void MainForm::buildMenus()
     mnuSettings->addSeparator();
     mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", QStringLiteral("Record the voices..."));
     mnuOwnVoices->setEnabled(false);
+    mnuOwnVoices->setVisible(false); // shown by whoever can record them
     connect(mnuOwnVoices, &QAction::triggered, this, &MainForm::ownVoicesChosen);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
@@ -515,7 +516,7 @@ void MainForm::OptionsMenuOpened()
 {
     emit menuOpening();
     PauseSteps();
-    mnuOwnVoices->setEnabled(!m_state.TopicCode.isEmpty() && receivers(SIGNAL(ownVoicesChosen())) > 0);
+    mnuOwnVoices->setEnabled(!m_state.TopicCode.isEmpty());
 }
 
 void MainForm::StarsCommand()

@@ -128,6 +128,8 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
             QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     });
     connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
+    m_childRecorderWasShown = m.recorderWindow && m.recorderWindow->isVisible();
+    m.HideRecorder();
     fillList();
 }
 
@@ -148,10 +150,8 @@ void OwnVoicesWindow::fillList()
     m_texts.clear();
     if (s.TopicIndex >= 0)
         m_texts.append({s.TopicTitle, {spokenTitleName(s.TopicIndex)}});
-    const QList<VoiceText> voices = topicVoiceTexts(topic);
-    for (const VoiceText &v : voices)
-        if (std::none_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.text == v.text; }))
-            m_texts.append({v.text, filesSaying(voices, v.text)});
+    for (const TextFiles &group : groupByText(topicVoiceTexts(topic)))
+        m_texts.append({group.text, group.files});
     list->clear();
     for (const Text &t : m_texts) {
         auto *row = new QTreeWidgetItem(list, {t.text, QString(), t.files.join(QStringLiteral(", "))});
@@ -159,17 +159,12 @@ void OwnVoicesWindow::fillList()
     }
     if (!m_texts.isEmpty())
         list->setCurrentItem(list->topLevelItem(0));
-    refresh();
-}
-
-bool OwnVoicesWindow::isOwn(const Text &t) const
-{
-    return std::any_of(t.files.cbegin(), t.files.cend(), [this](const QString &f) { return !m_voices.pathFor(f).isEmpty(); });
+    readVoices();
 }
 
 int OwnVoicesWindow::ownCount() const
 {
-    return int(std::count_if(m_texts.cbegin(), m_texts.cend(), [this](const Text &t) { return isOwn(t); }));
+    return int(std::count_if(m_texts.cbegin(), m_texts.cend(), [](const Text &t) { return t.own; }));
 }
 
 int OwnVoicesWindow::currentRow() const
@@ -177,10 +172,23 @@ int OwnVoicesWindow::currentRow() const
     return list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
 }
 
-void OwnVoicesWindow::refresh()
+void OwnVoicesWindow::readVoices()
 {
-    for (int i = 0; i < m_texts.size(); ++i)
-        list->topLevelItem(i)->setText(1, isOwn(m_texts.at(i)) ? QStringLiteral("yours") : QStringLiteral("the program's"));
+    for (int i = 0; i < m_texts.size(); ++i) {
+        Text &t = m_texts[i];
+        t.own = std::any_of(t.files.cbegin(), t.files.cend(), [this](const QString &f) { return !m_voices.pathFor(f).isEmpty(); });
+        list->topLevelItem(i)->setText(1, t.own ? QStringLiteral("yours") : QStringLiteral("the program's"));
+    }
+    lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
+    const QStringList unusable = m_voices.unusable();
+    lblUnusable->setVisible(!unusable.isEmpty());
+    lblUnusable->setText(QStringLiteral("Not used (damaged, or not a voice of the program) in %1: %2")
+                             .arg(m_voices.folder(), unusable.join(QStringLiteral(", "))));
+    updateKeys();
+}
+
+void OwnVoicesWindow::updateKeys()
+{
     const bool chosen = currentRow() >= 0;
     const bool haveTake = !take.isEmpty() && !m_recording;
     cmdPlay->setEnabled(chosen && !m_recording);
@@ -189,16 +197,11 @@ void OwnVoicesWindow::refresh()
     cmdListen->setEnabled(haveTake);
     cmdKeep->setEnabled(haveTake);
     cmdDiscard->setEnabled(haveTake);
-    cmdPackVoice->setEnabled(chosen && !m_recording && isOwn(m_texts.at(currentRow())));
+    cmdPackVoice->setEnabled(chosen && !m_recording && m_texts.at(currentRow()).own);
     cmdExport->setEnabled(!m_recording);
     cmdImport->setEnabled(!m_recording);
     cmdPrint->setEnabled(!m_recording);
     list->setEnabled(!m_recording);
-    lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
-    const QStringList unusable = m_voices.unusable();
-    lblUnusable->setVisible(!unusable.isEmpty());
-    lblUnusable->setText(QStringLiteral("Not used (damaged, or not a voice of the program) in %1: %2")
-                             .arg(m_voices.folder(), unusable.join(QStringLiteral(", "))));
 }
 
 void OwnVoicesWindow::say(const QString &message)
@@ -215,13 +218,13 @@ void OwnVoicesWindow::startTake()
     } catch (const WaveError &) {
         tSound.Uninitialize();
         say(QStringLiteral("No microphone could be opened. Plug one in, then open this window again."));
-        refresh();
+        updateKeys();
         return;
     }
     m_recording = true;
     say(QStringLiteral("Recording... say \"%1\", then press Stop.").arg(m_texts.at(currentRow()).text));
     qCInfo(lcSound) << "own voice: recording";
-    refresh();
+    updateKeys();
 }
 
 void OwnVoicesWindow::stopTake()
@@ -237,7 +240,7 @@ void OwnVoicesWindow::stopTake()
     m_recording = false;
     qCInfo(lcSound) << "own voice: recorded" << take.size() << "samples";
     say(QStringLiteral("Listen to it, then keep it or discard it."));
-    refresh();
+    updateKeys();
 }
 
 void OwnVoicesWindow::newData(char *sound, qint32 bytes)
@@ -277,13 +280,13 @@ void OwnVoicesWindow::keep()
     } else {
         say(error);
     }
-    refresh();
+    readVoices();
 }
 
 void OwnVoicesWindow::discard()
 {
     take.clear();
-    refresh();
+    updateKeys();
 }
 
 void OwnVoicesWindow::usePackVoice()
@@ -293,7 +296,7 @@ void OwnVoicesWindow::usePackVoice()
         say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
     else
         say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
-    refresh();
+    readVoices();
 }
 
 QString OwnVoicesWindow::writeListPage() const
@@ -313,7 +316,9 @@ QString OwnVoicesWindow::writeListPage() const
             .arg(title)
             .arg(ownCount())
             .arg(m_texts.size())
-            .arg(voicesTableHtml(voices, [this](const VoiceText &v) { return !m_voices.pathFor(v.file).isEmpty(); }));
+            .arg(voicesTableHtml(voices, [this](const VoiceText &v) {
+                return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
+            }));
     const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state().TopicCode
                          + QStringLiteral(".html");
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -341,18 +346,15 @@ void OwnVoicesWindow::importAll()
     if (path.isEmpty())
         return;
     say(importVoices(m_voices, path).message);
-    refresh();
+    readVoices();
 }
 
 void OwnVoicesWindow::closeEvent(QCloseEvent *event)
 {
     stopTake();
     event->accept();
-    // The children's recorder, hidden while the teacher recorded, comes back
-    // where the page shows it.
-    const int activity = m.state().Activity;
-    if (m.state().RecorderShown && (activity == WordsActivity || activity == SentencesActivity))
-        m.PlaceRecorderWindow();
+    if (m_childRecorderWasShown && m.recorderWindow)
+        m.recorderWindow->show();
     m.ResumeSteps();
 }
 

@@ -38,6 +38,7 @@ public:
     {
         QString text;
         QStringList files;
+        bool own = false; // the user's voice plays for it
     };
     const QList<Text> &texts() const { return m_texts; }
     // How many of the topic's texts have the user's voice.
@@ -70,9 +71,11 @@ protected:
 
 private:
     void fillList();
-    void refresh();
+    // Looks at the voices folder again: whose voice each text has, the
+    // count, and the files that cannot be used.
+    void readVoices();
+    void updateKeys();
     int currentRow() const;
-    bool isOwn(const Text &t) const;
     void startTake();
     void stopTake();
     void newData(char *sound, qint32 bytes);
@@ -89,6 +92,7 @@ private:
     Media &m_media;
     QList<Text> m_texts;
     bool m_recording = false;
+    bool m_childRecorderWasShown = false; // hidden while the teacher records
     QTemporaryDir m_scratch; // the take, written for listening to it
 };
 

@@ -19,13 +19,18 @@ RecorderCommands::RecorderCommands(MainForm &form, WaveAudio &audio) : QObject(&
     connect(&form, &MainForm::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
 }
 
+void RecorderCommands::setOwnVoices(OwnVoices *voices)
+{
+    m_ownVoices = voices;
+    m.mnuOwnVoices->setVisible(voices != nullptr);
+}
+
 void RecorderCommands::mnuOwnVoicesClick()
 {
     if (!m_ownVoices || m.state().TopicCode.isEmpty())
         return;
     // The game waits while the teacher records; closing the window gives it back.
     m.PauseForDialog();
-    m.HideRecorder();
     auto *window = new OwnVoicesWindow(m, m_audio, *m_ownVoices, m.media());
     window->show();
 }

@@ -23,7 +23,7 @@ public:
     void RecorderButtonClick();
     void mnuRecorderClick();
     // "Record the voices..." records into these; without them the entry stays off.
-    void setOwnVoices(OwnVoices *voices) { m_ownVoices = voices; }
+    void setOwnVoices(OwnVoices *voices);
     void mnuOwnVoicesClick();
 
 private:

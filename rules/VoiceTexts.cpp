@@ -2,6 +2,8 @@
 
 #include "TopicNames.h"
 
+#include <QHash>
+
 namespace zarandel {
 
 namespace {
@@ -68,23 +70,34 @@ QStringList filesSaying(const QList<VoiceText> &voices, const QString &text)
     return files;
 }
 
+QList<TextFiles> groupByText(const QList<VoiceText> &voices)
+{
+    QList<TextFiles> groups;
+    QHash<QString, qsizetype> at;
+    for (const VoiceText &v : voices) {
+        const auto found = at.constFind(v.text);
+        if (found != at.cend()) {
+            groups[*found].files << v.file;
+        } else {
+            at.insert(v.text, groups.size());
+            groups.append({v.text, {v.file}});
+        }
+    }
+    return groups;
+}
+
 QString voicesTableHtml(const QList<VoiceText> &voices, const std::function<bool(const VoiceText &)> &recorded)
 {
-    QStringList texts;
-    for (const VoiceText &v : voices)
-        if (!texts.contains(v.text))
-            texts << v.text;
     QString out = QStringLiteral("<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n");
-    for (const QString &text : texts) {
+    for (const TextFiles &group : groupByText(voices)) {
         QStringList files;
         bool isRecorded = false;
-        for (const VoiceText &v : voices)
-            if (v.text == text) {
-                files << v.file.toHtmlEscaped();
-                isRecorded = isRecorded || recorded(v);
-            }
+        for (const QString &file : group.files) {
+            files << file.toHtmlEscaped();
+            isRecorded = isRecorded || recorded({file, group.text});
+        }
         out += QStringLiteral("<tr><td lang=\"es\">%1</td><td class=\"file\">%2</td><td>%3</td></tr>\n")
-                   .arg(text.toHtmlEscaped(), files.join(QLatin1Char(' ')), isRecorded ? QStringLiteral("yes") : QString());
+                   .arg(group.text.toHtmlEscaped(), files.join(QLatin1Char(' ')), isRecorded ? QStringLiteral("yes") : QString());
     }
     return out + QStringLiteral("</table>\n");
 }

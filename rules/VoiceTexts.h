@@ -40,6 +40,15 @@ QList<VoiceText> topicVoiceTexts(const TopicTexts &topic);
 // The files of the list that say text, in the list's order.
 QStringList filesSaying(const QList<VoiceText> &voices, const QString &text);
 
+// Every text of the list once, in the order it first comes, with the files
+// that say it: what one recording serves.
+struct TextFiles
+{
+    QString text;
+    QStringList files;
+};
+QList<TextFiles> groupByText(const QList<VoiceText> &voices);
+
 // An HTML table of every text once, in the order it first comes, with the
 // files it is played from and "yes" where recorded() holds for one of them:
 // the teacher's list of what to record, on the vocabulary pages and as the

@@ -7,6 +7,7 @@
 #include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
 #include "tests/doubles/RecordingSoundOutput.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <sys/resource.h>
 
 using namespace zarandel;
+using zarandel::test::readFileBytes;
+using zarandel::test::writeFileBytes;
 
 namespace {
 
@@ -28,20 +31,6 @@ VoiceSamples toneRecording(int ms)
     for (qsizetype i = VoiceRate / 2; i < pcm.size() - VoiceRate / 2; ++i)
         pcm[i] = qint16(4000 * std::sin(2 * M_PI * 300 * double(i) / VoiceRate));
     return pcm;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -62,7 +51,7 @@ private slots:
         QDir(m_voices).removeRecursively();
         // The pack's word "un perro", as its word and as the Quiz's name.
         for (const char *name : {"Pets/Pets3.wav", "Pets/Pets103.wav"})
-            writeFile(m_state.SoundsFolder + name, pcm16MonoWav(VoiceRate, VoiceSamples(VoiceRate / 2, 0)));
+            QVERIFY(writeFileBytes(m_state.SoundsFolder + name, pcm16MonoWav(VoiceRate, VoiceSamples(VoiceRate / 2, 0))));
     }
 
     // One recording kept for every file of a text: the word and the Quiz's
@@ -82,7 +71,7 @@ private slots:
             QCOMPARE(out.played().back().path, m_voices + "/" + QString(name).replace('\\', '/'));
         }
         // The word's file carries the silence its tightest wait needs.
-        const QByteArray word = readAll(m_voices + "/Pets/Pets3.wav");
+        const QByteArray word = readFileBytes(m_voices + "/Pets/Pets3.wav");
         const std::optional<WavSound> sound = parseWav(word);
         QVERIFY(sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1);
         const int delay = media.VoiceDelay("Pets\\Pets3.wav", divisor::SecondCard);
@@ -122,9 +111,9 @@ private slots:
     // voice plays) and listed, so the window can show them.
     void unusableFilesAreIgnoredAndListed()
     {
-        writeFile(m_voices + "/Pets/Pets3.wav", "RIFF, but nothing more");
-        writeFile(m_voices + "/Pets/Pets103.wav", wavBytes({44100, 2, 16}, QByteArray(44100 * 4, '\1')));
-        writeFile(m_voices + "/notes.txt", "my list");
+        QVERIFY(writeFileBytes(m_voices + "/Pets/Pets3.wav", "RIFF, but nothing more"));
+        QVERIFY(writeFileBytes(m_voices + "/Pets/Pets103.wav", wavBytes({44100, 2, 16}, QByteArray(44100 * 4, '\1'))));
+        QVERIFY(writeFileBytes(m_voices + "/notes.txt", "my list"));
         OwnVoices own(m_voices);
         test::RecordingSoundOutput out;
         Media media(m_state, out);
@@ -142,7 +131,7 @@ private slots:
         OwnVoices own(m_voices);
         QString error;
         QVERIFY(own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(300), &error));
-        const QByteArray before = readAll(m_voices + "/Pets/Pets3.wav");
+        const QByteArray before = readFileBytes(m_voices + "/Pets/Pets3.wav");
 
         // Files may grow no larger than the first recording's: the longer one fails.
         rlimit old{};
@@ -157,7 +146,7 @@ private slots:
 
         QVERIFY(!kept);
         QVERIFY(error.contains("could not be saved"));
-        QCOMPARE(readAll(m_voices + "/Pets/Pets3.wav"), before);
+        QCOMPARE(readFileBytes(m_voices + "/Pets/Pets3.wav"), before);
         QCOMPARE(QDir(m_voices + "/Pets").entryList(QDir::Files), (QStringList{"Pets103.wav", "Pets3.wav"}));
     }
 };

@@ -7,6 +7,7 @@
 #include "recorder/RecorderCommands.h"
 #include "rules/Wav.h"
 #include "tests/doubles/ScriptedWaveAudio.h"
+#include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
 
 #include <QAction>
@@ -178,11 +179,7 @@ private slots:
     void badTakesAndFilesAreRefused()
     {
         VoicesFixture t;
-        QDir().mkpath(t.own.folder() + QStringLiteral("/Pets"));
-        QFile damaged(t.own.folder() + QStringLiteral("/Pets/Pets4.wav"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("not a sound");
-        damaged.close();
+        QVERIFY(writeFileBytes(t.own.folder() + QStringLiteral("/Pets/Pets4.wav"), "not a sound"));
         t.open();
         OwnVoicesWindow *w = t.window();
         QVERIFY(w->lblUnusable->text().contains(QStringLiteral("Pets/Pets4.wav")));

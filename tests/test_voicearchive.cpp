@@ -4,6 +4,7 @@
 #include "core/OwnVoices.h"
 #include "core/VoiceArchive.h"
 #include "rules/Wav.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include <cmath>
 
 using namespace zarandel;
+using zarandel::test::readFileBytes;
+using zarandel::test::writeFileBytes;
 
 struct Entry
 {
@@ -66,12 +69,6 @@ void writeZip(const QString &path, const QList<Entry> &entries)
     archive_write_free(a);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class VoiceArchiveTest : public QObject
@@ -84,11 +81,7 @@ private slots:
     {
         OwnVoices school(m_dir.filePath("a"));
         QVERIFY(school.store({{"Pets/Pets3.wav", voiceBytes(300)}, {"gen101.wav", voiceBytes(400)}}, nullptr));
-        QDir().mkpath(m_dir.filePath("a/Pets"));
-        QFile junk(m_dir.filePath("a/Pets/notes.txt"));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a voice");
-        junk.close();
+        QVERIFY(writeFileBytes(m_dir.filePath("a/Pets/notes.txt"), "not a voice"));
         const QString zip = m_dir.filePath("voices.zip");
         const ArchiveResult saved = exportVoices(school, zip);
         QVERIFY2(saved.ok, qPrintable(saved.message));
@@ -100,8 +93,8 @@ private slots:
         QVERIFY2(taken.ok, qPrintable(taken.message));
         QCOMPARE(taken.files, 2);
         QCOMPARE(classroom.usable(), (QStringList{"Pets/Pets3.wav", "Pets/Pets4.wav", "gen101.wav"}));
-        QCOMPARE(readAll(m_dir.filePath("b/Pets/Pets3.wav")), readAll(m_dir.filePath("a/Pets/Pets3.wav")));
-        QCOMPARE(readAll(m_dir.filePath("b/Pets/Pets4.wav")), voiceBytes(500)); // not in the archive: kept
+        QCOMPARE(readFileBytes(m_dir.filePath("b/Pets/Pets3.wav")), readFileBytes(m_dir.filePath("a/Pets/Pets3.wav")));
+        QCOMPARE(readFileBytes(m_dir.filePath("b/Pets/Pets4.wav")), voiceBytes(500)); // not in the archive: kept
     }
 
     void refusedWhole_data()
@@ -138,10 +131,7 @@ private slots:
     void notAnArchive()
     {
         const QString path = m_dir.filePath("photo.zip");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(5000, '\x42'));
-        f.close();
+        QVERIFY(writeFileBytes(path, QByteArray(5000, '\x42')));
         OwnVoices voices(m_dir.filePath("c"));
         QVERIFY(!importVoices(voices, path).ok);
         QVERIFY(!importVoices(voices, m_dir.filePath("missing.zip")).ok);

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -305,28 +306,39 @@ QString checkAndWrite(const QString &path, const QString &name, const Samples &p
 // One recording serves every file of a group that says the same text: the
 // file's own recording if there is one, else the first file's of that text
 // that has one. Groups are a topic, or the titles and general voices.
-QString recordingFor(const Voice &v, const QList<Voice> &voices, const QString &recordingsDir)
+class Recordings
 {
-    const QString own = recordingsDir + QLatin1Char('/') + v.file;
-    if (QFileInfo::exists(own))
-        return own;
-    for (const Voice &other : voices) {
-        const QString path = recordingsDir + QLatin1Char('/') + other.file;
-        if (other.text == v.text && QFileInfo::exists(path))
-            return path;
+public:
+    Recordings(const QList<Voice> &voices, const QString &recordingsDir)
+    {
+        for (const Voice &v : voices) {
+            const QString path = recordingsDir + QLatin1Char('/') + v.file;
+            if (!QFileInfo::exists(path))
+                continue;
+            m_byFile.insert(v.file, path);
+            if (!m_byText.contains(v.text))
+                m_byText.insert(v.text, path);
+        }
     }
-    return {};
-}
+    // The recording to use for a file of the group that says text, or empty.
+    QString forFile(const QString &file, const QString &text) const
+    {
+        return m_byFile.value(file, m_byText.value(text));
+    }
 
-void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QString &recordingsDir,
-                const Settings &s)
+private:
+    QHash<QString, QString> m_byFile, m_byText;
+};
+
+void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const Recordings &recordings, const Settings &s)
 {
     QStringList errors;
     QList<Voice> synthesised;
     // Each text and tone is said once; every file of it gets that utterance.
     QList<Voice> utterances;
+    QHash<QPair<QString, int>, qsizetype> utteranceOf;
     for (const Voice &v : voices) {
-        const QString recording = recordingFor(v, voices, recordingsDir);
+        const QString recording = recordings.forFile(v.file, v.text);
         if (!recording.isEmpty()) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
@@ -336,11 +348,11 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
             continue;
         }
         synthesised.append(v);
-        const bool said = std::any_of(utterances.cbegin(), utterances.cend(), [&](const Voice &u) {
-            return u.text == v.text && u.tone == v.tone;
-        });
-        if (!said)
+        const QPair<QString, int> key(v.text, int(v.tone));
+        if (!utteranceOf.contains(key)) {
+            utteranceOf.insert(key, utterances.size());
             utterances.append(v);
+        }
     }
     if (!utterances.isEmpty()) {
         QString ssml = QStringLiteral("<speak>");
@@ -361,11 +373,9 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const QStr
                                         + QStringLiteral("</speak>"), s));
         }
         for (const Voice &v : synthesised) {
-            const auto it = std::find_if(utterances.cbegin(), utterances.cend(), [&](const Voice &u) {
-                return u.text == v.text && u.tone == v.tone;
-            });
+            const qsizetype piece = utteranceOf.value(QPair<QString, int>(v.text, int(v.tone)));
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, v.file,
-                                                finishVoice(pieces.at(int(it - utterances.cbegin())), tightestDivisor(v.file)));
+                                                finishVoice(pieces.at(piece), tightestDivisor(v.file)));
             if (!error.isEmpty())
                 errors.append(error);
         }
@@ -432,14 +442,12 @@ const char *pageStyle()
 
 // Every text of a group once, with the files it is played from, marked
 // where a person's recording serves it.
-QString voicesTable(const QList<Voice> &voices, const QString &recordingsDir)
+QString voicesTable(const QList<Voice> &voices, const Recordings &recordings)
 {
     QList<VoiceText> texts;
     for (const Voice &v : voices)
         texts.append({v.file, v.text});
-    return voicesTableHtml(texts, [&](const VoiceText &t) {
-        return !recordingFor(Voice{t.file, t.text}, voices, recordingsDir).isEmpty();
-    });
+    return voicesTableHtml(texts, [&](const VoiceText &t) { return !recordings.forFile(t.file, t.text).isEmpty(); });
 }
 
 const char *voicesIntro()
@@ -450,7 +458,7 @@ const char *voicesIntro()
 }
 
 QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voice> &voices,
-                     const QString &recordingsDir)
+                     const Recordings &recordings)
 {
     const QString pictures = QStringLiteral("../Pictures/");
     QString out;
@@ -482,13 +490,13 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
     } else {
         s << "<p>This topic has no sentences.</p>\n";
     }
-    s << "<h2>Voices</h2>\n" << voicesIntro() << voicesTable(voices, recordingsDir);
+    s << "<h2>Voices</h2>\n" << voicesIntro() << voicesTable(voices, recordings);
     s << "</body>\n</html>\n";
     return out.toUtf8();
 }
 
 QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime, const QList<Voice> &general,
-                     const QString &recordingsDir)
+                     const Recordings &recordings)
 {
     QString out;
     QTextStream s(&out);
@@ -508,7 +516,7 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime, const 
           << "</td><td>" << sentences << "</td></tr>\n";
     }
     s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro()
-      << voicesTable(general, recordingsDir) << "</body>\n</html>\n";
+      << voicesTable(general, recordings) << "</body>\n</html>\n";
     return out.toUtf8();
 }
 
@@ -605,22 +613,25 @@ int main(int argc, char **argv)
                     title = r.title;
         writeFile(runtime + QStringLiteral("/Data/") + topicFileName(t.code), topicFileBytes(t));
         const QList<Voice> voices = topicVoices(t);
+        const Recordings found(voices, recordings);
         writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"),
-                  topicPage(t, title, voices, recordings));
-        makeVoices(voices, runtime + QStringLiteral("/Sounds"), recordings, s);
+                  topicPage(t, title, voices, found));
+        makeVoices(voices, runtime + QStringLiteral("/Sounds"), found, s);
         removeStaleVoices(runtime + QStringLiteral("/Sounds/") + t.code, voices);
         touch(args[4]);
         return 0;
     }
     if (command == QLatin1String("general") && args.size() == 4) {
         const QString runtime = args[1], recordings = args[2];
-        makeVoices(generalVoices(s), runtime + QStringLiteral("/Sounds"), recordings, s);
+        const QList<Voice> voices = generalVoices(s);
+        makeVoices(voices, runtime + QStringLiteral("/Sounds"), Recordings(voices, recordings), s);
         touch(args[3]);
         return 0;
     }
     if (command == QLatin1String("index") && args.size() == 3) {
+        const QList<Voice> general = generalVoices(s);
         writeFile(args[1] + QStringLiteral("/Vocabulary/index.html"),
-                  indexPage(readTitles(s.titles), args[1], generalVoices(s), args[2]), false);
+                  indexPage(readTitles(s.titles), args[1], general, Recordings(general, args[2])), false);
         return 0;
     }
     fail(QStringLiteral("usage: zarandel_vocab topic SOURCE RUNTIME RECORDINGS STAMP | "

@@ -13,6 +13,7 @@ error message, another topic loading, a settings file mended.
 Every step waits for what the program does (a line of its log, a window or
 a widget showing); the log's tail is printed when one does not come.
 """
+import contextlib
 import csv
 import io
 import os
@@ -90,6 +91,26 @@ def check_output(p):
             raise Failure(f"unexpected output: {line}")
 
 
+@contextlib.contextmanager
+def running(p):
+    """The program for a run of steps: its last lines are printed when a
+    step fails, and it is stopped in any case."""
+    try:
+        yield p
+    except Failure:
+        print(f"---- the last lines of the program's output:\n{p.tail()}", file=sys.stderr)
+        raise
+    finally:
+        p.stop()
+
+
+def ends_cleanly(p, home):
+    """End from the menu bar: a clean exit, a quiet output, settings kept."""
+    end(p)
+    check_output(p)
+    check_settings(home)
+
+
 def speech_end_ms(path):
     """Where a voice's last spoken sound ends: the last sample above the
     level the pack calls quiet."""
@@ -126,8 +147,7 @@ def check_settings(home):
 def new_user(build, tmp):
     """A first start, a topic, a word, a whole Quiz and "¿De nuevo?"."""
     home = os.path.join(tmp, "home1")
-    p = Program(os.path.join(build, "zarandel"), home, os.path.join(tmp, "first.log"))
-    try:
+    with running(Program(os.path.join(build, "zarandel"), home, os.path.join(tmp, "first.log"))) as p:
         p.wait_log(r"^zarandel\.startup: settings: cannot open ")
         p.wait_log(r"^zarandel\.startup: splash painted$")
         p.wait_log(r"^zarandel\.startup: main window shown$")
@@ -177,14 +197,7 @@ def new_user(build, tmp):
         p.wait_log(r"^zarandel\.sound: play Days[\\/]Days4\.wav found$")
         p.heard("Days/Days4.wav")
 
-        end(p)
-        check_output(p)
-        check_settings(home)
-    except Failure:
-        print(f"---- the last lines of the program's output:\n{p.tail()}", file=sys.stderr)
-        raise
-    finally:
-        p.stop()
+        ends_cleanly(p, home)
 
 
 def damaged_files(build, tmp):
@@ -203,8 +216,7 @@ def damaged_files(build, tmp):
     with open(os.path.join(home, ".config", "zarandel", "settings.txt"), "wb") as f:
         f.write(b"\xff\xfe-1\x00\n\x07\x07")
 
-    p = Program(os.path.join(folder, "zarandel"), home, os.path.join(tmp, "damaged.log"))
-    try:
+    with running(Program(os.path.join(folder, "zarandel"), home, os.path.join(tmp, "damaged.log"))) as p:
         p.wait_log(r'^zarandel\.startup: settings: read ".*settings\.txt" ended early$')
         p.wait_log(r"^zarandel\.startup: main window shown$")
 
@@ -223,14 +235,7 @@ def damaged_files(build, tmp):
         p.wait_log(r'^zarandel\.activity: start 0 "Colour"$')
         p.wait_title("Zarandel - Colores")
 
-        end(p)
-        check_output(p)
-        check_settings(home)
-    except Failure:
-        print(f"---- the last lines of the program's output:\n{p.tail()}", file=sys.stderr)
-        raise
-    finally:
-        p.stop()
+        ends_cleanly(p, home)
 
 
 def main():
