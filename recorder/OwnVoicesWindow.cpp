@@ -38,7 +38,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 } // namespace
 
 OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &voices, Media &media)
-    : QWidget(&form, Qt::Window), tSound(audio), m(form), m_voices(voices), m_media(media)
+    : QWidget(&form, Qt::Dialog), tSound(audio), m(form), m_voices(voices), m_media(media)
 {
     setObjectName(QStringLiteral("OwnVoicesWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
