@@ -24,7 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import Atspi, Desktop, Failure, Program, click, click_at, key, type_text  # noqa: E402
+from desktop import Atspi, Desktop, Failure, Program, click, click_at, key, move_to, type_text  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 ACTIVITIES = ["Words", "Quiz", "Puzzle", "Memory (1 player)", "Memory (2 players)", "Snap (2 players)", "Sentences"]
@@ -275,9 +275,11 @@ class Soak:
         box = frame[0].get_extents(Atspi.CoordType.SCREEN)
         x0, y0 = box.x + self.rng.randrange(box.width), box.y + 20 + self.rng.randrange(max(1, box.height - 20))
         x1, y1 = box.x + self.rng.randrange(box.width), box.y + 20 + self.rng.randrange(max(1, box.height - 20))
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x0), str(y0), "mousedown", "1",
-                        "mousemove", "--sync", str((x0 + x1) // 2), str((y0 + y1) // 2),
-                        "mousemove", "--sync", str(x1), str(y1), "mouseup", "1"], check=False)
+        move_to(x0, y0)
+        subprocess.run(["xdotool", "mousedown", "1"], check=False)
+        move_to((x0 + x1) // 2, (y0 + y1) // 2)
+        move_to(x1, y1)
+        subprocess.run(["xdotool", "mouseup", "1"], check=False)
         self.actions["drag"] += 1
 
     def act(self):

@@ -17,8 +17,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
 
-"$here/scripts/setup-debian.sh"
-cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+# shellcheck source=scripts/configure.sh
+source "$here/scripts/configure.sh"
+
+"$here/scripts/setup-debian.sh" test
+configure "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
   -DZARANDEL_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DZARANDEL_BUILD_CONTENT=OFF -DZARANDEL_BUILD_BENCHMARKS=OFF >/dev/null
 all=(topicfile wav settings voicearchive)
 cmake --build "$build" -j"$(nproc)" --target "${all[@]/#/fuzz_}"

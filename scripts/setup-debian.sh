@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Zarandel needs to build, test and run,
-# when any is missing. Safe to run again; needs root (or sudo) to install.
+# Installs the Debian 12 packages Zarandel needs, when any is missing. Safe
+# to run again; needs root (or sudo) to install.
+#
+#   setup-debian.sh            what building and running the program needs
+#   setup-debian.sh test       ... and what the tests need
+#   setup-debian.sh package    ... and what the Debian package needs
+#
+# A parent who only wants the program gets the first list alone.
 set -euo pipefail
 
 packages=(
-  cmake g++ make
+  cmake g++ make ninja-build ccache              # building; ccache reuses earlier compiles
   qt6-base-dev qt6-multimedia-dev libgl-dev      # the program
   qt6-qpa-plugins                                # offscreen and xcb platforms
+  libarchive-dev                                 # exporting and importing the user's own voices as one zip
   fonts-noto-color-emoji                         # pictures are drawn from it
   espeak-ng sox                                  # voices and sound effects
+)
+test_packages=(
+  python3                                        # the voice tool's test and the end-to-end driver
   pulseaudio pulseaudio-utils                    # a private sound server for tests
   xvfb xauth xdotool x11-utils openbox           # running the window headless, under a window manager
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # finding widgets from outside (tests/e2e/)
   clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
-  dpkg-dev file lintian                          # the Debian package: shlibdeps, CPack's file check, lintian
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
-  fonts-comic-neue fonts-dejavu-core             # the fonts the package links to
-  libarchive-dev                                 # exporting and importing the user's own voices as one zip
 )
+package_packages=(
+  dpkg-dev lintian                               # the Debian package: shlibdeps and lintian
+  fonts-comic-neue fonts-dejavu-core             # the fonts the package links to
+)
+
+for profile in "$@"; do
+  case "$profile" in
+    test) packages+=("${test_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "setup-debian.sh: unknown profile '$profile' (test, package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

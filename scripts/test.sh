@@ -9,18 +9,23 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 san="$here/build-san"
-"$here/scripts/setup-debian.sh"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
+# shellcheck source=scripts/progress.sh
+source "$here/scripts/progress.sh"
+# shellcheck source=scripts/configure.sh
+source "$here/scripts/configure.sh"
+
+"$here/scripts/setup-debian.sh" test
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+watched "building $build" cmake --build "$build" -j"$(nproc)"
 
 # The sanitizer build leaves out the content pack and the benchmarks: its
 # faults are in the code, and -O1 keeps it quick to build and to run.
-cmake -S "$here" -B "$san" -DCMAKE_BUILD_TYPE=Debug \
+configure "$san" -DCMAKE_BUILD_TYPE=Debug \
   -DZARANDEL_BUILD_CONTENT=OFF -DZARANDEL_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build "$san" -j"$(nproc)"
-"$here/scripts/fuzz.sh" --build-only
+watched "building $san" cmake --build "$san" -j"$(nproc)"
+watched "building the fuzz targets" "$here/scripts/fuzz.sh" --build-only
 
 # shellcheck source=tests/audio-server.sh
 source "$here/tests/audio-server.sh"
@@ -28,12 +33,12 @@ start_audio_server
 trap stop_audio_server EXIT
 
 failed=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" || failed=1
+watched "testing $build" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" || failed=1
 # The content tests check the pack that the build above made (counts, voices,
 # glyphs), which a sanitizer cannot change; the readers they use run under
 # the sanitizers in the fuzz runs below, from real files of the pack.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
-  ctest --test-dir "$san" --output-on-failure -j"$(nproc)" -E '^test_content_' "$@" || failed=1
-ctest --test-dir "$here/build-fuzz" --output-on-failure -j"$(nproc)" "$@" || failed=1
+  watched "testing $san" ctest --test-dir "$san" --output-on-failure -j"$(nproc)" -E '^test_content_' "$@" || failed=1
+watched "fuzzing" ctest --test-dir "$here/build-fuzz" --output-on-failure -j"$(nproc)" "$@" || failed=1
 exit "$failed"

@@ -7,6 +7,7 @@
 #include "help/HelpWindow.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
+#include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
 #include "topics/TopicTable.h"
 
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 using namespace zarandel;
+using zarandel::test::sourcePath;
 using test::GameFixture;
 
 namespace {
@@ -62,7 +64,7 @@ private slots:
 void HelpTest::initTestCase()
 {
     // Measure with the fonts the program draws with.
-    registerDesignFonts(QFINDTESTDATA("../fonts"));
+    registerDesignFonts(sourcePath("fonts"));
 }
 
 void HelpTest::everyOpeningStartsAtGeneral()
@@ -232,7 +234,7 @@ void HelpTest::topicsNamedAreTheRightOnes()
 {
     // Memory needs nine words; Sentences needs sentences. The pages name,
     // in quotation marks, exactly the topics that lack them.
-    const QDir topics(QFINDTESTDATA("../content/topics"));
+    const QDir topics(sourcePath("content/topics"));
     QVERIFY(topics.exists());
     int named = 0;
     for (const TopicRow &row : TopicTable()) {

@@ -273,9 +273,23 @@ def click(node, count=1):
     click_at(x, y, count)
 
 
+def pointer():
+    """Where the pointer is now, as (x, y)."""
+    found = dict(re.findall(r"(\w+):(\d+)", _run("xdotool", "getmouselocation").stdout))
+    return int(found.get("x", -1)), int(found.get("y", -1))
+
+
+def move_to(x, y):
+    """Moves the pointer and waits until the X server has it there. xdotool's
+    own --sync waits for the pointer to move, so a second move to where it
+    already is would stall for 16 s before giving up."""
+    if pointer() != (x, y):
+        _run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+
 def click_at(x, y, count=1, button=1):
-    _run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat", str(count), "--delay", "80",
-         str(button))
+    move_to(x, y)
+    _run("xdotool", "click", "--repeat", str(count), "--delay", "80", str(button))
 
 
 def key(*names):

@@ -23,4 +23,12 @@ inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// A path inside the checkout, from the folder CTest gives every test. Tests
+// find the checkout this way rather than by the path compiled into them, so
+// that a compiler cache can share their objects between clones.
+inline QString sourcePath(const QString &relative)
+{
+    return QDir(qEnvironmentVariable("ZARANDEL_SOURCE_DIR")).filePath(relative);
+}
+
 } // namespace zarandel::test

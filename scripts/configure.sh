@@ -1,0 +1,11 @@
+# Sourced by the scripts: configures a build folder. A new folder gets the
+# Ninja generator, which keeps both cores busy across targets; a folder
+# configured before keeps the generator it has.
+configure() {
+  local dir=$1 generator=()
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S "$here" -B "$dir" "${generator[@]}" "$@"
+}
