@@ -35,6 +35,8 @@ constexpr qint64 TailMarginUs = 60'000;
 // reports (a server that stopped answering must not pin a sink for ever).
 constexpr qint64 GiveUpAfterUs = 3'000'000;
 
+} // namespace
+
 // Recently played sounds, decoded, so that repeated voices start without
 // touching the disk. Entries are checked against the file's size and
 // modification time on every use.
@@ -87,8 +89,6 @@ private:
     std::list<Entry> m_entries;
     qint64 m_bytes = 0;
 };
-
-} // namespace
 
 // Lives on the sound thread; owns the one playing sink.
 class SoundThreadPlayer : public QObject
