@@ -306,6 +306,9 @@ void GetNames::textChange(int box)
         // and the message stays over it until its OK.
         auto *message = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Zarandel"),
                                         label + QStringLiteral(" chose that key."), QMessageBox::Ok, this);
+        // A message box adds a title bar and its buttons to any flags it is
+        // given; ours has the plain border of our other dialogs.
+        message->setWindowFlags(ButtonsOnlyDialog);
         message->setObjectName(QStringLiteral("KeyTakenMessage"));
         message->setTextFormat(Qt::PlainText);
         message->setAttribute(Qt::WA_DeleteOnClose);
