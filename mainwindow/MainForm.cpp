@@ -628,7 +628,10 @@ void MainForm::SetCaptionRaw(const QString &text)
     Label->setText(text);
     Label->adjustSize();
     Label->move(0, 0);
-    LabelFrame->resize(Label->width(), std::max(Label->height(), px(420)));
+    // The label fills the frame: a strip of the frame's grey under a caption
+    // in other colours looks like a fault.
+    Label->resize(Label->width(), std::max(Label->height(), px(420)));
+    LabelFrame->resize(Label->size());
 }
 
 void MainForm::SetCaptionBackground(const QColor &colour)

@@ -347,6 +347,10 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(g.sounds().last(), QString("success.wav"));
     QCOMPARE(memory.LastWinner, 2);
     QCOMPARE(m.Label->text(), QString(" Luis wins. "));
+    // Below the board, the caption's own colours to its frame's edges.
+    for (int i = 0; i < 18; ++i)
+        QVERIFY(!m.LabelFrame->geometry().intersects(m.PictureFrame[i]->geometry().translated(m.Background_3->pos())));
+    QCOMPARE(m.Label->geometry(), QRect(QPoint(0, 0), m.LabelFrame->size()));
     QVERIFY(m.PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
     QList<bool> blink;
     for (int i = 0; i < 4; ++i) {
