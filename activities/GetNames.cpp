@@ -46,6 +46,15 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// A colour as a disabled control shows it: washed out towards the grey of
+// the dialog.
+QColor fadedColour(const QColor &colour)
+{
+    const QColor grey(224, 224, 224);
+    auto mix = [](int c, int g) { return (c + 3 * g) / 4; };
+    return QColor(mix(colour.red(), grey.red()), mix(colour.green(), grey.green()), mix(colour.blue(), grey.blue()));
+}
+
 // The text of a key box for a key's character code; empty for no key.
 QString keyText(int code)
 {
@@ -125,6 +134,9 @@ GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
             swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
             swatch->setAccessibleName(colourName + QStringLiteral(" swatch"));
             setWindowColour(swatch, playerColour(k));
+            QPalette faded = swatch->palette();
+            faded.setColor(QPalette::Disabled, QPalette::Window, fadedColour(playerColour(k)));
+            swatch->setPalette(faded);
             connect(swatch, &ClickableLabel::clicked, this, [this, p, k] { swatchClick(p + 1, k); });
             swatches[std::size_t(k)] = swatch;
         }
@@ -175,8 +187,8 @@ void GetNames::timer1Tick()
     const int c1 = std::clamp(s.Player1Colour, 0, PlayerColourCount - 1);
     const int c2 = std::clamp(s.Player2Colour, 0, PlayerColourCount - 1);
     for (int k = 0; k < PlayerColourCount; ++k) {
-        Option1[std::size_t(k)]->setEnabled(k != c2);
-        Option2[std::size_t(k)]->setEnabled(k != c1);
+        setColourFree(1, k, k != c2);
+        setColourFree(2, k, k != c1);
     }
     Option1[std::size_t(c1)]->setChecked(true);
     Option2[std::size_t(c2)]->setChecked(true);
@@ -306,6 +318,9 @@ void GetNames::textChange(int box)
         // and the message stays over it until its OK.
         auto *message = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Zarandel"),
                                         label + QStringLiteral(" chose that key."), QMessageBox::Ok, this);
+        // A message box adds a title bar and its buttons to any flags it is
+        // given; ours has the plain border of our other dialogs.
+        message->setWindowFlags(ButtonsOnlyDialog);
         message->setObjectName(QStringLiteral("KeyTakenMessage"));
         message->setTextFormat(Qt::PlainText);
         message->setAttribute(Qt::WA_DeleteOnClose);
@@ -319,10 +334,18 @@ void GetNames::textChange(int box)
 void GetNames::optionClick(int player, int k)
 {
     // The other player may take any colour but this one.
-    auto &others = player == 1 ? Option2 : Option1;
+    const int other = player == 1 ? 2 : 1;
     for (int j = 0; j < PlayerColourCount; ++j)
-        others[std::size_t(j)]->setEnabled(j != k);
+        setColourFree(other, j, j != k);
     m_colour[slot(player)] = k;
+}
+
+void GetNames::setColourFree(int player, int k, bool free)
+{
+    (player == 1 ? Option1 : Option2)[std::size_t(k)]->setEnabled(free);
+    // The swatch too: a colour the other player holds shows faded, so a
+    // click on it that does nothing is not a surprise.
+    (player == 1 ? Label2 : Label3)[std::size_t(k)]->setEnabled(free);
 }
 
 void GetNames::swatchClick(int player, int k)

@@ -72,6 +72,7 @@ private:
     void textChange(int box);
     void optionClick(int player, int k);
     void swatchClick(int player, int k);
+    void setColourFree(int player, int k, bool free);
     void beep();
     MainForm &m;
     std::array<QString, 2> m_name;

@@ -20,9 +20,11 @@
 namespace zarandel {
 
 namespace {
-// Where the two-player captions stand above the bottom of the page.
+// Where the two-player captions stand above the bottom of the page: below
+// the board, clear of its bottom row. The winner's name takes the place of
+// the last turn's.
 constexpr int TurnCaptionRise = 1140;
-constexpr int WinnerCaptionRise = 2340;
+constexpr int WinnerCaptionRise = TurnCaptionRise;
 constexpr int PairsInAGame = 9;
 } // namespace
 

@@ -88,8 +88,11 @@ SnapOptions::SnapOptions(MainForm &form) : ButtonDialog(&form), m(form)
     HScroll1->setSingleStep(30);
     HScroll1->setPageStep(200);
     HScroll1->setAccessibleName(QStringLiteral("Speed"));
-    // Reachable from the keyboard, as the options and buttons are.
+    // Reachable from the keyboard, as the options and buttons are. A scroll
+    // bar's keys run against its value by default (Right lowers it); here
+    // Right must go faster, as the bar's own right arrow does.
     HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);
 
     auto button = [this](const char *name, const QString &caption, int left) {
         auto *b = makeCommandButton(this, name, caption, {left, 2160, 1335, 495});

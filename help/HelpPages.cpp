@@ -32,7 +32,7 @@ QString helpPageText(int page)
             "A topic must be chosen before any activity, so the Topics menu",
             "opens by itself after a few seconds.",
             "",
-            "To talk about the scene with your pupils, click \"Cancel\" in the",
+            "To talk about the scene with your pupils, click \"Cancelar\" in the",
             "Topics menu; Ctrl and \"P\" show the other scene pictures, and",
             "\"Topic\" on the menu bar brings the Topics menu back.",
             "",

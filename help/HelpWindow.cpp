@@ -122,6 +122,10 @@ HelpWindow::HelpWindow(MainForm &form) : ButtonDialog(&form), m(form)
     QFont linkFont = designFont(QStringLiteral("Arial"), 9.75);
     linkFont.setUnderline(true);
     link->setFont(linkFont);
+    // Its own roles: a child of the page would take the page's text role and
+    // be drawn in the page's black, whatever its window text colour.
+    link->setBackgroundRole(QPalette::Window);
+    link->setForegroundRole(QPalette::WindowText);
     setWindowColour(link, Qt::white);
     setTextColour(link, LinkColour);
     link->setCursor(Qt::PointingHandCursor);

@@ -628,7 +628,10 @@ void MainForm::SetCaptionRaw(const QString &text)
     Label->setText(text);
     Label->adjustSize();
     Label->move(0, 0);
-    LabelFrame->resize(Label->width(), std::max(Label->height(), px(420)));
+    // The label fills the frame: a strip of the frame's grey under a caption
+    // in other colours looks like a fault.
+    Label->resize(Label->width(), std::max(Label->height(), px(420)));
+    LabelFrame->resize(Label->size());
 }
 
 void MainForm::SetCaptionBackground(const QColor &colour)
@@ -745,11 +748,11 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     // parents; the window previews it once, at the first of these.
     QWidget *focus = QApplication::focusWidget();
     const bool firstReceiver = focus ? watched == focus : watched == this;
-    if (event->type() == QEvent::KeyPress && KeyPreview && firstReceiver
-        && static_cast<QWidget *>(watched)->window() == this) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && firstReceiver && static_cast<QWidget *>(watched)->window() == this) {
         auto *key = static_cast<QKeyEvent *>(event);
         // A key held down repeats; only the press itself counts.
-        if (key->isAutoRepeat())
+        if (!m_physicalKeys.isNewPress(*key) || !KeyPreview)
             return QMainWindow::eventFilter(watched, event);
         int code = 0;
         if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)

@@ -8,6 +8,7 @@
 // announces with a signal; the activity host answers.
 #include "core/StepTimer.h"
 #include "mainwindow/Grid.h"
+#include "platform/PhysicalKeyPresses.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -258,6 +259,7 @@ private:
     void controlTick(int i);
 
     SharedState &m_state;
+    PhysicalKeyPresses m_physicalKeys;
     Clock &m_clock;
     Media &m_media;
     Random &m_random;

@@ -41,6 +41,7 @@ PictureMenu::PictureMenu(MainForm &form)
     setAttribute(Qt::WA_DeleteOnClose);
     setBlankWindowTitle(this);
     setFixedSize(pxSize(WidthTwips, HeightTwips));
+    keepOnlyTheCloseButton(this);
     const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
     for (int i = 0; i < 8; ++i) {
         const Entry &e = Entries[std::size_t(i)];

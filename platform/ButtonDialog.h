@@ -15,7 +15,7 @@ class ButtonDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ButtonDialog(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint)
+    explicit ButtonDialog(QWidget *owner) : QDialog(owner, ButtonsOnlyDialog)
     {
         setWindowModality(Qt::ApplicationModal);
         setBlankWindowTitle(this);

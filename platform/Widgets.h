@@ -3,8 +3,10 @@
 #include "platform/Twips.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace zarandel {
 
@@ -45,6 +47,24 @@ inline void showCentredOver(QWidget *dialog, const QWidget *owner)
 inline void setBlankWindowTitle(QWidget *window)
 {
     window->setWindowTitle(QStringLiteral(" "));
+}
+
+// Our dialogs: a border and nothing in it, no title text and no buttons.
+inline constexpr Qt::WindowFlags ButtonsOnlyDialog = Qt::Dialog | Qt::CustomizeWindowHint;
+
+// A small tool window with a close button only. Qt asks for no minimise or
+// maximise through the Motif hints, but some window managers (openbox) add
+// them to any utility window; a toolbar window gets neither. Qt reads the
+// X window type only as it makes the native window, so that is made again.
+// Call before the window is first shown.
+inline void keepOnlyTheCloseButton(QWidget *toolWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    toolWindow->winId();
+    QWindow *native = toolWindow->windowHandle();
+    native->setProperty("_q_xcb_wm_window_type", 0x8);  // Qt's xcb window type "Toolbar"
+    native->destroy();
 }
 
 } // namespace zarandel

@@ -6,7 +6,9 @@
 #include "mainwindow/MainForm.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
+#include "platform/ToggleKey.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -47,10 +49,9 @@ void showSymbol(QPushButton *key, const KeySymbol &symbol, const QString &pictur
 
 QPushButton *makeKey(QWidget *window, const char *name, int left)
 {
-    auto *key = new QPushButton(window);
+    auto *key = new ToggleKey(window);  // stays down while recording or playing
     key->setObjectName(QString::fromLatin1(name));
     key->setGeometry(pxRect(left, 240, 555, 555));
-    key->setCheckable(true);  // stays down while recording or playing
     key->setAutoDefault(false);
     QFont font = designFont(QStringLiteral("Arial"), 11.25);
     font.setBold(true);
@@ -72,6 +73,7 @@ VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
     setWindowTitle(QStringLiteral("Voice recorder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pxSize(2970, 1050));
+    keepOnlyTheCloseButton(this);
 
     cmdRecording = makeKey(this, "cmdRecording", 600);
     cmdPlayback = makeKey(this, "cmdPlayback", 1800);

@@ -9,6 +9,7 @@
 #include "platform/Timer.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TopicFixture.h"
 #include "topics/TopicTable.h"
 
 #include <QAction>
@@ -55,7 +56,9 @@ private slots:
     void quotedLinesAreThere_data();
     void quotedLinesAreThere();
     void topicsNamedAreTheRightOnes();
+    void buttonsNamedAreAsShown();
     void linkTurnsVisitedAndOpensTheVocabulary();
+    void linkIsPaintedInItsColours();
     void onlyCloseCloses();
     void everyRunningStepComesBack_data();
     void everyRunningStepComesBack();
@@ -254,6 +257,14 @@ void HelpTest::topicsNamedAreTheRightOnes()
     QVERIFY(named > 0);
 }
 
+// A button the pages tell the teacher to click is named as it reads.
+void HelpTest::buttonsNamedAreAsShown()
+{
+    test::TopicFixture t;
+    const QString cancel = u'"' + t.chooser->Command2->text() + u'"';
+    QVERIFY2(pageProse(0).contains(cancel), qPrintable(cancel));
+}
+
 void HelpTest::linkTurnsVisitedAndOpensTheVocabulary()
 {
     GameFixture g;
@@ -287,6 +298,39 @@ void HelpTest::linkTurnsVisitedAndOpensTheVocabulary()
     QCOMPARE(w.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
     g.advance(1000);
     QCOMPARE(opened.count(), 1);
+}
+
+// What the screen shows of the link, not what its palette says: blue text
+// on white, and after a click the visited colour.
+void HelpTest::linkIsPaintedInItsColours()
+{
+    GameFixture g;
+    HelpWindow w(g.m());
+    w.openLinks = false;
+    w.Open();
+    g.advance(20);
+    w.mnuAbout->trigger();
+    // Pixels of text in the colour, and of the colour blended into white at
+    // the letters' edges; every other pixel white.
+    auto paintedIn = [&](const QColor &colour) {
+        const QImage image = w.HyperLabel->grab().toImage();
+        int solid = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == colour)
+                    ++solid;
+                const double t = (255.0 - c.red()) / (255.0 - colour.red());  // how much colour
+                const auto blended = [t](int part) { return qRound(255 - t * (255 - part)); };
+                if (qAbs(c.green() - blended(colour.green())) > 2 || qAbs(c.blue() - blended(colour.blue())) > 2)
+                    return false;
+            }
+        }
+        return solid > 20;
+    };
+    QVERIFY2(paintedIn(QColor(0, 0, 255)), "not blue on white");
+    QTest::mouseClick(w.HyperLabel, Qt::LeftButton);
+    QVERIFY2(paintedIn(QColor(128, 128, 0)), "not the visited colour");
 }
 
 void HelpTest::onlyCloseCloses()

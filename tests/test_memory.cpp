@@ -108,6 +108,8 @@ private slots:
     void onePlayerWholeGame_data();
     void onePlayerWholeGame();
     void clicksThatTurnNothing();
+    void attemptTimedToTheMillisecond_data();
+    void attemptTimedToTheMillisecond();
     void twoPlayersTakeTurnsAndTheLoserBegins();
     void twoPlayersWithoutNamesAskFirst_data();
     void twoPlayersWithoutNamesAskFirst();
@@ -241,6 +243,58 @@ void MemoryTest::clicksThatTurnNothing()
     QVERIFY(g.state.InputReady);
 }
 
+void MemoryTest::attemptTimedToTheMillisecond_data()
+{
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<bool>("pair");
+    QTest::addColumn<QString>("sound");     // heard after the second word; empty for none
+    QTest::addColumn<int>("soundMs");       // from the second click
+    QTest::addColumn<int>("nextTurnMs");    // from the second click: the board takes clicks again
+    // Every word lasts 1.5 s (66,000 bytes): the second card is judged 1100 ms
+    // after its click (divisor 60), a pair leaves 500 ms later, a wrong pair
+    // of two players sounds 700 ms after the judging and turns back a
+    // second after that.
+    QTest::newRow("one player, wrong pair") << false << false << QString() << 0 << 1100;
+    QTest::newRow("one player, pair") << false << true << QString() << 0 << 1600;
+    QTest::newRow("two players, wrong pair") << true << false << "uhu.wav" << 1800 << 2800;
+    QTest::newRow("two players, pair") << true << true << "dingdong.wav" << 1600 << 1600;
+}
+
+// The waits of an attempt, in virtual time, to the millisecond.
+void MemoryTest::attemptTimedToTheMillisecond()
+{
+    QFETCH(bool, twoPlayers);
+    QFETCH(bool, pair);
+    QFETCH(QString, sound);
+    QFETCH(int, soundMs);
+    QFETCH(int, nextTurnMs);
+    GameFixture g(10);
+    addBoardPictures(g);
+    nameThePlayers(g);
+    for (int n = 0; n < 10; ++n)
+        g.addSound(QString("Pets/Pets%1.wav").arg(n), 66000);
+    const ActivityKind activity = twoPlayers ? Memory2Activity : Memory1Activity;
+    Memory &memory = g.host->memory(activity);
+    g.host->Start(activity);
+
+    QVERIFY(g.waitForInput());
+    const qint64 first = g.now();
+    emit g.m().cardClicked(0);
+    QVERIFY(g.waitForInput());
+    QCOMPARE(g.now() - first, qint64(1320));  // the first word, divisor 50
+    const qint64 second = g.now();
+    g.clearSounds();
+    emit g.m().cardClicked(pair ? partnerOf(memory, 0) : strangerOf(memory, 0));
+    QVERIFY(g.waitForInput());
+    QCOMPARE(g.now() - second, qint64(nextTurnMs));
+    const auto &played = g.f.sound.played();
+    QCOMPARE(int(played.size()), sound.isEmpty() ? 1 : 2);  // the word, then the verdict
+    if (!sound.isEmpty()) {
+        QCOMPARE(g.sounds().last(), sound);
+        QCOMPARE(played.back().atMs - second, qint64(soundMs));
+    }
+}
+
 void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
 {
     GameFixture g(12);
@@ -293,6 +347,10 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(g.sounds().last(), QString("success.wav"));
     QCOMPARE(memory.LastWinner, 2);
     QCOMPARE(m.Label->text(), QString(" Luis wins. "));
+    // Below the board, the caption's own colours to its frame's edges.
+    for (int i = 0; i < 18; ++i)
+        QVERIFY(!m.LabelFrame->geometry().intersects(m.PictureFrame[i]->geometry().translated(m.Background_3->pos())));
+    QCOMPARE(m.Label->geometry(), QRect(QPoint(0, 0), m.LabelFrame->size()));
     QVERIFY(m.PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
     QList<bool> blink;
     for (int i = 0; i < 4; ++i) {

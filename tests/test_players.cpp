@@ -61,7 +61,28 @@ void click(QWidget *w)
 struct ColourView
 {
     int checked1 = -1, checked2 = -1, disabled1 = -1, disabled2 = -1;
+    // The one swatch of each group not painted in its colour; -1 for none
+    // or several.
+    int faded1 = -1, faded2 = -1;
 };
+
+// The swatch of colour k as painted, told from its colour: a swatch that
+// cannot be chosen must look so.
+bool looksFaded(QWidget *swatch, int k)
+{
+    const QImage painted = swatch->grab().toImage();
+    return painted.pixelColor(painted.rect().center()) != playerColour(k);
+}
+
+int onlyFaded(const std::array<ClickableLabel *, 7> &swatches)
+{
+    int found = -1;
+    for (int k = 0; k < 7; ++k) {
+        if (looksFaded(swatches[std::size_t(k)], k))
+            found = found == -1 ? k : -2;
+    }
+    return found < 0 ? -1 : found;
+}
 
 ColourView colours(const GetNames &box)
 {
@@ -85,6 +106,8 @@ ColourView colours(const GetNames &box)
         v.disabled1 = -1;
     if (off2 != 1)
         v.disabled2 = -1;
+    v.faded1 = onlyFaded(box.Label2);
+    v.faded2 = onlyFaded(box.Label3);
     return v;
 }
 
@@ -388,6 +411,8 @@ void PlayersTest::colourExclusion()
         QCOMPARE(v.checked2, b.colour(2));
         QCOMPARE(v.disabled1, b.colour(2));
         QCOMPARE(v.disabled2, b.colour(1));
+        QCOMPARE(v.faded1, b.colour(2));
+        QCOMPARE(v.faded2, b.colour(1));
     }
 }
 

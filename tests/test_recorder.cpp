@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QAccessible>
 #include <QtTest>
 
 using namespace zarandel;
@@ -80,6 +81,7 @@ private slots:
     void buttonsMenuAndCloseBoxKeepTheOption();
     void wordsAndSentencesPlaceTheWindow();
     void maximisedWindowPlacesItBesideThePage();
+    void screenReadersHearPushButtons();
 };
 
 void RecorderTest::recordingIsHeardWhole_data()
@@ -315,6 +317,31 @@ void RecorderTest::maximisedWindowPlacesItBesideThePage()
     t.form->mnuRecorder->trigger();          // on again: 5490 below it, not pushed back
     QCOMPARE(r->x(), px(left));
     QCOMPARE(r->y(), px(pageTop + 5490));
+}
+
+// The keys read as buttons with names, down while their action runs, and
+// can be pressed by a screen reader.
+void RecorderTest::screenReadersHearPushButtons()
+{
+    RecorderFixture t;
+    VoiceRecorder *r = t.recorder();
+    QAccessibleInterface *record = QAccessible::queryAccessibleInterface(r->cmdRecording);
+    QAccessibleInterface *play = QAccessible::queryAccessibleInterface(r->cmdPlayback);
+    QVERIFY(record && play);
+    QCOMPARE(record->role(), QAccessible::Button);
+    QCOMPARE(play->role(), QAccessible::Button);
+    QCOMPARE(record->text(QAccessible::Name), QStringLiteral("Record"));
+    QCOMPARE(play->text(QAccessible::Name), QStringLiteral("Play"));
+    QVERIFY(record->state().checkable && !record->state().checked);
+
+    QAccessibleActionInterface *press = record->actionInterface();
+    QVERIFY(press && press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(r->IsRecording);
+    QVERIFY(record->state().checked);
+    QCOMPARE(record->text(QAccessible::Name), QStringLiteral("Stop recording"));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!record->state().checked);
 }
 
 QTEST_MAIN(RecorderTest)

@@ -58,6 +58,37 @@ struct SentencesGame
         }
     }
 };
+
+// The voices of questions 0..count-1, sorted.
+QStringList everyQuestion(int count)
+{
+    QStringList all;
+    for (int k = 0; k < count; ++k)
+        all << recording(QStringLiteral("Pets"), '3', k);
+    all.sort();
+    return all;
+}
+
+// Answers each question rightly up to "success.wav"; `heard` gets the
+// question voices heard on the way, sorted.
+void answerEveryQuestion(SentencesGame &g, int count, QStringList &heard)
+{
+    heard.clear();
+    for (int q = 0; q < count; ++q) {
+        QVERIFY(g.waitForInput());
+        heard << g.sounds().filter("Pets/Pets3");
+        const int k = g.s.questions().asked();
+        QCOMPARE(g.m().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
+        g.t.sound.clear();
+        emit g.m().sentencePictureClicked(k);
+        QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
+        g.t.clock.advance(800);
+        QCOMPARE(g.sounds().last(), recording(QStringLiteral("Pets"), '2', k));  // its statement
+    }
+    while (g.sounds().last() != QLatin1String("success.wav") && g.t.clock.advanceToNextTick()) {}
+    heard << g.sounds().filter("Pets/Pets3");
+    heard.sort();
+}
 } // namespace
 
 class SentencesTest : public QObject
@@ -143,17 +174,10 @@ void SentencesTest::questionsToTheEnd()
     SentencesGame g(5);
     MainForm &m = g.m();
     g.toQuestions();
-    for (int q = 0; q < 5; ++q) {
-        QVERIFY(g.waitForInput());
-        const int k = g.s.questions().asked();
-        QCOMPARE(m.Label->text(), QString(" ¿Pregunta %1? ").arg(k));
-        g.t.sound.clear();
-        emit m.sentencePictureClicked(k);
-        QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
-        g.t.clock.advance(800);
-        QCOMPARE(g.sounds().last(), QString("Pets/Pets2%1.wav").arg(k));  // its statement
-    }
-    while (g.sounds().last() != QLatin1String("success.wav") && g.t.clock.advanceToNextTick()) {}
+    // Every picture is asked about once a round.
+    QStringList heard;
+    answerEveryQuestion(g, 5, heard);
+    QCOMPARE(heard, everyQuestion(5));
     QCOMPARE(g.sounds().last(), QString("success.wav"));
     const qint64 done = g.t.clock.nowMs();
     ContinueBox &box = g.t.activities->again().box();
@@ -167,6 +191,8 @@ void SentencesTest::questionsToTheEnd()
         QVERIFY(m.SentencePicture[0]->isVisible());
         QVERIFY(g.waitForInput());  // the questions again, not the statements
         QVERIFY(g.sounds().last().startsWith("Pets/Pets3"));
+        answerEveryQuestion(g, 5, heard);
+        QCOMPARE(heard, everyQuestion(5));
     } else {
         QCOMPARE(g.t.state.Activity, int(WordsActivity));
         QVERIFY(m.BackGround_1->isVisible() && !m.Background_5->isVisible());

@@ -74,6 +74,7 @@ private slots:
     void fullPotDecidedInTheLastInterval();
     void noOneWins();
     void keysThatDoNotCount();
+    void heldKeyCountsOnce();
     void pausedFromOutside_data();
     void pausedFromOutside();
     void optionsWithALoweredCount_data();
@@ -285,6 +286,48 @@ void SnapTest::keysThatDoNotCount()
     s.g.clearSounds();
     s.press('A');
     QVERIFY(s.g.sounds().isEmpty());
+}
+
+// A key held down on an X server with key repeat: the server sends each
+// repeat as a release and a press of the same time, and Qt marks only some
+// of those pairs as repeats (the times and marks below are as measured under
+// Xvfb). The finger on the key while Start is clicked must not win the next
+// pot; lifted and pressed again, the key counts.
+void SnapTest::heldKeyCountsOnce()
+{
+    SnapGame s;
+    ulong time = 1000;
+    auto send = [&](QEvent::Type type, bool marked) {
+        QKeyEvent key(type, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"), marked);
+        key.setTimestamp(time);
+        QWidget *focus = QApplication::focusWidget();
+        QApplication::sendEvent(focus ? focus : &s.m(), &key);
+    };
+    auto repeatFor = [&](int ms) {
+        for (int i = 0; i < ms / 40; ++i) {
+            time += 40;
+            const bool marked = i % 5 != 1;
+            send(QEvent::KeyRelease, marked);
+            send(QEvent::KeyPress, marked);
+            s.g.advance(40);
+        }
+    };
+    QTest::mouseClick(s.snap.ComStartStop, Qt::LeftButton);
+    s.g.advance(Interval);
+    send(QEvent::KeyPress, false);
+    QVERIFY(!s.snap.SnapRunning);  // the press itself is judged
+    time += 500;
+    repeatFor(500);
+    QTest::mouseClick(s.snap.ComStartStop, Qt::LeftButton);  // Start, the key still down
+    repeatFor(3 * Interval);
+    QVERIFY(s.snap.SnapRunning);
+    QVERIFY(s.g.state.InputReady);
+    QCOMPARE(s.snap.SnapPot, 3);  // three changes, and the pot still unclaimed
+    time += 30;
+    send(QEvent::KeyRelease, false);
+    time += 150;
+    send(QEvent::KeyPress, false);
+    QVERIFY(!s.snap.SnapRunning);
 }
 
 void SnapTest::pausedFromOutside_data()

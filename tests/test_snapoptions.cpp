@@ -46,6 +46,8 @@ private slots:
     void okStoresWhatIsShown_data();
     void okStoresWhatIsShown();
     void cancelChangesNothing();
+    void speedKeysMoveAsTheArrows_data();
+    void speedKeysMoveAsTheArrows();
     void okBeforeSetUpStoresTheState();
     void onlyTheButtonsClose();
 };
@@ -157,6 +159,43 @@ void SnapOptionsTest::okStoresWhatIsShown()
     QCOMPARE(g.state.SnapInterval, interval);
     QCOMPARE(g.state.SavedSnapInterval, interval);
     QVERIFY(g.state.OptionsConfirmed);
+}
+
+void SnapOptionsTest::speedKeysMoveAsTheArrows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("rightArrow");  // the bar's arrow button at that end
+    QTest::addColumn<int>("interval");     // after ten steps from 1500 ms
+    QTest::newRow("Right, faster") << int(Qt::Key_Right) << true << 1200;
+    QTest::newRow("Left, slower") << int(Qt::Key_Left) << false << 1800;
+}
+
+// Ten steps of an arrow key and ten clicks on the arrow button at that end
+// of the bar move the speed alike.
+void SnapOptionsTest::speedKeysMoveAsTheArrows()
+{
+    QFETCH(int, key);
+    QFETCH(bool, rightArrow);
+    QFETCH(int, interval);
+    auto tenSteps = [&](bool byKeys) {
+        GameFixture g(12);
+        g.state.SnapInterval = 1500;
+        SnapOptions box(g.m());
+        box.Ask();
+        g.advance(20);
+        QScrollBar *bar = box.HScroll1;
+        const QPoint arrow(rightArrow ? bar->width() - 3 : 3, bar->height() / 2);
+        for (int i = 0; i < 10; ++i) {
+            if (byKeys)
+                QTest::keyClick(bar, Qt::Key(key));
+            else
+                QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+        }
+        QTest::mouseClick(box.Command1, Qt::LeftButton);
+        return g.state.SnapInterval;
+    };
+    QCOMPARE(tenSteps(false), interval);
+    QCOMPARE(tenSteps(true), interval);
 }
 
 void SnapOptionsTest::cancelChangesNothing()

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace zarandel;
@@ -57,6 +58,8 @@ void TopicChooserTest::firstOpeningShowsNothingChosen()
     test::TopicFixture t;
     t.form->show();
     runTopicCommand(t, [&](GetWords &c) {
+        // Nothing in its title bar, but a name for screen readers.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&c)->text(QAccessible::Name), QStringLiteral("Topics"));
         QVERIFY(!c.Command1->isEnabled());
         QVERIFY(c.DemoPicture->pixmap().isNull());
         for (QLabel *title : c.FileTitle)

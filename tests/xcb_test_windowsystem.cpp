@@ -4,11 +4,18 @@
 #include "app/Program.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
+#include "activities/GetNames.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/PictureMenu.h"
+#include "platform/ButtonDialog.h"
 #include "platform/Widgets.h"
+#include "recorder/RecorderCommands.h"
+#include "tests/doubles/ScriptedWaveAudio.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -49,6 +56,18 @@ QSize sizeHint(const QWidget &window, const char *which)
     const auto match = re.match(xprop(window, "WM_NORMAL_HINTS"));
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
+// The Motif hints as numbers: flags, functions, decorations.
+QList<uint> motifHints(const QWidget &window)
+{
+    QList<uint> numbers;
+    const QString line = xprop(window, "_MOTIF_WM_HINTS");
+    const QRegularExpression hex(QStringLiteral("0x([0-9a-f]+)"));
+    for (auto it = hex.globalMatch(line); it.hasNext();)
+        numbers << it.next().captured(1).toUInt(nullptr, 16);
+    return numbers;
+}
+
+constexpr uint MotifMinimise = 0x8, MotifMaximise = 0x10, MotifClose = 0x20;
 } // namespace
 
 class WindowSystemTest : public QObject
@@ -58,6 +77,8 @@ private slots:
     void initTestCase();
     void titlesReadAsGiven();
     void borderIsFixedButMaximises();
+    void toolWindowsOnlyClose();
+    void keyMessageLooksLikeOurDialogs();
 };
 
 void WindowSystemTest::initTestCase()
@@ -100,6 +121,48 @@ void WindowSystemTest::borderIsFixedButMaximises()
     QTRY_VERIFY(!sizeHint(m, "maximum").isValid() || sizeHint(m, "maximum").width() > 5000);
     m.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(sizeHint(m, "maximum"), max);
+}
+
+// The picture menu and the recorder: a close button and nothing else, by
+// the Motif hints and by a window type that window managers ignoring those
+// (openbox) decorate so; a fixed size, so no maximising either.
+void WindowSystemTest::toolWindowsOnlyClose()
+{
+    ShownWindow w;
+    MainForm &m = *w.form;
+    test::ScriptedWaveAudio audio;
+    new RecorderCommands(m, audio);
+    m.StarsCommand();
+    QWidget *recorder = m.Recorder();
+    QVERIFY(m.pictureMenu() && recorder);
+    recorder->show();
+    for (QWidget *tool : {static_cast<QWidget *>(m.pictureMenu()), recorder}) {
+        QVERIFY(QTest::qWaitForWindowExposed(tool));
+        QVERIFY2(xprop(*tool, "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_TOOLBAR")),
+                 qPrintable(tool->objectName()));
+        const QList<uint> hints = motifHints(*tool);
+        QCOMPARE(hints.size(), 5);
+        QCOMPARE(hints[1] & (MotifMinimise | MotifMaximise | MotifClose), MotifClose);
+        QCOMPARE(sizeHint(*tool, "minimum"), sizeHint(*tool, "maximum"));
+    }
+    delete recorder;  // before its sound engine
+}
+
+// The message that refuses a key taken by the other player has the border
+// of our other dialogs: no title bar buttons.
+void WindowSystemTest::keyMessageLooksLikeOurDialogs()
+{
+    ShownWindow w;
+    MainForm &m = *w.form;
+    m.state().Activity = SnapActivity;
+    GetNames names(m);
+    names.Ask();
+    names.TextBox[3]->setText(QStringLiteral("L"));
+    names.TextBox[2]->setText(QStringLiteral("L"));
+    auto *message = names.findChild<QMessageBox *>(QStringLiteral("KeyTakenMessage"));
+    QVERIFY(message);
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QTRY_COMPARE(motifHints(*message), motifHints(names));
 }
 
 QTEST_MAIN(WindowSystemTest)

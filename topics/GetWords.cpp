@@ -34,6 +34,8 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
 {
     setObjectName(QStringLiteral("GetWords"));
     setBlankWindowTitle(this);
+    // The title bar says nothing; a screen reader still needs a name.
+    setAccessibleName(QStringLiteral("Topics"));
     setModal(true);
     setFixedSize(pxSize(9330, 6120));
     setWindowColour(this, QColor(224, 224, 224));
