@@ -33,6 +33,11 @@ set(ZARANDEL_PCH_QTWIDGETS ${ZARANDEL_PCH_QTCORE}
     <QPushButton> <QWidget>)
 set(ZARANDEL_PCH_QTTEST ${ZARANDEL_PCH_QTWIDGETS} <QtTest>)
 
+# The test programs' own code: they run in virtual time, so optimising them
+# buys nothing, and line tables are all a failure's backtrace needs. This
+# halves their compile; the code they test keeps the build's flags.
+set(ZARANDEL_TEST_CODE_FLAGS -O1 -g1)
+
 # zarandel_compile_less(target [UNITY] PCH <list> | REUSE <target>)
 # A target that reuses another's precompiled header must be compiled with
 # the same flags; the compiler ignores it otherwise (and -Winvalid-pch says so).

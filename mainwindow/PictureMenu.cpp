@@ -41,7 +41,6 @@ PictureMenu::PictureMenu(MainForm &form)
     setAttribute(Qt::WA_DeleteOnClose);
     setBlankWindowTitle(this);
     setFixedSize(pxSize(WidthTwips, HeightTwips));
-    keepOnlyTheCloseButton(this);
     const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
     for (int i = 0; i < 8; ++i) {
         const Entry &e = Entries[std::size_t(i)];
@@ -68,6 +67,13 @@ int PictureMenu::leftOf(int windowLeft, int windowWidth, int screenWidth, int me
 {
     const int left = windowLeft + windowWidth + 240;
     return left > screenWidth - menuWidth ? screenWidth - menuWidth : left;
+}
+
+void PictureMenu::setVisible(bool visible)
+{
+    if (visible)
+        keepOnlyTheCloseButton(this);
+    QWidget::setVisible(visible);
 }
 
 void PictureMenu::ShowBeside()

@@ -23,6 +23,7 @@ public:
     // Places the menu beside the main window (never off the screen), keeps
     // it above other windows and shows it.
     void ShowBeside();
+    void setVisible(bool visible) override;
 
     std::array<ClickableLabel *, 8> Button{};
     std::array<QLabel *, 8> Label1{};

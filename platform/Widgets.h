@@ -56,14 +56,19 @@ inline constexpr Qt::WindowFlags ButtonsOnlyDialog = Qt::Dialog | Qt::CustomizeW
 // maximise through the Motif hints, but some window managers (openbox) add
 // them to any utility window; a toolbar window gets neither. Qt reads the
 // X window type only as it makes the native window, so that is made again.
-// Call before the window is first shown.
+// Call from the window's setVisible(true), before its first showing: made
+// any earlier, while the main window has no native window yet, it turns the
+// main window's own parts into native windows of their own.
 inline void keepOnlyTheCloseButton(QWidget *toolWindow)
 {
+    static const char *const WindowType = "_q_xcb_wm_window_type";
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (toolWindow->windowHandle() && toolWindow->windowHandle()->property(WindowType).isValid())
         return;
     toolWindow->winId();
     QWindow *native = toolWindow->windowHandle();
-    native->setProperty("_q_xcb_wm_window_type", 0x8);  // Qt's xcb window type "Toolbar"
+    native->setProperty(WindowType, 0x8);  // Qt's xcb window type "Toolbar"
     native->destroy();
 }
 

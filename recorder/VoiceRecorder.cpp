@@ -73,7 +73,6 @@ VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
     setWindowTitle(QStringLiteral("Voice recorder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pxSize(2970, 1050));
-    keepOnlyTheCloseButton(this);
 
     cmdRecording = makeKey(this, "cmdRecording", 600);
     cmdPlayback = makeKey(this, "cmdPlayback", 1800);
@@ -97,6 +96,13 @@ VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
 }
 
 VoiceRecorder::~VoiceRecorder() = default;
+
+void VoiceRecorder::setVisible(bool visible)
+{
+    if (visible)
+        keepOnlyTheCloseButton(this);
+    QWidget::setVisible(visible);
+}
 
 void VoiceRecorder::showRecordingKey(bool recording)
 {

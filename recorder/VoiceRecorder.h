@@ -35,6 +35,7 @@ public:
 
     VoiceRecorder(MainForm &form, WaveAudio &audio);
     ~VoiceRecorder() override;
+    void setVisible(bool visible) override;
 
     QPushButton *cmdRecording = nullptr;
     QPushButton *cmdPlayback = nullptr;

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -78,6 +79,7 @@ private slots:
     void titlesReadAsGiven();
     void borderIsFixedButMaximises();
     void toolWindowsOnlyClose();
+    void mainWindowKeepsItsPartsWhenToolsComeFirst();
     void keyMessageLooksLikeOurDialogs();
 };
 
@@ -146,6 +148,25 @@ void WindowSystemTest::toolWindowsOnlyClose()
         QCOMPARE(sizeHint(*tool, "minimum"), sizeHint(*tool, "maximum"));
     }
     delete recorder;  // before its sound engine
+}
+
+// The recorder is made as the program starts, before the main window is
+// shown: its window settings must not turn the main window's menu bar and
+// pages into native windows of their own (a click finder then takes them
+// for dialogs).
+void WindowSystemTest::mainWindowKeepsItsPartsWhenToolsComeFirst()
+{
+    test::WindowFixture w;
+    MainForm &m = *w.form;
+    test::ScriptedWaveAudio audio;
+    new RecorderCommands(m, audio);
+    QWidget *recorder = m.Recorder();
+    QVERIFY(recorder);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QCOMPARE(m.menuBar()->internalWinId(), WId(0));
+    QCOMPARE(m.centralWidget()->internalWinId(), WId(0));
+    delete recorder;
 }
 
 // The message that refuses a key taken by the other player has the border
