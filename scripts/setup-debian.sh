@@ -8,6 +8,8 @@
 #
 # A parent who only wants the program gets the first list alone.
 set -euo pipefail
+# shellcheck source=scripts/progress.sh
+source "$(dirname "$0")/progress.sh"
 
 packages=(
   cmake g++ make ninja-build ccache              # building; ccache reuses earlier compiles
@@ -48,6 +50,6 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  watched "updating the package lists" "${sudo_cmd[@]}" apt-get update -qq
+  watched "installing packages" "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
