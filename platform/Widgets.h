@@ -56,9 +56,8 @@ inline constexpr Qt::WindowFlags ButtonsOnlyDialog = Qt::Dialog | Qt::CustomizeW
 // maximise through the Motif hints, but some window managers (openbox) add
 // them to any utility window; a toolbar window gets neither. Qt reads the
 // X window type only as it makes the native window, so that is made again.
-// Call from the window's setVisible(true), before its first showing: made
-// any earlier, while the main window has no native window yet, it turns the
-// main window's own parts into native windows of their own.
+// Call from the window's setVisible(true): made earlier, while the main
+// window has no native window yet, it would make that one too soon.
 inline void keepOnlyTheCloseButton(QWidget *toolWindow)
 {
     static const char *const WindowType = "_q_xcb_wm_window_type";
@@ -66,6 +65,9 @@ inline void keepOnlyTheCloseButton(QWidget *toolWindow)
         return;
     if (toolWindow->windowHandle() && toolWindow->windowHandle()->property(WindowType).isValid())
         return;
+    // A native window made on purpose would otherwise turn its siblings, the
+    // main window's menu bar and page, into native windows of their own.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     toolWindow->winId();
     QWindow *native = toolWindow->windowHandle();
     native->setProperty(WindowType, 0x8);  // Qt's xcb window type "Toolbar"

@@ -147,6 +147,9 @@ void WindowSystemTest::toolWindowsOnlyClose()
         QCOMPARE(hints[1] & (MotifMinimise | MotifMaximise | MotifClose), MotifClose);
         QCOMPARE(sizeHint(*tool, "minimum"), sizeHint(*tool, "maximum"));
     }
+    // The main window's own parts stay inside its one native window.
+    QCOMPARE(m.menuBar()->internalWinId(), WId(0));
+    QCOMPARE(m.centralWidget()->internalWinId(), WId(0));
     delete recorder;  // before its sound engine
 }
 
