@@ -1,6 +1,7 @@
 #include "core/OwnVoices.h"
 
 #include "core/Logging.h"
+#include "platform/WholeFile.h"
 #include "rules/TopicNames.h"
 #include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
@@ -9,7 +10,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -124,22 +124,22 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
 bool OwnVoices::store(const QList<QPair<QString, QByteArray>> &files, QString *error)
 {
     const auto refuse = [error](const QString &why) { return refused(error, why); };
-    std::vector<std::unique_ptr<QSaveFile>> written;
+    std::vector<std::unique_ptr<WholeFileWriter>> written;
     for (const auto &[name, bytes] : files) {
         const QString path = fileFor(name);
         if (path.isEmpty() || !isPlayableVoice(bytes))
             return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(name));
         QDir().mkpath(QFileInfo(path).absolutePath());
-        auto out = std::make_unique<QSaveFile>(path);
-        if (!out->open(QIODevice::WriteOnly) || out->write(bytes) != bytes.size())
-            return refuse(QStringLiteral("The recording could not be saved (%1). The earlier voice is kept.")
-                              .arg(out->errorString()));
+        auto out = std::make_unique<WholeFileWriter>(path);
+        if (!out->write(bytes))
+            return refuse(QStringLiteral("The recording could not be saved: %1. The earlier voice is kept.")
+                              .arg(out->failure()));
         written.push_back(std::move(out));
     }
     // Every file is written; only now do they take the old ones' places.
     for (const auto &out : written)
         if (!out->commit())
-            return refuse(QStringLiteral("The recording could not be saved (%1).").arg(out->errorString()));
+            return refuse(QStringLiteral("The recording could not be saved: %1.").arg(out->failure()));
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/Logging.h"
 #include "core/SharedState.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace zarandel {
@@ -145,9 +145,9 @@ void WriteSettings(const SharedState &state, const QString &path)
         return;
     }
     QDir().mkpath(info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(formatSettings(state)) < 0 || !file.commit())
-        qCInfo(lcStartup) << "settings: cannot write" << path;
+    QString why;
+    if (!writeWholeFile(path, formatSettings(state), &why))
+        qCWarning(lcStartup).noquote() << "settings: cannot write" << path << "(" + why + "); the earlier settings are kept";
 }
 
 } // namespace zarandel

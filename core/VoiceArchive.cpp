@@ -68,8 +68,10 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
         return failed(QStringLiteral("There are no recordings to save yet."));
     // Written beside its place and renamed in when whole: a failure never
     // leaves half an archive where an earlier one was.
+    // Unbuffered: a full disk fails the write that met it, not a flush
+    // whose failure Qt does not report.
     QSaveFile out(archivePath);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(QStringLiteral("%1 cannot be written: %2").arg(archivePath, out.errorString()));
     std::unique_ptr<archive, WriteCloser> a(archive_write_new());
     archive_write_set_format_zip(a.get());

@@ -15,8 +15,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace zarandel;
 using zarandel::test::readFileBytes;
@@ -134,20 +132,42 @@ private slots:
         const QByteArray before = readFileBytes(m_voices + "/Pets/Pets3.wav");
 
         // Files may grow no larger than the first recording's: the longer one fails.
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = rlim_t(before.size() + 100);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool kept = own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(2000), &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-
+        bool kept = true;
+        {
+            test::FullDisk full(before.size() + 100);
+            QVERIFY(full.active());
+            kept = own.keep({"Pets/Pets3.wav", "Pets/Pets103.wav"}, toneRecording(2000), &error);
+        }
         QVERIFY(!kept);
         QVERIFY(error.contains("could not be saved"));
         QCOMPARE(readFileBytes(m_voices + "/Pets/Pets3.wav"), before);
         QCOMPARE(QDir(m_voices + "/Pets").entryList(QDir::Files), (QStringList{"Pets103.wav", "Pets3.wav"}));
+    }
+
+    // A voice smaller than Qt's write buffer, as an import brings, on a full
+    // disk: the bytes never reach it, and the earlier recording stays.
+    void smallVoiceOnFullDiskKeepsTheEarlierRecording()
+    {
+        OwnVoices own(m_voices);
+        QString error;
+        QVERIFY(own.keep({"Pets/Pets3.wav"}, toneRecording(300), &error));
+        const QByteArray before = readFileBytes(m_voices + "/Pets/Pets3.wav");
+        VoiceSamples shortTone(VoiceRate / 6);
+        for (qsizetype i = 0; i < shortTone.size(); ++i)
+            shortTone[i] = qint16(4000 * std::sin(2 * M_PI * 300 * double(i) / VoiceRate));
+        const QByteArray small = pcm16MonoWav(VoiceRate, shortTone);
+        QVERIFY(small.size() < 16 * 1024);
+
+        bool stored = true;
+        {
+            test::FullDisk full(0);
+            QVERIFY(full.active());
+            stored = own.store({{"Pets/Pets3.wav", small}}, &error);
+        }
+        QVERIFY(!stored);
+        QVERIFY2(error.contains("the disk is full"), qPrintable(error));
+        QCOMPARE(readFileBytes(m_voices + "/Pets/Pets3.wav"), before);
+        QCOMPARE(QDir(m_voices + "/Pets").entryList(QDir::Files), QStringList{"Pets3.wav"});
     }
 };
 

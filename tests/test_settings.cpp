@@ -2,6 +2,7 @@
 // writing never leaves a broken file nor overrides a read-only one.
 #include "core/Settings.h"
 #include "core/SharedState.h"
+#include "tests/support/Files.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void readOnlyFileIsLeftAlone();
     void folderInPlaceOfFileIsHarmless();
     void missingFolderIsCreated();
+    void fullDiskKeepsTheEarlierFile();
 };
 
 void SettingsTest::parse_data()
@@ -137,6 +139,27 @@ void SettingsTest::missingFolderIsCreated()
     QVERIFY(!ReadSettings(s, path));
     WriteSettings(s, path);
     QCOMPARE(readAll(path), QByteArray("-1\n-1\n5\n7\n1500\n0\n0\n"));
+}
+
+// The settings are a few bytes, far fewer than Qt buffers: on a full disk
+// none of them reach it, and the earlier file must stay as it was.
+void SettingsTest::fullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.txt");
+    const QByteArray earlier("0\n0\n1\n4\n1000\n2\n0\n");
+    writeAll(path, earlier);
+    SharedState s;
+    QVERIFY(ReadSettings(s, path));
+    s.CaptionsOn = true;
+    {
+        test::FullDisk full(0);
+        QVERIFY(full.active());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings: cannot write .*the disk is full"));
+        WriteSettings(s, path);
+    }
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.txt"});
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

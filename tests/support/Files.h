@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace zarandel::test {
 
 // The file's bytes; empty when it cannot be read.
@@ -30,5 +33,34 @@ inline QString sourcePath(const QString &relative)
 {
     return QDir(qEnvironmentVariable("ZARANDEL_SOURCE_DIR")).filePath(relative);
 }
+
+// A full disk, as far as this process's writes go: while it lasts no file
+// grows past `room` bytes, and a write past it fails (EFBIG) as one on a
+// full disk fails (ENOSPC), whether or not Qt holds the bytes in a buffer.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 room)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_old;
+        small.rlim_cur = rlim_t(room);
+        m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
 
 } // namespace zarandel::test

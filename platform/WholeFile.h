@@ -1,0 +1,35 @@
+#pragma once
+// Writing the user's files whole or not at all. QSaveFile alone is not
+// enough: on a full disk a write smaller than its buffer "succeeds" (the
+// bytes wait in the buffer), the flush inside commit() fails, and Qt 6.4
+// puts the short file in the old one's place all the same. Here every write
+// goes to the disk at once, so a failure is seen before anything is
+// replaced, and the earlier file stays as it was.
+#include <QSaveFile>
+#include <QString>
+
+namespace zarandel {
+
+class WholeFileWriter
+{
+public:
+    explicit WholeFileWriter(const QString &path);
+    // False when the bytes did not all reach the disk; commit() then
+    // replaces nothing.
+    bool write(const QByteArray &bytes);
+    // Puts the new file in the old one's place; false when it could not.
+    bool commit();
+    // Why it failed, in words a teacher can act on ("the disk is full").
+    QString failure() const { return m_failure; }
+
+private:
+    bool fail();
+
+    QSaveFile m_file;
+    QString m_failure;
+};
+
+// The whole file in one go; false (and why) when the earlier file is kept.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *failure = nullptr);
+
+} // namespace zarandel
