@@ -46,13 +46,16 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// The dialog's own grey.
+const QColor DialogGrey(224, 224, 224);
+
 // A colour as a disabled control shows it: washed out towards the grey of
 // the dialog.
 QColor fadedColour(const QColor &colour)
 {
-    const QColor grey(224, 224, 224);
     auto mix = [](int c, int g) { return (c + 3 * g) / 4; };
-    return QColor(mix(colour.red(), grey.red()), mix(colour.green(), grey.green()), mix(colour.blue(), grey.blue()));
+    return QColor(mix(colour.red(), DialogGrey.red()), mix(colour.green(), DialogGrey.green()),
+                  mix(colour.blue(), DialogGrey.blue()));
 }
 
 // The text of a key box for a key's character code; empty for no key.
@@ -67,7 +70,7 @@ GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
 {
     setObjectName(QStringLiteral("GetNames"));
     setFixedSize(pxSize(7785, 5175));
-    setWindowColour(this, QColor(224, 224, 224));
+    setWindowColour(this, DialogGrey);
     // Every text of the dialog, the frames' titles included, inherits it.
     setFont(designFont(QStringLiteral("Comic Sans MS"), 12));
 

@@ -11,12 +11,12 @@
 #include "tests/doubles/ScriptedWaveAudio.h"
 #include "tests/support/GameFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QAccessible>
 #include <QtTest>
 
 using namespace zarandel;
