@@ -11,6 +11,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zarandel {
@@ -121,6 +122,10 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath)
             return refused(QStringLiteral("\"%1\" is not a plain file.").arg(name));
         if (!OwnVoices::isVoiceName(name))
             return refused(QStringLiteral("\"%1\" is not named as a voice of the program.").arg(name));
+        // Two takes of one file: which one was meant cannot be told, and
+        // counting both would say more recordings were taken than were.
+        if (std::any_of(found.cbegin(), found.cend(), [&](const auto &entry) { return entry.first == name; }))
+            return refused(QStringLiteral("\"%1\" is in it twice.").arg(name));
         if (found.size() >= MostEntries)
             return refused(QStringLiteral("it holds more files than the program has voices."));
         if (!archive_entry_size_is_set(e) || archive_entry_size(e) > LargestEntryBytes)

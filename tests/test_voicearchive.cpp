@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("damaged WAV") << QList<Entry>{{"Pets/Pets3.wav", "RIFF....WAVE"}};
         QTest::newRow("foreign WAV") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({44100, 2, 16}, QByteArray(4000, '\1'))}};
         QTest::newRow("a folder that is no topic's") << QList<Entry>{{"../", {}, AE_IFDIR}};
+        QTest::newRow("the same voice twice") << QList<Entry>{{"Pets/Pets3.wav", voice}, {"Pets/Pets3.wav", voiceBytes(400)}};
     }
 
     void refusedWhole()
