@@ -1,9 +1,10 @@
 #pragma once
-// What the main window and the activity host ask of whatever activity is on
-// screen. Each activity is one class behind this interface; the host holds
-// them by number and routes commands, clicks, keys and the ticks of the
-// main window's step timers to the one on screen.
+// What the activity host asks of whatever activity is on screen. Each
+// activity is one class behind this interface, working with what its
+// context gives it; the host holds them by number and routes commands,
+// clicks, keys and the ticks of the step timers to the one on screen.
 #include "core/SharedState.h"
+#include "activities/ActivityContext.h"
 #include "core/StepTimer.h"
 
 #include <QObject>
@@ -11,15 +12,13 @@
 
 namespace zarandel {
 
-class MainForm;
-
 class Activity : public QObject
 {
     Q_OBJECT
 public:
-    Activity(MainForm &form, ActivityKind kind) : m(form), m_kind(kind) {}
+    Activity(ActivityContext &context, int kind) : m(context), m_kind(kind) {}
 
-    ActivityKind kind() const { return m_kind; }
+    int kind() const { return m_kind; }
 
     // Starts a new game: the menu entry, the picture menu, a topic loaded.
     virtual void start() = 0;
@@ -53,12 +52,18 @@ public:
     // The "Players" command is about to ask for new players; the game
     // starts again once they are given.
     virtual void playersChanging() {}
+    // Its entry of the Options menu was chosen, whatever is on screen.
+    virtual void optionsChosen() {}
 
 protected:
-    MainForm &m;
+    // The Words and Quiz page with the topic's pictures in their grid,
+    // shuffled when Shuffle is on.
+    void layOutWordsPage();
+
+    ActivityContext &m;
 
 private:
-    ActivityKind m_kind;
+    int m_kind;
 };
 
 } // namespace zarandel

@@ -13,6 +13,9 @@
 #include "core/SharedState.h"
 #include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Timer.h"
 
 #include <QAction>
@@ -32,45 +35,40 @@ constexpr StepTimer ActivitySteps[] = {
 };
 } // namespace
 
-template<class A, class... Args> void ActivityHost::add(Args &&...args)
+ActivityHost::ActivityHost(MainForm &form, std::vector<ActivityDeclaration> activities)
+    : m_form(form),
+      m_context{form.state(), form.media(), form.timers(), form.random(), form.clock(), form.stage(), form, form, {}, 0},
+      m(m_context), m_again(std::make_unique<Again>(m_context)), m_names(new GetNames(m_context))
 {
-    auto activity = std::make_unique<A>(m, std::forward<Args>(args)...);
-    const auto kind = std::size_t(activity->kind());
-    m_activities[kind] = std::move(activity);
-}
-
-ActivityHost::ActivityHost(MainForm &form)
-    : m(form), m_again(std::make_unique<Again>(form)), m_names(new GetNames(form))
-{
-    add<Words>();
-    add<Quiz>(m_praise);
-    add<Puzzle>(m_praise);
-    add<Memory>(Memory1Activity, *m_names);
-    add<Memory>(Memory2Activity, *m_names);
-    add<Snap>(*m_names);
-    add<Sentences>(m_praise);
+    ActivityServices services{m_praise, *m_names};
+    for (const ActivityDeclaration &declared : activities)
+        m_activities.push_back(declared.make(m_context, services));
 
     for (StepTimer id : ActivitySteps)
-        connect(m.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
-    connect(&m, &MainForm::startRequested, this, &ActivityHost::Start);
-    connect(&m, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
-    connect(&m, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
-    connect(&m, &MainForm::cardClicked, this, &ActivityHost::pictureBoxClick);
-    connect(&m, &MainForm::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
-    connect(m.mnuPlayers, &QAction::triggered, this, &ActivityHost::playersCommand);
+        connect(m.timers.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
+    connect(&m_form, &MainForm::startRequested, this, &ActivityHost::Start);
+    connect(&m_form, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
+    connect(&m_form, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
+    connect(&m_form, &MainForm::cardClicked, this, &ActivityHost::pictureBoxClick);
+    connect(&m_form, &MainForm::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
+    connect(m_form.mnuPlayers, &QAction::triggered, this, &ActivityHost::playersCommand);
+    connect(&m_form, &MainForm::activityOptionsChosen, this, [this](int kind) {
+        if (Activity *a = activity(kind))
+            a->optionsChosen();
+    });
     connect(m_names, &GetNames::answered, this, &ActivityHost::playersAnswered);
-    connect(&m, &MainForm::captionClicked, this, &ActivityHost::captionClick);
-    connect(&m, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
-    connect(&m, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
-    connect(&m, &MainForm::shuffleSwitched, this, [this] {
+    connect(&m_form, &MainForm::captionClicked, this, &ActivityHost::captionClick);
+    connect(&m_form, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
+    connect(&m_form, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
+    connect(&m_form, &MainForm::shuffleSwitched, this, [this] {
         if (Activity *a = onScreen())
             a->shuffleSwitched();
     });
-    connect(&m, &MainForm::keyPressed, this, [this](int code) {
+    connect(&m_form, &MainForm::keyPressed, this, [this](int code) {
         if (Activity *a = onScreen())
             a->keyPressed(code);
     });
-    connect(&m, &MainForm::menuOpening, this, [this] {
+    connect(&m_form, &MainForm::menuOpening, this, [this] {
         if (Activity *a = onScreen())
             a->menuOpening();
     });
@@ -89,9 +87,9 @@ Activity *ActivityHost::activity(int kind) const
 
 Activity *ActivityHost::onScreen() const
 {
-    if (m.state().TopicCode.isEmpty())
+    if (m.state.TopicCode.isEmpty())
         return nullptr;
-    return activity(m.state().Activity);
+    return activity(m.state.Activity);
 }
 
 template<class A> A &ActivityHost::as(int kind) const
@@ -121,12 +119,12 @@ void ActivityHost::stepTick(StepTimer timer)
     if (Activity *a = onScreen())
         a->tick(timer);
     else
-        m.timer(timer)->stop();  // nothing on screen to take the step
+        m.timers.timer(timer)->stop();  // nothing on screen to take the step
 }
 
 void ActivityHost::picture1Click(int i)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     Activity *a = onScreen();
     if (!a || !s.InputReady)
         return;
@@ -145,7 +143,7 @@ void ActivityHost::captionClick()
     if (Activity *a = onScreen()) {
         const QString sound = a->captionReplaySound();
         if (!sound.isEmpty())
-            m.media().PlaySound(sound);
+            m.media.PlaySound(sound);
     }
 }
 
@@ -158,15 +156,15 @@ void ActivityHost::captionsSwitched(bool on)
     } else if (a) {
         a->captionsOff();
     } else {
-        m.LabelFrame->hide();
+        m.stage.hideCaption();
     }
 }
 
 void ActivityHost::playersCommand()
 {
-    m.StopAllTimers();
-    m.state().InputReady = false;
-    m.LabelFrame->hide();
+    m.timers.stopAll();
+    m.state.InputReady = false;
+    m.stage.hideCaption();
     if (Activity *a = onScreen())
         a->playersChanging();
     m_playersAsked = true;
@@ -188,7 +186,7 @@ void ActivityHost::placeCaption()
     if (Activity *a = onScreen())
         a->placeCaptionAfterResize();
     else
-        m.PlaceCaptionAbovePageBottom(m.BackGround_1, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
+        m.stage.placeCaptionAbovePageBottom(WordsPage, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
 }
 
 } // namespace zarandel

@@ -1,8 +1,9 @@
 #pragma once
 // Holds the activities by their number and routes the main window's
-// commands, clicks, keys and step-timer ticks to the one on screen. Adding
-// an activity is its class and one line in the constructor.
+// commands, clicks, keys and step-timer ticks to the one on screen. The
+// activities come from their list (ActivityList.h); the host names none.
 #include "activities/Activity.h"
+#include "activities/ActivityList.h"
 #include "activities/Questions.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@ namespace zarandel {
 class Again;
 class GetNames;
 class MainForm;
+struct ActivityContext;
 class Memory;
 class Puzzle;
 class Quiz;
@@ -25,7 +27,8 @@ class ActivityHost : public QObject
 {
     Q_OBJECT
 public:
-    explicit ActivityHost(MainForm &form);
+    // `activities` as the window was built with them.
+    explicit ActivityHost(MainForm &form, std::vector<ActivityDeclaration> activities = programActivities());
     ~ActivityHost() override;
 
     // Starts activity 0 (Words) .. 6 (Sentences); one not in the program
@@ -45,9 +48,9 @@ public:
     Again &again() const { return *m_again; }
     GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }
+    ActivityContext &context() { return m_context; }
 
 private:
-    template<class A, class... Args> void add(Args &&...args);
     template<class A> A &as(int kind) const;
     // A click on Picture1(i): ignored while InputReady is False, else taken
     // at once and handed to the activity on screen.
@@ -61,9 +64,11 @@ private:
     void playersCommand();
     void playersAnswered();
 
-    MainForm &m;
+    MainForm &m_form;
+    ActivityContext m_context;
+    ActivityContext &m;
     PraiseHistory m_praise;
-    std::array<std::unique_ptr<Activity>, 7> m_activities;
+    std::vector<std::unique_ptr<Activity>> m_activities;
     std::unique_ptr<Again> m_again;
     GetNames *m_names;  // a dialog of the main window, owned by it
     bool m_playersAsked = false;

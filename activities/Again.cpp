@@ -3,7 +3,10 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -17,8 +20,8 @@
 
 namespace zarandel {
 
-ContinueBox::ContinueBox(MainForm &form)
-    : ButtonDialog(&form), m(form)
+ContinueBox::ContinueBox(ActivityContext &context)
+    : ButtonDialog(&context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("ContinueBox"));
     setFixedSize(pxSize(3405, 1830));
@@ -48,77 +51,77 @@ ContinueBox::ContinueBox(MainForm &form)
     connect(CommandYes, &QPushButton::clicked, this, &ContinueBox::CommandYesClick);
     connect(CommandNo, &QPushButton::clicked, this, &ContinueBox::CommandNoClick);
 
-    TimerDelayYes = new Timer(m.clock(), QStringLiteral("TimerDelayYes"), wait::AgainAnswerMs, this);
-    TimerDelayNo = new Timer(m.clock(), QStringLiteral("TimerDelayNo"), wait::AgainAnswerMs, this);
+    TimerDelayYes = new Timer(m.clock, QStringLiteral("TimerDelayYes"), wait::AgainAnswerMs, this);
+    TimerDelayNo = new Timer(m.clock, QStringLiteral("TimerDelayNo"), wait::AgainAnswerMs, this);
     connect(TimerDelayYes, &Timer::tick, this, &ContinueBox::delayYesTick);
     connect(TimerDelayNo, &Timer::tick, this, &ContinueBox::delayNoTick);
 }
 
 void ContinueBox::Ask()
 {
-    showCentredOver(this, &m);
+    showCentredOver(this, &m.dialogParent);
 }
 
 void ContinueBox::Label1Click()
 {
-    m.media().PlaySound(QStringLiteral("FG001.wav"));
+    m.media.PlaySound(QStringLiteral("FG001.wav"));
 }
 
 void ContinueBox::CommandYesClick()
 {
     TimerDelayNo->stop();
-    m.media().PlaySound(QStringLiteral("gen002.wav"));
+    m.media.PlaySound(QStringLiteral("gen002.wav"));
     TimerDelayYes->start();
 }
 
 void ContinueBox::CommandNoClick()
 {
     TimerDelayYes->stop();
-    m.media().PlaySound(QStringLiteral("gen001.wav"));
+    m.media.PlaySound(QStringLiteral("gen001.wav"));
     TimerDelayNo->start();
 }
 
 void ContinueBox::delayYesTick()
 {
     TimerDelayYes->stop();
-    m.TimerContinue->start();
+    m.timers.TimerContinue->start();
     hide();
 }
 
 void ContinueBox::delayNoTick()
 {
     TimerDelayNo->stop();
-    m.state().Activity = WordsActivity;
-    m.Background_2->hide();
-    m.Background_3->hide();
-    m.Background_4->hide();
-    m.BackGround_1->show();
-    m.LabelFrame->hide();
-    m.mnuPlayers->setEnabled(false);
-    m.mnuWords->setChecked(true);
-    for (QAction *a : {m.mnuQuiz, m.mnuPuzzle, m.mnuMemory1, m.mnuMemory2, m.mnuSnap})
-        a->setChecked(false);
-    m.TimerContinue->start();
+    m.state.Activity = WordsActivity;
+    m.stage.Background_2->hide();
+    m.stage.Background_3->hide();
+    m.stage.Background_4->hide();
+    m.stage.BackGround_1->show();
+    m.stage.hideCaption();
+    m.window.setPlayersEnabled(false);
+    m.window.setActivityChecked(WordsActivity, true);
+    for (int a : {QuizActivity, PuzzleActivity, Memory1Activity, Memory2Activity, SnapActivity})
+        m.window.setActivityChecked(a, false);
+    m.timers.TimerContinue->start();
     hide();
 }
 
-Again::Again(MainForm &form) : m(form), m_box(new ContinueBox(form))
+Again::Again(ActivityContext &context) : m(context), m_box(new ContinueBox(context))
 {
-    connect(m.Timer3, &Timer::tick, this, &Again::timer3Tick);
-    connect(m.TimerContinue, &Timer::tick, this, &Again::continueTick);
+    connect(m.timers.Timer3, &Timer::tick, this, &Again::timer3Tick);
+    connect(m.timers.TimerContinue, &Timer::tick, this, &Again::continueTick);
 }
 
 void Again::timer3Tick()
 {
-    m.Timer3->stop();
-    m.media().PlaySound(QStringLiteral("FG001.wav"));
+    m.timers.Timer3->stop();
+    m.media.PlaySound(QStringLiteral("FG001.wav"));
     m_box->Ask();
 }
 
 void Again::continueTick()
 {
-    m.TimerContinue->stop();
-    m.TimerFlash->stop();
+    m.timers.TimerContinue->stop();
+    m.timers.TimerFlash->stop();
     emit restartRequested();
 }
 

@@ -16,14 +16,14 @@ class QPushButton;
 
 namespace zarandel {
 
-class MainForm;
+struct ActivityContext;
 class Timer;
 
 class ContinueBox : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit ContinueBox(MainForm &form);
+    explicit ContinueBox(ActivityContext &context);
 
     // Shows the dialog modally and returns at once.
     void Ask();
@@ -42,14 +42,14 @@ public:
 private:
     void delayYesTick();
     void delayNoTick();
-    MainForm &m;
+    ActivityContext &m;
 };
 
 class Again : public QObject
 {
     Q_OBJECT
 public:
-    explicit Again(MainForm &form);
+    explicit Again(ActivityContext &context);
 
     ContinueBox &box() { return *m_box; }
 
@@ -60,7 +60,7 @@ signals:
 private:
     void timer3Tick();
     void continueTick();
-    MainForm &m;
+    ActivityContext &m;
     ContinueBox *m_box;
 };
 

@@ -4,7 +4,10 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -66,7 +69,7 @@ QString keyText(int code)
 
 } // namespace
 
-GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
+GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("GetNames"));
     setFixedSize(pxSize(7785, 5175));
@@ -156,20 +159,20 @@ GetNames::GetNames(MainForm &form) : ButtonDialog(&form), m(form)
     connect(Command1, &QPushButton::clicked, this, &GetNames::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &GetNames::Command2Click);
 
-    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    Timer1 = new Timer(m.clock, QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &GetNames::timer1Tick);
 }
 
 void GetNames::Ask()
 {
     Timer1->start();
-    showCentredOver(this, &m);
+    showCentredOver(this, &m.dialogParent);
 }
 
 void GetNames::timer1Tick()
 {
     Timer1->stop();
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     const bool snap = s.Activity == SnapActivity;
     // Only Snap is played with keys.
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label4, TextBox[2], TextBox[3]})
@@ -210,7 +213,7 @@ void GetNames::timer1Tick()
     focus->setFocus();
 
     if (s.Player1Name.isEmpty())
-        m.media().PlaySound(QStringLiteral("FG003.wav"));
+        m.media.PlaySound(QStringLiteral("FG003.wav"));
     UpdatePlayersOk();
 }
 
@@ -228,7 +231,7 @@ void GetNames::fill(int box, const QString &text)
 void GetNames::UpdatePlayersOk()
 {
     bool ok = !m_name[0].isEmpty() && !m_name[1].isEmpty();
-    if (m.state().Activity == SnapActivity)
+    if (m.state.Activity == SnapActivity)
         ok = ok && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
     Command1->setEnabled(ok);
 }
@@ -248,7 +251,7 @@ bool GetNames::eventFilter(QObject *watched, QEvent *event)
 
 bool GetNames::nameKey(int box, int key, const QString &text)
 {
-    const bool memory = m.state().Activity == Memory2Activity;
+    const bool memory = m.state.Activity == Memory2Activity;
     if (isEnter(key)) {
         if (box == 0)
             (memory ? TextBox[1] : TextBox[2])->setFocus();
@@ -311,7 +314,7 @@ void GetNames::textChange(int box)
     QLineEdit *own = TextBox[std::size_t(box)];
     if (!own->text().isEmpty() && own->text() == TextBox[std::size_t(2 + q)]->text()) {
         beep();
-        const SharedState &s = m.state();
+        const SharedState &s = m.state;
         QString label = q == 0 ? s.Player1Name : s.Player2Name;
         if (label.isEmpty())
             label = TextBox[std::size_t(q)]->text();
@@ -362,7 +365,7 @@ void GetNames::swatchClick(int player, int k)
 
 void GetNames::Command1Click()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.Player1Name = m_name[0];
     s.Player2Name = m_name[1];
     s.Player1Key = m_key[0];

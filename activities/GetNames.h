@@ -18,14 +18,14 @@ class QRadioButton;
 namespace zarandel {
 
 class ClickableLabel;
-class MainForm;
+struct ActivityContext;
 class Timer;
 
 class GetNames : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit GetNames(MainForm &form);
+    explicit GetNames(ActivityContext &context);
 
     // Shows the dialog centred over the main window and returns at once;
     // Timer1 fills it from the shared state 20 ms later.
@@ -74,7 +74,7 @@ private:
     void swatchClick(int player, int k);
     void setColourFree(int player, int k, bool free);
     void beep();
-    MainForm &m;
+    ActivityContext &m;
     std::array<QString, 2> m_name;
     std::array<int, 2> m_key{0, 0};
     std::array<int, 2> m_colour{0, 1};

@@ -2,7 +2,10 @@
 
 #include "core/Durations.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -16,7 +19,7 @@
 
 namespace zarandel {
 
-JigsawBox::JigsawBox(MainForm &form) : ButtonDialog(&form), m(form)
+JigsawBox::JigsawBox(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("JigsawBox"));
     setFixedSize(pxSize(4185, 3315));
@@ -52,7 +55,7 @@ JigsawBox::JigsawBox(MainForm &form) : ButtonDialog(&form), m(form)
     connect(ComOK, &QPushButton::clicked, this, &JigsawBox::ComOKClick);
     connect(ComCancel, &QPushButton::clicked, this, &JigsawBox::ComCancelClick);
 
-    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    Timer1 = new Timer(m.clock, QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &JigsawBox::timer1Tick);
 }
 
@@ -64,18 +67,18 @@ int JigsawBox::optionFor(int piecesShown)
 void JigsawBox::Ask()
 {
     Timer1->start();
-    showCentredOver(this, &m);
+    showCentredOver(this, &m.dialogParent);
 }
 
 void JigsawBox::timer1Tick()
 {
     Timer1->stop();
-    Option1[std::size_t(optionFor(m.state().PiecesShown))]->setChecked(true);
+    Option1[std::size_t(optionFor(m.state.PiecesShown))]->setChecked(true);
 }
 
 void JigsawBox::ComOKClick()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     int chosen = 6;
     for (int n = 1; n <= 5; ++n) {
         if (Option1[std::size_t(n)]->isChecked()) {
@@ -84,7 +87,7 @@ void JigsawBox::ComOKClick()
         }
     }
     s.PiecesShown = chosen;
-    m.writeSettings();
+    m.window.writeSettings();
     s.OptionsConfirmed = true;
     hide();
     emit answered(true);

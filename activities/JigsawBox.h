@@ -12,14 +12,14 @@ class QRadioButton;
 
 namespace zarandel {
 
-class MainForm;
+struct ActivityContext;
 class Timer;
 
 class JigsawBox : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit JigsawBox(MainForm &form);
+    explicit JigsawBox(ActivityContext &context);
 
     // Shows the dialog and returns at once; its Timer1 selects the option
     // of PiecesShown 20 ms later.
@@ -40,7 +40,7 @@ public:
 
 private:
     void timer1Tick();
-    MainForm &m;
+    ActivityContext &m;
 };
 
 } // namespace zarandel

@@ -23,7 +23,7 @@ class Memory : public Activity
 public:
     // kind: Memory1Activity or Memory2Activity. The players dialog is asked
     // for names when two players start without them.
-    Memory(MainForm &form, ActivityKind kind, GetNames &names);
+    Memory(ActivityContext &context, ActivityKind kind, GetNames &names);
 
     void start() override;
     void boxClicked(int i) override { CardClick(i); }

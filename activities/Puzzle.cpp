@@ -5,7 +5,10 @@
 #include "core/Logging.h"
 #include "core/SharedState.h"
 #include "mainwindow/Grid.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -18,15 +21,15 @@
 
 namespace zarandel {
 
-Puzzle::Puzzle(MainForm &form, PraiseHistory &praise)
-    : Activity(form, PuzzleActivity), m_questions(form, *this, praise), m_box(new JigsawBox(form))
+Puzzle::Puzzle(ActivityContext &context, PraiseHistory &praise)
+    : Activity(context, PuzzleActivity), m_questions(context, *this, praise), m_box(new JigsawBox(context))
 {
     for (int i = 0; i < MaxItems; ++i) {
         for (int k = 0; k < JigsawPieceCount; ++k) {
             const int j = 12 * i + k;
-            auto *coverImage = new JigsawImage(JigsawImage::Cover, k, m.PictureBox[std::size_t(i)]);
+            auto *coverImage = new JigsawImage(JigsawImage::Cover, k, m.stage.PictureBox[std::size_t(i)]);
             coverImage->setObjectName(QStringLiteral("Cover_%1").arg(j));
-            auto *piece = new JigsawImage(JigsawImage::Outline, k, m.PictureBox[std::size_t(i)]);
+            auto *piece = new JigsawImage(JigsawImage::Outline, k, m.stage.PictureBox[std::size_t(i)]);
             piece->setObjectName(QStringLiteral("Piece_%1").arg(j));
             piece->hide();
             Cover[std::size_t(j)] = coverImage;
@@ -34,7 +37,6 @@ Puzzle::Puzzle(MainForm &form, PraiseHistory &praise)
         }
     }
     connect(m_box, &JigsawBox::answered, this, &Puzzle::optionsAnswered);
-    connect(m.mnuJigsaw, &QAction::triggered, this, &Puzzle::OptionsCommand);
 }
 
 Puzzle::~Puzzle() = default;
@@ -79,17 +81,17 @@ void Puzzle::tick(StepTimer timer)
 
 QString Puzzle::promptPhrase(int k) const
 {
-    return m.state().FindPhrase[std::size_t(std::clamp(k, 0, MaxItems - 1))];
+    return m.state.FindPhrase[std::size_t(std::clamp(k, 0, MaxItems - 1))];
 }
 
 QChar Puzzle::promptSeries() const
 {
-    return puzzlePromptSeries(m.state().TopicCode);
+    return puzzlePromptSeries(m.state.TopicCode);
 }
 
 QChar Puzzle::nameSeries() const
 {
-    return puzzleNameSeries(m.state().TopicCode);
+    return puzzleNameSeries(m.state.TopicCode);
 }
 
 void Puzzle::itemFound(int k)
@@ -100,12 +102,11 @@ void Puzzle::itemFound(int k)
 
 void Puzzle::StartPuzzle()
 {
-    SharedState &s = m.state();
-    m.BeginActivity(PuzzleActivity);
-    m.SetCaptionBackground(QColor(255, 255, 224));
-    m.ShowPage(2);
-    m.mnuPlayers->setEnabled(false);
-    m.HideRecorderAndButtons();
+    SharedState &s = m.state;
+    m.window.beginActivity(PuzzleActivity);
+    m.stage.setCaptionBackground(QColor(255, 255, 224));
+    m.stage.showPage(2);
+    m.window.setPlayersEnabled(false);
     for (int j = 0; j < 144; ++j)
         cover(j);
     SetUpJigsaws();
@@ -117,15 +118,15 @@ void Puzzle::StartPuzzle()
 
 void Puzzle::SetUpJigsaws()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     const int count = std::clamp(s.ItemCount, 0, MaxItems);
     // Always random cells, whatever Shuffle says.
-    drawOrder(m.random(), count, m.grid.GridOrder.data());
+    drawOrder(m.random, count, m.grid.GridOrder.data());
     for (int i = 0; i < count; ++i) {
         const int cell = m.grid.GridOrder[std::size_t(i)];
         GridCell(m.grid, count, cell);
-        m.PictureBox[i]->move(px(m.grid.CellLeft[std::size_t(cell)]), px(m.grid.CellTop[std::size_t(cell)]));
-        m.PictureBox[i]->show();
+        m.stage.PictureBox[i]->move(px(m.grid.CellLeft[std::size_t(cell)]), px(m.grid.CellTop[std::size_t(cell)]));
+        m.stage.PictureBox[i]->show();
     }
     qCInfo(lcActivity) << "puzzle cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + count);
     const int pieces = startingPieces(s.PiecesShown, count);
@@ -135,7 +136,7 @@ void Puzzle::SetUpJigsaws()
         for (int n = 0; n < pieces; ++n) {
             int k = 0;
             do
-                k = m.random().below(JigsawPieceCount);
+                k = m.random.below(JigsawPieceCount);
             while (!pieceMayStartUncovered(k, count) || Cover[std::size_t(12 * i + k)]->isHidden());
             uncover(12 * i + k);
         }
@@ -146,9 +147,9 @@ void Puzzle::BoxClick(int b)
 {
     if (b < 0 || b >= MaxItems)
         return;
-    if (m.TimerJigsaw->isEnabled() || m.TimerDelay2->isEnabled() || m.SoundTimer1->isEnabled())
+    if (m.timers.TimerJigsaw->isEnabled() || m.timers.TimerDelay2->isEnabled() || m.timers.SoundTimer1->isEnabled())
         return;
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     m.LastPicture = b;
     if (!s.InputReady || PuzzleSolved[std::size_t(b)])
         return;
@@ -157,13 +158,13 @@ void Puzzle::BoxClick(int b)
     for (int k = 0; k < JigsawPieceCount; ++k)
         WasUncovered[std::size_t(k)] = Cover[std::size_t(12 * b + k)]->isHidden();
     RevealStep = 0;
-    m.TimerJigsaw->start();
+    m.timers.TimerJigsaw->start();
 }
 
 void Puzzle::jigsawTick()
 {
     if (RevealStep >= JigsawPieceCount) {
-        m.TimerJigsaw->stop();
+        m.timers.TimerJigsaw->stop();
         m_questions.CheckAnswer();
         return;
     }
@@ -183,19 +184,18 @@ void Puzzle::OptionsCommand()
 {
     // Opening "Options" paused every step; the dialog takes them over and
     // gives them back on Cancel.
-    m.PauseForDialog();
-    m.SetCaptionBackground(QColor(255, 255, 224));
-    m.state().OptionsConfirmed = false;
+    m.window.pauseForDialog();
+    m.stage.setCaptionBackground(QColor(255, 255, 224));
+    m.state.OptionsConfirmed = false;
     m_box->Ask();
 }
 
 void Puzzle::optionsAnswered(bool confirmed)
 {
-    if (confirmed && m.state().Activity == PuzzleActivity)
+    if (confirmed && m.state.Activity == PuzzleActivity)
         StartPuzzle();
     else
-        m.ResumeSteps();
-    m.HideRecorderAndButtons();
+        m.window.resumeSteps();
 }
 
 } // namespace zarandel

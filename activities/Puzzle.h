@@ -16,7 +16,7 @@ class Puzzle : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Puzzle(MainForm &form, PraiseHistory &praise);
+    Puzzle(ActivityContext &context, PraiseHistory &praise);
     ~Puzzle() override;
 
     void start() override { StartPuzzle(); }
@@ -31,6 +31,7 @@ public:
     void BoxClick(int b);
     // "Options" > "Puzzle".
     void OptionsCommand();
+    void optionsChosen() override { OptionsCommand(); }
 
     // Cover(12 * i + k) and Piece(12 * i + k): the green cover and the
     // outline of piece k of box i.

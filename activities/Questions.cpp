@@ -4,7 +4,10 @@
 #include "core/Media.h"
 #include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "rules/TopicNames.h"
@@ -30,8 +33,8 @@ int PraiseHistory::choose(Random &random, int questionNumber)
     return d;
 }
 
-Questions::Questions(MainForm &form, QuestionClient &client, PraiseHistory &praise)
-    : m(form), m_client(client), m_praise(praise)
+Questions::Questions(ActivityContext &context, QuestionClient &client, PraiseHistory &praise)
+    : m(context), m_client(client), m_praise(praise)
 {
 }
 
@@ -43,14 +46,14 @@ QString Questions::promptCaption(const QString &phrase)
 
 void Questions::NewQuestionOrder(int n)
 {
-    drawOrder(m.random(), std::clamp(n, 0, MaxItems), QuestionOrder.data());
+    drawOrder(m.random, std::clamp(n, 0, MaxItems), QuestionOrder.data());
     QuestionNumber = 0;
 }
 
 void Questions::AskFirstQuestionSoon()
 {
-    m.TimerPause->setInterval(wait::FirstQuestionMs);
-    m.TimerPause->start();
+    m.timers.TimerPause->setInterval(wait::FirstQuestionMs);
+    m.timers.TimerPause->start();
 }
 
 int Questions::asked() const
@@ -60,32 +63,32 @@ int Questions::asked() const
 
 void Questions::ShowPromptCaption()
 {
-    m.PlaceCaptionAbovePageBottom(m.BackGround_1, caption::PromptRiseWhenSwitchedOn);
-    m.LabelFrame->show();
+    m.stage.placeCaptionAbovePageBottom(WordsPage, caption::PromptRiseWhenSwitchedOn);
+    m.stage.showCaption();
 }
 
 QString Questions::promptSound() const
 {
-    return itemRecording(m.state().TopicCode, m_client.promptSeries(), asked());
+    return itemRecording(m.state.TopicCode, m_client.promptSeries(), asked());
 }
 
 bool Questions::tick(StepTimer timer)
 {
     switch (timer) {
     case StepTimer::TimerPause:
-        m.TimerPause->stop();
+        m.timers.TimerPause->stop();
         AskQuestion();
         return true;
     case StepTimer::TimerDelay1:
-        m.TimerDelay1->stop();
-        m.state().InputReady = true;
+        m.timers.TimerDelay1->stop();
+        m.state.InputReady = true;
         return true;
     case StepTimer::SoundTimer1:
-        m.SoundTimer1->stop();
+        m.timers.SoundTimer1->stop();
         nameWrongPick();
         return true;
     case StepTimer::TimerDelay2:
-        m.TimerDelay2->stop();
+        m.timers.TimerDelay2->stop();
         m_client.beforeAskingAgain();
         AskQuestion();
         return true;
@@ -96,54 +99,54 @@ bool Questions::tick(StepTimer timer)
 
 void Questions::AskQuestion()
 {
-    SharedState &s = m.state();
-    m.SetCaptionTextColour(QColor());
+    SharedState &s = m.state;
+    m.stage.setCaptionTextColour(QColor());
     if (QuestionNumber >= std::clamp(s.ItemCount, 0, MaxItems)) {
-        m.Timer3->setInterval(wait::NoQuestionLeftToAgainMs);
-        m.Timer3->start();
+        m.timers.Timer3->setInterval(wait::NoQuestionLeftToAgainMs);
+        m.timers.Timer3->start();
         return;
     }
     const int k = asked();
     // The prompt carries its own blanks (" Encuentrame." has none after it).
-    m.SetCaptionRaw(promptCaption(m_client.promptPhrase(k)));
-    m.PlaceCaptionAbovePageBottom(m.BackGround_1, PromptCaptionRise);
-    m.ShowCaptionIfOn();
+    m.stage.setCaptionRaw(promptCaption(m_client.promptPhrase(k)));
+    m.stage.placeCaptionAbovePageBottom(WordsPage, PromptCaptionRise);
+    m.stage.showCaptionIfOn();
 
     const QString prompt = promptSound();
-    m.media().PlaySound(prompt);
-    m.TimerDelay1->setInterval(m.media().VoiceDelay(prompt, divisor::Prompt));
-    m.TimerDelay1->start();
+    m.media.PlaySound(prompt);
+    m.timers.TimerDelay1->setInterval(m.media.VoiceDelay(prompt, divisor::Prompt));
+    m.timers.TimerDelay1->start();
 }
 
 void Questions::CheckAnswer()
 {
-    const SharedState &s = m.state();
-    m.LabelFrame->hide();
+    const SharedState &s = m.state;
+    m.stage.hideCaption();
     const int k = asked();
     if (ChosenItem != k) {
-        m.SoundTimer1->start();
+        m.timers.SoundTimer1->start();
         return;
     }
     if (QuestionNumber + 1 == s.ItemCount) {
-        m.media().PlaySound(lastPraiseRecording());
-        m.Timer3->setInterval(wait::LastAnswerToAgainMs);
-        m.Timer3->start();
+        m.media.PlaySound(lastPraiseRecording());
+        m.timers.Timer3->setInterval(wait::LastAnswerToAgainMs);
+        m.timers.Timer3->start();
         return;
     }
-    const QString praise = praiseRecording(m_praise.choose(m.random(), QuestionNumber));
-    m.TimerPause->setInterval(m.media().VoiceDelay(praise, divisor::Praise));
-    m.media().PlaySound(praise);
+    const QString praise = praiseRecording(m_praise.choose(m.random, QuestionNumber));
+    m.timers.TimerPause->setInterval(m.media.VoiceDelay(praise, divisor::Praise));
+    m.media.PlaySound(praise);
     m_client.itemFound(k);
     ++QuestionNumber;
-    m.TimerPause->start();
+    m.timers.TimerPause->start();
 }
 
 void Questions::nameWrongPick()
 {
-    const QString name = itemRecording(m.state().TopicCode, m_client.nameSeries(), ChosenItem);
-    m.media().PlaySound(name);
-    m.TimerDelay2->setInterval(m.media().VoiceDelay(name, divisor::Name));
-    m.TimerDelay2->start();
+    const QString name = itemRecording(m.state.TopicCode, m_client.nameSeries(), ChosenItem);
+    m.media.PlaySound(name);
+    m.timers.TimerDelay2->setInterval(m.media.VoiceDelay(name, divisor::Name));
+    m.timers.TimerDelay2->start();
 }
 
 } // namespace zarandel

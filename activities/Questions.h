@@ -17,7 +17,7 @@
 
 namespace zarandel {
 
-class MainForm;
+struct ActivityContext;
 class Random;
 
 class QuestionClient
@@ -49,7 +49,7 @@ struct PraiseHistory
 class Questions
 {
 public:
-    Questions(MainForm &form, QuestionClient &client, PraiseHistory &praise);
+    Questions(ActivityContext &context, QuestionClient &client, PraiseHistory &praise);
 
     std::array<int, MaxItems> QuestionOrder{};
     int QuestionNumber = 0;
@@ -77,7 +77,7 @@ public:
 private:
     void nameWrongPick();
 
-    MainForm &m;
+    ActivityContext &m;
     QuestionClient &m_client;
     PraiseHistory &m_praise;
 };

@@ -1,6 +1,9 @@
 #include "activities/Quiz.h"
 
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "rules/TopicNames.h"
 
 #include <QLabel>
@@ -8,17 +11,16 @@
 
 namespace zarandel {
 
-Quiz::Quiz(MainForm &form, PraiseHistory &praise) : Activity(form, QuizActivity), m_questions(form, *this, praise) {}
+Quiz::Quiz(ActivityContext &context, PraiseHistory &praise) : Activity(context, QuizActivity), m_questions(context, *this, praise) {}
 
 void Quiz::StartQuiz()
 {
-    SharedState &s = m.state();
-    m.BeginActivity(QuizActivity);
+    SharedState &s = m.state;
+    m.window.beginActivity(QuizActivity);
     s.InputReady = false;
-    m.SetCaptionBackground(QColor(255, 255, 224));
-    m.LayOutWordsPage();
+    m.stage.setCaptionBackground(QColor(255, 255, 224));
+    layOutWordsPage();
     m_questions.NewQuestionOrder(s.ItemCount);
-    m.HideRecorderAndButtons();
     m_questions.AskFirstQuestionSoon();
 }
 
@@ -30,7 +32,7 @@ void Quiz::pictureClicked(int i)
 
 QString Quiz::promptPhrase(int k) const
 {
-    return m.state().WordCaption[std::size_t(std::clamp(k, 0, MaxItems - 1))];
+    return m.state.WordCaption[std::size_t(std::clamp(k, 0, MaxItems - 1))];
 }
 
 QChar Quiz::promptSeries() const

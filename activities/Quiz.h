@@ -11,7 +11,7 @@ class Quiz : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Quiz(MainForm &form, PraiseHistory &praise);
+    Quiz(ActivityContext &context, PraiseHistory &praise);
 
     void start() override { StartQuiz(); }
     void pictureClicked(int i) override;

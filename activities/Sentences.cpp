@@ -5,7 +5,10 @@
 #include "core/Media.h"
 #include "mainwindow/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -44,13 +47,13 @@ QPushButton *arrow(QWidget *page, const char *name, int left, const QString &pic
 }
 } // namespace
 
-Sentences::Sentences(MainForm &form, PraiseHistory &praise)
-    : Activity(form, SentencesActivity), m_questions(form, *this, praise)
+Sentences::Sentences(ActivityContext &context, PraiseHistory &praise)
+    : Activity(context, SentencesActivity), m_questions(context, *this, praise)
 {
-    const QString pictures = m.state().PicturesFolder;
-    ComBack = arrow(m.Background_5, "ComBack", 5520, pictures + QStringLiteral("sentence-back.png"));
+    const QString pictures = m.state.PicturesFolder;
+    ComBack = arrow(m.stage.Background_5, "ComBack", 5520, pictures + QStringLiteral("sentence-back.png"));
     ComBack->setAccessibleName(QStringLiteral("Back"));
-    ComNext = arrow(m.Background_5, "ComNext", 7755, pictures + QStringLiteral("sentence-next.png"));
+    ComNext = arrow(m.stage.Background_5, "ComNext", 7755, pictures + QStringLiteral("sentence-next.png"));
     ComNext->setAccessibleName(QStringLiteral("Next"));
     connect(ComBack, &QPushButton::clicked, this, &Sentences::ComBackClick);
     connect(ComNext, &QPushButton::clicked, this, &Sentences::ComNextClick);
@@ -63,30 +66,29 @@ bool Sentences::inQuestions() const
 
 int Sentences::count() const
 {
-    return std::clamp(m.state().SentenceCount, 0, MaxSentences);
+    return std::clamp(m.state.SentenceCount, 0, MaxSentences);
 }
 
 // ---- Statements
 
 void Sentences::StartSentences()
 {
-    SharedState &s = m.state();
-    m.BeginActivity(SentencesActivity);
+    SharedState &s = m.state;
+    m.window.beginActivity(SentencesActivity);
     s.InputReady = false;
-    m.LabelFrame->hide();
-    m.mnuPlayers->setEnabled(false);
-    for (QLabel *picture : m.SentencePicture)
+    m.stage.hideCaption();
+    m.window.setPlayersEnabled(false);
+    for (QLabel *picture : m.stage.SentencePicture)
         picture->hide();
     ComNext->show();
     ComBack->show();
     ComNext->setEnabled(false);
     ComBack->setEnabled(false);
-    m.SetCaptionTextColour(QColor());
-    m.SetCaptionBackground(QColor(255, 255, 224));
+    m.stage.setCaptionTextColour(QColor());
+    m.stage.setCaptionBackground(QColor(255, 255, 224));
     StatementIndex = -1;
-    m.SoundTimer2->setInterval(wait::FirstStatementMs);
-    m.ShowPage(5);
-    m.PlaceRecorderWindow();
+    m.timers.SoundTimer2->setInterval(wait::FirstStatementMs);
+    m.stage.showPage(5);
     ComNextClick();
 }
 
@@ -94,15 +96,15 @@ void Sentences::ComNextClick()
 {
     ++StatementIndex;
     if (StatementIndex >= count()) {
-        m.SentencePicture12->hide();
-        m.LabelFrame->hide();
+        m.stage.SentencePicture12->hide();
+        m.stage.hideCaption();
         ComNext->hide();
         ComBack->hide();
         StartSentenceQuestions();
         return;
     }
     showStatement();
-    m.SoundTimer2->start();
+    m.timers.SoundTimer2->start();
 }
 
 void Sentences::ComBackClick()
@@ -111,31 +113,30 @@ void Sentences::ComBackClick()
         return;
     --StatementIndex;
     showStatement();
-    m.TimerButtons->setInterval(wait::ArrowsAfterBackMs);
-    m.TimerButtons->start();
-    m.SoundTimer2->start();
+    m.timers.TimerButtons->start();
+    m.timers.SoundTimer2->start();
 }
 
 void Sentences::showStatement()
 {
-    const SharedState &s = m.state();
-    LoadPictureOrJpg(m.SentencePicture12, s.PicturesFolder + sentencePictureName(s.TopicCode, StatementIndex));
-    m.SentencePicture12->setAccessibleName(s.Statement[std::size_t(StatementIndex)]);
-    m.SentencePicture12->show();
-    m.SetCaptionText(s.Statement[std::size_t(StatementIndex)]);
-    m.PlaceCaptionAbovePageBottom(m.Background_5, StatementCaptionRise);
-    m.LabelFrame->setVisible(s.CaptionsOn);
+    const SharedState &s = m.state;
+    LoadPictureOrJpg(m.stage.SentencePicture12, s.PicturesFolder + sentencePictureName(s.TopicCode, StatementIndex));
+    m.stage.SentencePicture12->setAccessibleName(s.Statement[std::size_t(StatementIndex)]);
+    m.stage.SentencePicture12->show();
+    m.stage.setCaptionText(s.Statement[std::size_t(StatementIndex)]);
+    m.stage.placeCaptionAbovePageBottom(SentencesPage, StatementCaptionRise);
+    m.stage.setCaptionVisible(s.CaptionsOn);
     ComNext->setEnabled(false);
     ComBack->setEnabled(false);
 }
 
 void Sentences::speakStatement()
 {
-    m.SoundTimer2->setInterval(wait::NextStatementMs);
-    const QString voice = statementRecording(m.state().TopicCode, StatementIndex);
-    m.media().PlaySound(voice);
-    m.TimerDelay3->setInterval(m.media().VoiceDelay(voice, divisor::Statement));
-    m.TimerDelay3->start();
+    m.timers.SoundTimer2->setInterval(wait::NextStatementMs);
+    const QString voice = statementRecording(m.state.TopicCode, StatementIndex);
+    m.media.PlaySound(voice);
+    m.timers.TimerDelay3->setInterval(m.media.VoiceDelay(voice, divisor::Statement));
+    m.timers.TimerDelay3->start();
 }
 
 void Sentences::releaseButtons()
@@ -166,13 +167,13 @@ QPoint Sentences::SentenceCell(int n, int c)
 void Sentences::PlaceSentencePictures()
 {
     const int n = count();
-    drawOrder(m.random(), n, m.grid.GridOrder.data());
+    drawOrder(m.random, n, m.grid.GridOrder.data());
     for (int i = 0; i < n; ++i) {
         const QPoint at = SentenceCell(m.grid.GridOrder[std::size_t(i)], n);
         m.grid.CellLeft[std::size_t(m.grid.GridOrder[std::size_t(i)])] = at.x();
         m.grid.CellTop[std::size_t(m.grid.GridOrder[std::size_t(i)])] = at.y();
-        m.SentencePicture[std::size_t(i)]->move(px(at.x()), px(at.y()));
-        m.SentencePicture[std::size_t(i)]->show();
+        m.stage.SentencePicture[std::size_t(i)]->move(px(at.x()), px(at.y()));
+        m.stage.SentencePicture[std::size_t(i)]->show();
     }
     qCInfo(lcActivity) << "sentence cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + n);
 }
@@ -184,50 +185,49 @@ void Sentences::StartSentenceQuestions()
     // The questions' caption goes below the pictures, or with 7 or 8 of
     // them into the free middle of the page; its left is set when asked.
     if (const auto rise = caption::sentencesRiseAfterResize(true, count()))
-        m.LabelFrame->move(m.LabelFrame->x(), px(twipsOf(m.Background_5->y()) + twipsOf(m.Background_5->height()) - *rise));
+        m.stage.raiseCaptionAbovePageBottom(SentencesPage, *rise);
     m_questions.AskFirstQuestionSoon();
 }
 
 void Sentences::restart()
 {
-    if (m.state().Activity != SentencesActivity)
+    if (m.state.Activity != SentencesActivity)
         return;
-    m.ShowPage(5);
-    m.LabelFrame->hide();
+    m.stage.showPage(5);
+    m.stage.hideCaption();
     StartSentenceQuestions();
 }
 
 void Sentences::AskSentenceQuestion()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     const int k = m_questions.asked();
-    m.SetCaptionText(s.Question[std::size_t(k)]);
-    m.PlaceCaptionAbovePageBottom(m.Background_5, std::nullopt, caption::SentencesShiftWhenSwitchedOn);
-    m.ShowCaptionIfOn();
+    m.stage.setCaptionText(s.Question[std::size_t(k)]);
+    m.stage.placeCaptionAbovePageBottom(SentencesPage, std::nullopt, caption::SentencesShiftWhenSwitchedOn);
+    m.stage.showCaptionIfOn();
     const QString voice = questionRecording(s.TopicCode, k);
-    m.media().PlaySound(voice);
-    m.TimerDelay1->setInterval(m.media().VoiceDelay(voice, divisor::Question));
-    m.TimerDelay1->start();
+    m.media.PlaySound(voice);
+    m.timers.TimerDelay1->setInterval(m.media.VoiceDelay(voice, divisor::Question));
+    m.timers.TimerDelay1->start();
 }
 
 void Sentences::PictureClick(int i)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     if (!s.InputReady || !inQuestions() || i < 0 || i >= count())
         return;
     s.InputReady = false;
     m.LastPicture = i;
     m_questions.ChosenItem = i;
-    m.LabelFrame->hide();
+    m.stage.hideCaption();
     const bool right = i == m_questions.asked();
-    m.media().PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));
-    m.SoundTimer3->setInterval(wait::AnswerSoundMs);
-    m.SoundTimer3->start();
+    m.media.PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));
+    m.timers.SoundTimer3->start();
 }
 
 void Sentences::speakAfterAnswer()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     const int asked = m_questions.asked();
     int statement = m.LastPicture;
     if (m_questions.ChosenItem == asked)
@@ -235,9 +235,9 @@ void Sentences::speakAfterAnswer()
     else if (namesTheRightPicture(s.TopicCode))
         statement = asked;
     const QString voice = statementRecording(s.TopicCode, statement);
-    m.media().PlaySound(voice);
-    m.TimerDelay2->setInterval(m.media().VoiceDelay(voice, divisor::AfterAnswer));
-    m.TimerDelay2->start();
+    m.media.PlaySound(voice);
+    m.timers.TimerDelay2->setInterval(m.media.VoiceDelay(voice, divisor::AfterAnswer));
+    m.timers.TimerDelay2->start();
 }
 
 void Sentences::afterAnswer()
@@ -246,20 +246,20 @@ void Sentences::afterAnswer()
         AskSentenceQuestion();
         return;
     }
-    m.media().PlaySound(QStringLiteral("success.wav"));
-    m.Timer3->setInterval(wait::SentencesEndToAgainMs);
-    m.Timer3->start();
+    m.media.PlaySound(QStringLiteral("success.wav"));
+    m.timers.Timer3->setInterval(wait::SentencesEndToAgainMs);
+    m.timers.Timer3->start();
 }
 
 void Sentences::tick(StepTimer timer)
 {
-    m.timer(timer)->stop();  // every step of Sentences is one-shot
+    m.timers.timer(timer)->stop();  // every step of Sentences is one-shot
     switch (timer) {
     case StepTimer::SoundTimer2: speakStatement(); break;
     case StepTimer::TimerDelay3:
     case StepTimer::TimerButtons: releaseButtons(); break;
     case StepTimer::TimerPause: AskSentenceQuestion(); break;
-    case StepTimer::TimerDelay1: m.state().InputReady = true; break;
+    case StepTimer::TimerDelay1: m.state.InputReady = true; break;
     case StepTimer::SoundTimer3: speakAfterAnswer(); break;
     case StepTimer::TimerDelay2: afterAnswer(); break;
     default: break;
@@ -270,7 +270,7 @@ void Sentences::tick(StepTimer timer)
 
 QString Sentences::captionReplaySound() const
 {
-    const QString &code = m.state().TopicCode;
+    const QString &code = m.state.TopicCode;
     if (inQuestions())
         return questionRecording(code, m_questions.QuestionOrder[std::size_t(std::clamp(m_questions.QuestionNumber, 0, 8))]);
     return StatementIndex >= 0 ? statementRecording(code, StatementIndex) : QString();
@@ -278,14 +278,14 @@ QString Sentences::captionReplaySound() const
 
 void Sentences::captionsOn()
 {
-    m.PlaceCaptionAbovePageBottom(m.Background_5, caption::sentencesRiseWhenSwitchedOn(inQuestions(), count()),
+    m.stage.placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseWhenSwitchedOn(inQuestions(), count()),
                                   caption::SentencesShiftWhenSwitchedOn);
-    m.LabelFrame->show();
+    m.stage.showCaption();
 }
 
 void Sentences::placeCaptionAfterResize()
 {
-    m.PlaceCaptionAbovePageBottom(m.Background_5, caption::sentencesRiseAfterResize(inQuestions(), count()));
+    m.stage.placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseAfterResize(inQuestions(), count()));
 }
 
 } // namespace zarandel

@@ -13,7 +13,7 @@ class Sentences : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Sentences(MainForm &form, PraiseHistory &praise);
+    Sentences(ActivityContext &context, PraiseHistory &praise);
 
     void start() override { StartSentences(); }
     // "Sí" asks every question again, in a new order and new places.

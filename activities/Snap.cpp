@@ -7,7 +7,10 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "mainwindow/Grid.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
@@ -42,17 +45,16 @@ QLabel *makeBox(QWidget *parent, const char *name, const QRect &twips, const QFo
 }
 } // namespace
 
-Snap::Snap(MainForm &form, GetNames &names) : Activity(form, SnapActivity), m_names(names), m_options(new SnapOptions(form))
+Snap::Snap(ActivityContext &context, GetNames &names) : Activity(context, SnapActivity), m_names(names), m_options(new SnapOptions(context))
 {
     buildPage();
     connect(&m_names, &GetNames::answered, this, &Snap::namesAnswered);
     connect(m_options, &SnapOptions::answered, this, &Snap::optionsAnswered);
-    connect(m.mnuSnapOptions, &QAction::triggered, this, &Snap::OptionsCommand);
 }
 
 void Snap::buildPage()
 {
-    QWidget *page = m.Background_4;
+    QWidget *page = m.stage.Background_4;
     const QFont words = designFont(QStringLiteral("Comic Sans MS"), 14.25);
     const QFont numbers = designFont(QStringLiteral("MS Sans Serif"), 18);
 
@@ -97,26 +99,26 @@ void Snap::buildPage()
 
 void Snap::setButtonPicture(const char *file)
 {
-    ComStartStop->setIcon(QIcon(m.state().PicturesFolder + QString::fromLatin1(file)));
+    ComStartStop->setIcon(QIcon(m.state.PicturesFolder + QString::fromLatin1(file)));
     ComStartStop->setAccessibleName(QString::fromLatin1(file) == QLatin1String("start.jpg") ? QStringLiteral("Start")
                                                                                           : QStringLiteral("Stop"));
 }
 
 int Snap::poolSize() const
 {
-    return std::clamp(m.state().SnapPictures, 0, std::clamp(m.state().ItemCount, 0, MaxItems));
+    return std::clamp(m.state.SnapPictures, 0, std::clamp(m.state.ItemCount, 0, MaxItems));
 }
 
 // ---- Starting a game
 
 void Snap::StartSnap()
 {
-    SharedState &s = m.state();
-    m.BeginActivity(SnapActivity);
+    SharedState &s = m.state;
+    m.window.beginActivity(SnapActivity);
     s.InputReady = false;
-    m.LabelFrame->hide();
-    m.KeyPreview = true;
-    m.ShowPage(4);
+    m.stage.hideCaption();
+    m.window.setKeyPreview(true);
+    m.stage.showPage(4);
 
     SnapPool.fill(-1);
     for (QString &word : SnapWords)
@@ -126,15 +128,14 @@ void Snap::StartSnap()
     if (s.ItemCount < s.SnapPictures)
         s.SnapPictures = std::max(s.ItemCount, 0);
     const int pool = poolSize();
-    drawDistinct(m.random(), pool, std::clamp(s.ItemCount, 0, MaxItems), SnapPool.data());
+    drawDistinct(m.random, pool, std::clamp(s.ItemCount, 0, MaxItems), SnapPool.data());
     for (int k = 0; k < pool; ++k) {
         const int n = SnapPool[std::size_t(k)];
         SnapWords[std::size_t(n)] = Words::captionText(s.TopicCode, s.WordCaption[std::size_t(n)]);
     }
-    m.mnuPlayers->setEnabled(true);
+    m.window.setPlayersEnabled(true);
 
     if (s.Player1Name.isEmpty() || s.Player1Key == 0) {
-        m.HideRecorder();
         m_waitingForNames = true;
         m_names.Ask();
         return;  // goes on when the players dialog is answered
@@ -147,15 +148,15 @@ void Snap::namesAnswered()
     if (!m_waitingForNames)
         return;
     m_waitingForNames = false;
-    if (m.state().Activity == SnapActivity)
+    if (m.state.Activity == SnapActivity)
         continueStartSnap();
 }
 
 void Snap::continueStartSnap()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     if (s.Player1Name.isEmpty() || s.Player2Name.isEmpty() || s.Player1Key == 0 || s.Player2Key == 0) {
-        m.RequestStart(WordsActivity);  // no players: back to the words
+        m.window.requestStart(WordsActivity);  // no players: back to the words
         return;
     }
     s.InputReady = false;
@@ -168,20 +169,19 @@ void Snap::continueStartSnap()
     s.Score1 = s.Score2 = StartingScore;
     ShowSnapScores();
     // A damaged settings file may give any pace: keep to what the options offer.
-    m.TimerSnap->setInterval(std::clamp(s.SnapInterval, wait::SnapFastestMs, wait::SnapSlowestMs));
+    m.timers.TimerSnap->setInterval(std::clamp(s.SnapInterval, wait::SnapFastestMs, wait::SnapSlowestMs));
     showPlayers();
     RightSideNext = false;
     LeftItem = RightItem = -1;
     setButtonPicture("start.jpg");
     ComStartStop->show();
     SnapRunning = false;
-    m.HideRecorderAndButtons();
     ComStartStop->setFocus();
 }
 
 void Snap::showPlayers()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     auto name = [](const QString &player, int key) {
         return player + QStringLiteral(" (") + QChar(key) + QStringLiteral(") :");
     };
@@ -196,7 +196,7 @@ void Snap::showPlayers()
 
 void Snap::ShowSnapScores()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     Played->setText(QString::number(SnapPot));
     ScoreBox[0]->setText(QString::number(s.Score1));
     ScoreBox[1]->setText(QString::number(s.Score2));
@@ -225,9 +225,9 @@ void Snap::ComStartStopClick()
             word->clear();
     }
     SnapRunning = true;
-    m.TimerSnap->start();
+    m.timers.TimerSnap->start();
     snapTick();
-    m.Background_4->setFocus();
+    m.stage.Background_4->setFocus();
 }
 
 void Snap::pauseIfRunning()
@@ -236,7 +236,7 @@ void Snap::pauseIfRunning()
         return;
     setButtonPicture("start.jpg");
     SnapRunning = false;
-    m.TimerSnap->stop();
+    m.timers.TimerSnap->stop();
 }
 
 void Snap::tick(StepTimer timer)
@@ -247,7 +247,7 @@ void Snap::tick(StepTimer timer)
 
 void Snap::snapTick()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     if (SnapPot >= PointsInAGame) {
         endWithoutWinner();
         return;
@@ -267,7 +267,7 @@ void Snap::snapTick()
 
 void Snap::showItem(int side, int item)
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     QLabel *image = Image1[std::size_t(side)];
     if (item < 0)
         return;
@@ -276,7 +276,7 @@ void Snap::showItem(int side, int item)
     image->move((SnapPicture[std::size_t(side)]->width() - image->width()) / 2, 0);
     image->setAccessibleName(SnapWords[std::size_t(item)]);
     SnapWord[std::size_t(side)]->setText(SnapWords[std::size_t(item)]);
-    m.media().PlaySound(wordRecording(s.TopicCode, item));
+    m.media.PlaySound(wordRecording(s.TopicCode, item));
 }
 
 void Snap::NextSnapPicture(int side)
@@ -288,20 +288,20 @@ void Snap::NextSnapPicture(int side)
         // picture there is no other to show.
         const int before = item;
         do
-            item = SnapPool[std::size_t(m.random().below(pool))];
+            item = SnapPool[std::size_t(m.random.below(pool))];
         while (item == before && pool > 1);
     }
-    m.state().InputReady = true;
+    m.state.InputReady = true;
 }
 
 void Snap::keyPressed(int code)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     if (code >= 'a' && code <= 'z')
         code -= 32;
     if ((code != s.Player1Key && code != s.Player2Key) || code == 0 || !s.InputReady)
         return;
-    m.TimerSnap->stop();
+    m.timers.TimerSnap->stop();
     s.InputReady = false;
     SnapRunning = false;
     PressedKey = code;
@@ -315,49 +315,49 @@ void Snap::keyPressed(int code)
 
 void Snap::JudgeSnapKey()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     const int presser = PressedKey == s.Player1Key ? 1 : 2;
     const bool pair = LeftItem == RightItem;
     const int gainer = pair ? presser : 3 - presser;
     (gainer == 1 ? s.Score1 : s.Score2) += SnapPot;
     if (s.Score1 < PointsInAGame && s.Score2 < PointsInAGame) {
-        m.media().PlaySound(pair ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
+        m.media.PlaySound(pair ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
         return;
     }
     ComStartStop->hide();
     const int winner = s.Score1 >= PointsInAGame ? 1 : 2;
     const int colour = winner == 1 ? s.Player1Colour : s.Player2Colour;
     SetPlayerColour(s, colour);
-    m.SetCaptionTextColour(s.PlayerColour);
-    m.SetCaptionBackground(captionGroundFor(colour));
+    m.stage.setCaptionTextColour(s.PlayerColour);
+    m.stage.setCaptionBackground(captionGroundFor(colour));
     endCaption((winner == 1 ? s.Player1Name : s.Player2Name) + QStringLiteral(" wins."));
-    m.media().PlaySound(QStringLiteral("success.wav"));
-    m.Timer3->setInterval(wait::SnapWinToAgainMs);
-    m.Timer3->start();
+    m.media.PlaySound(QStringLiteral("success.wav"));
+    m.timers.Timer3->setInterval(wait::SnapWinToAgainMs);
+    m.timers.Timer3->start();
 }
 
 void Snap::endWithoutWinner()
 {
-    m.TimerSnap->stop();
+    m.timers.TimerSnap->stop();
     SnapRunning = false;
     ComStartStop->hide();
     for (QLabel *word : SnapWord)
         word->clear();
     clearPictures();
-    m.state().InputReady = false;
+    m.state.InputReady = false;
     endCaption(QStringLiteral("No-one wins."));  // in the colours the caption had last
-    m.media().PlaySound(QStringLiteral("complete.wav"));
-    m.Timer3->setInterval(wait::SnapNoWinnerToAgainMs);
-    m.Timer3->start();
+    m.media.PlaySound(QStringLiteral("complete.wav"));
+    m.timers.Timer3->setInterval(wait::SnapNoWinnerToAgainMs);
+    m.timers.Timer3->start();
 }
 
 void Snap::endCaption(const QString &text)
 {
-    m.SetCaptionText(text);
-    m.PlaceCaptionAbovePageBottom(m.Background_4, EndCaptionRise);
-    m.LabelFrame->show();
-    m.FlashOn = false;
-    m.TimerFlash->start();
+    m.stage.setCaptionText(text);
+    m.stage.placeCaptionAbovePageBottom(SnapPage, EndCaptionRise);
+    m.stage.showCaption();
+    m.stage.FlashOn = false;
+    m.timers.TimerFlash->start();
 }
 
 // ---- Captions, players and options
@@ -389,29 +389,29 @@ void Snap::OptionsCommand()
 {
     // Opening "Options" paused every step (and a running game as its button
     // does); the dialog takes them over and gives them back on Cancel.
-    m.PauseForDialog();
+    m.window.pauseForDialog();
     clearPictures();
     for (QLabel *label : {PlayA, PlayB, SnapWord[0], SnapWord[1], Played, ScoreBox[0], ScoreBox[1]})
         label->clear();
-    m.state().OptionsConfirmed = false;
+    m.state.OptionsConfirmed = false;
     m_options->Ask();
 }
 
 void Snap::optionsAnswered(bool confirmed)
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     if (confirmed && s.Activity == SnapActivity) {
         StartSnap();
         return;
     }
     if (confirmed)
-        m.TimerSnap->setInterval(std::clamp(s.SnapInterval, wait::SnapFastestMs, wait::SnapSlowestMs));
+        m.timers.TimerSnap->setInterval(std::clamp(s.SnapInterval, wait::SnapFastestMs, wait::SnapSlowestMs));
     else {
         // A stopped game goes on from its scores when Start is clicked.
         showPlayers();
         ShowSnapScores();
     }
-    m.ResumeSteps();
+    m.window.resumeSteps();
 }
 
 } // namespace zarandel

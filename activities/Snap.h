@@ -23,7 +23,7 @@ class Snap : public Activity
 {
     Q_OBJECT
 public:
-    Snap(MainForm &form, GetNames &names);
+    Snap(ActivityContext &context, GetNames &names);
 
     void start() override { StartSnap(); }
     void keyPressed(int code) override;
@@ -40,6 +40,7 @@ public:
     void ShowSnapScores();
     // "Options" > "Snap", in any activity.
     void OptionsCommand();
+    void optionsChosen() override { OptionsCommand(); }
 
     SnapOptions &optionsBox() { return *m_options; }
 

@@ -2,7 +2,10 @@
 
 #include "core/Durations.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -38,7 +41,7 @@ int scrollValueFor(int intervalMs)
 
 } // namespace
 
-SnapOptions::SnapOptions(MainForm &form) : ButtonDialog(&form), m(form)
+SnapOptions::SnapOptions(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("SnapOptions"));
     setFixedSize(pxSize(6840, 2955));
@@ -105,14 +108,14 @@ SnapOptions::SnapOptions(MainForm &form) : ButtonDialog(&form), m(form)
     connect(Command1, &QPushButton::clicked, this, &SnapOptions::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &SnapOptions::Command2Click);
 
-    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    Timer1 = new Timer(m.clock, QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &SnapOptions::timer1Tick);
 }
 
 void SnapOptions::Ask()
 {
     Timer1->start();
-    showCentredOver(this, &m);
+    showCentredOver(this, &m.dialogParent);
 }
 
 int SnapOptions::optionFor(int pictures) const
@@ -129,9 +132,9 @@ int SnapOptions::optionFor(int pictures) const
 void SnapOptions::timer1Tick()
 {
     Timer1->stop();
-    const SharedState &s = m.state();
-    Option1[4]->setEnabled(m.SnapChoice8Enabled);
-    Option1[5]->setEnabled(m.SnapChoice9Enabled);
+    const SharedState &s = m.state;
+    Option1[4]->setEnabled(m.state.SnapChoice8Enabled);
+    Option1[5]->setEnabled(m.state.SnapChoice9Enabled);
     HScroll1->setValue(scrollValueFor(s.SnapInterval));
     const int k = optionFor(s.SnapPictures);
     Option1[std::size_t(k)]->setChecked(true);
@@ -146,13 +149,13 @@ void SnapOptions::Command1Click()
     // the last time it was open.
     if (Timer1->isEnabled())
         timer1Tick();
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.SnapInterval = MirrorMs - HScroll1->value();
     s.SavedSnapInterval = s.SnapInterval;
     s.SnapPictures = m_chosen;
     s.SavedSnapPictures = m_chosen;
     s.OptionsConfirmed = true;
-    m.writeSettings();
+    m.window.writeSettings();
     hide();
     emit answered(true);
 }

@@ -14,14 +14,14 @@ class QScrollBar;
 
 namespace zarandel {
 
-class MainForm;
+struct ActivityContext;
 class Timer;
 
 class SnapOptions : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit SnapOptions(MainForm &form);
+    explicit SnapOptions(ActivityContext &context);
 
     // Shows the dialog centred over the main window and returns at once;
     // Timer1 fills it from the shared state 20 ms later.
@@ -44,7 +44,7 @@ public:
 private:
     void timer1Tick();
     int optionFor(int pictures) const;
-    MainForm &m;
+    ActivityContext &m;
     int m_chosen = 7;
 };
 

@@ -3,7 +3,10 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "activities/ActivityContext.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/Stage.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "rules/TopicNames.h"
@@ -13,31 +16,31 @@
 
 namespace zarandel {
 
-Words::Words(MainForm &form) : Activity(form, WordsActivity) {}
+Words::Words(ActivityContext &context) : Activity(context, WordsActivity) {}
 
 void Words::tick(StepTimer timer)
 {
     // TimerDelay1 gives the learner the mouse back after a word.
     if (timer == StepTimer::TimerDelay1) {
-        m.TimerDelay1->stop();
-        m.state().InputReady = true;
+        m.timers.TimerDelay1->stop();
+        m.state.InputReady = true;
     }
 }
 
 QString Words::captionReplaySound() const
 {
-    return wordRecording(m.state().TopicCode, m.LastPicture);
+    return wordRecording(m.state.TopicCode, m.LastPicture);
 }
 
 void Words::captionsOn()
 {
-    m.PlaceCaptionOverPicture(m.LastPicture);
-    m.LabelFrame->show();
+    m.stage.placeCaptionOverPicture(m.LastPicture);
+    m.stage.showCaption();
 }
 
 void Words::placeCaptionAfterResize()
 {
-    m.PlaceCaptionOverPicture(m.LastPicture);
+    m.stage.placeCaptionOverPicture(m.LastPicture);
 }
 
 QString Words::captionText(const QString &topicCode, const QString &wordCaption)
@@ -50,39 +53,37 @@ QString Words::captionText(const QString &topicCode, const QString &wordCaption)
 
 void Words::StartWords()
 {
-    SharedState &s = m.state();
-    m.BeginActivity(WordsActivity);
-    m.LabelFrame->hide();
-    m.SetCaptionBackground(QColor(255, 255, 224));
+    SharedState &s = m.state;
+    m.window.beginActivity(WordsActivity);
+    m.stage.hideCaption();
+    m.stage.setCaptionBackground(QColor(255, 255, 224));
 
-    m.LayOutWordsPage();
-    m.PlaceRecorderWindow();
+    layOutWordsPage();
     s.InputReady = true;
 }
 
 void Words::WordStep(int i)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     const QString code = s.TopicCode;
     const QString sound = wordRecording(code, i);
-    m.media().PlaySound(sound);
-    m.TimerDelay1->setInterval(m.media().VoiceDelay(sound, divisor::Word));
-    m.TimerDelay1->start();
+    m.media.PlaySound(sound);
+    m.timers.TimerDelay1->setInterval(m.media.VoiceDelay(sound, divisor::Word));
+    m.timers.TimerDelay1->start();
     m.LastPicture = i;
 
     // Words shows its caption in the window text colour.
-    m.SetCaptionTextColour(QColor());
-    m.SetCaptionText(captionText(code, s.WordCaption[i]));
+    m.stage.setCaptionTextColour(QColor());
+    m.stage.setCaptionText(captionText(code, s.WordCaption[i]));
 
     // Over the picture, but never off the window's edges.
-    const QPoint at = m.captionPlaceOverPicture(i);
-    const int frameWidth = twipsOf(m.LabelFrame->width());
+    const QPoint at = m.stage.captionPlaceOverPicture(i);
+    const int frameWidth = m.stage.captionWidthTwips();
     int left = std::max(at.x(), CaptionLeftMin);
-    const bool normal = !(m.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    if (normal && left + frameWidth > RightEdgeTwips)
+    if (m.stage.windowNormal() && left + frameWidth > RightEdgeTwips)
         left = RightEdgeTwips - frameWidth;
-    m.PlaceCaption(left, at.y());
-    m.ShowCaptionIfOn();
+    m.stage.placeCaption(left, at.y());
+    m.stage.showCaptionIfOn();
 }
 
 } // namespace zarandel

@@ -8,7 +8,7 @@ class Words : public Activity
 {
     Q_OBJECT
 public:
-    explicit Words(MainForm &form);
+    explicit Words(ActivityContext &context);
 
     void start() override { StartWords(); }
     void pictureClicked(int i) override { WordStep(i); }

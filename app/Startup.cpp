@@ -69,7 +69,8 @@ void Startup::buildMainForm()
 {
     if (m_main)
         return;
-    m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath);
+    m_main = std::make_unique<MainForm>(m_state, m_clock, m_media, m_random, m_settingsPath,
+                                        entriesOf(programActivities()));
     m_main->LoadScene();  // the menu's check marks come from the options read
 
     m_loader = std::make_unique<TopicLoader>(*m_main);
@@ -95,8 +96,8 @@ void Startup::splashTick()
 {
     m_splash->Timer1->stop();
     buildMainForm();
-    m_main->TimerMusic->start();
-    m_main->TimerMenu->start();
+    m_main->timers().TimerMusic->start();
+    m_main->timers().TimerMenu->start();
     m_main->show();
     centreOnScreen(m_main.get());
     m_splash->close();

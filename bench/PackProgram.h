@@ -24,7 +24,8 @@ struct PackProgram
     {
         registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
         state.setFolders(appFolder);
-        form = std::make_unique<MainForm>(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")));
+        form = std::make_unique<MainForm>(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")),
+                                          entriesOf(programActivities()));
         loader = std::make_unique<TopicLoader>(*form);
         activities = std::make_unique<ActivityHost>(*form);
         form->show();

@@ -6,6 +6,7 @@
 //   source tests/audio-server.sh && start_audio_server
 //   QT_QPA_PLATFORM=offscreen build/bench_recorder [seconds]
 //   stop_audio_server
+#include "activities/ActivityList.h"
 #include "bench/ProcStatus.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
     Media media(state, silent);
     ManualClock clock;
     ScriptedRandom random;
-    MainForm form(state, clock, media, random, dir.filePath(QStringLiteral("settings.txt")));
+    MainForm form(state, clock, media, random, dir.filePath(QStringLiteral("settings.txt")), entriesOf(programActivities()));
     QtWaveAudio audio;
     auto *recorder = new VoiceRecorder(form, audio);
     if (!state.RecorderAvailable) {

@@ -10,47 +10,6 @@
 
 namespace zarandel {
 
-struct MainTimer
-{
-    StepTimer id;
-    const char *name;
-    int builtIntervalMs;
-    // Switched off by StopAllTimers: the steps of the activities and dialogs.
-    // The tune and the picture menu's set-up timers keep running.
-    bool stoppedWithSteps;
-};
-
-inline constexpr std::array<MainTimer, StepTimerCount> MainTimers{{
-    {StepTimer::TimerDelay1, "TimerDelay1", 1000, true},
-    {StepTimer::TimerDelay2, "TimerDelay2", 1750, true},
-    {StepTimer::TimerDelay3, "TimerDelay3", 1750, true},
-    {StepTimer::TimerPause, "TimerPause", 1000, true},
-    {StepTimer::TimerContinue, "TimerContinue", 20, true},
-    {StepTimer::TimerJigsaw, "TimerJigsaw", 75, true},
-    {StepTimer::SoundTimer1, "SoundTimer1", 100, true},
-    {StepTimer::SoundTimer2, "SoundTimer2", 600, true},
-    {StepTimer::SoundTimer3, "SoundTimer3", 800, true},
-    {StepTimer::TimerButtons, "TimerButtons", 2000, true},
-    {StepTimer::TimerSnap, "TimerSnap", 20, true},
-    {StepTimer::TimerFlash, "TimerFlash", 400, true},
-    {StepTimer::Timer1, "Timer1", 500, true},
-    {StepTimer::Timer2, "Timer2", 500, true},
-    {StepTimer::Timer3, "Timer3", 800, true},
-    {StepTimer::Timer4, "Timer4", 500, true},
-    {StepTimer::Timer5, "Timer5", 700, true},
-    {StepTimer::Timer6, "Timer6", 1000, true},
-    {StepTimer::TimerMenu, "TimerMenu", 3000, true},
-    {StepTimer::TimerMusic, "TimerMusic", 20, false},
-    {StepTimer::TimerControl0, "TimerControl0", 20, false},
-    {StepTimer::TimerControl1, "TimerControl1", 20, false},
-    {StepTimer::TimerControl2, "TimerControl2", 20, false},
-    {StepTimer::TimerControl3, "TimerControl3", 20, false},
-    {StepTimer::TimerControl4, "TimerControl4", 20, false},
-    {StepTimer::TimerControl5, "TimerControl5", 20, false},
-    {StepTimer::TimerControl6, "TimerControl6", 20, false},
-    {StepTimer::TimerControl7, "TimerControl7", 20, false},
-}};
-
 namespace wait {
 // Start-up.
 constexpr int SplashMs = 2000;
@@ -84,6 +43,51 @@ constexpr int SentencesEndToAgainMs = 3600;
 constexpr int RecordingTailMs = 2000;
 constexpr int LongestRecordingS = 60;
 } // namespace wait
+
+struct MainTimer
+{
+    StepTimer id;
+    const char *name;
+    // The timer's interval until an activity gives it another; a timer
+    // with one wait only takes it from here, so each wait is written once.
+    int builtIntervalMs;
+    // Switched off by StopAllTimers: the steps of the activities and dialogs.
+    // The tune and the picture menu's set-up timers keep running.
+    bool stoppedWithSteps;
+};
+
+inline constexpr std::array<MainTimer, StepTimerCount> MainTimers{{
+    {StepTimer::TimerDelay1, "TimerDelay1", 1000, true},
+    {StepTimer::TimerDelay2, "TimerDelay2", 1750, true},
+    {StepTimer::TimerDelay3, "TimerDelay3", 1750, true},
+    {StepTimer::TimerPause, "TimerPause", 1000, true},
+    {StepTimer::TimerContinue, "TimerContinue", 20, true},
+    {StepTimer::TimerJigsaw, "TimerJigsaw", 75, true},
+    {StepTimer::SoundTimer1, "SoundTimer1", 100, true},
+    {StepTimer::SoundTimer2, "SoundTimer2", 600, true},
+    {StepTimer::SoundTimer3, "SoundTimer3", wait::AnswerSoundMs, true},
+    {StepTimer::TimerButtons, "TimerButtons", wait::ArrowsAfterBackMs, true},
+    {StepTimer::TimerSnap, "TimerSnap", 20, true},
+    {StepTimer::TimerFlash, "TimerFlash", 400, true},
+    {StepTimer::Timer1, "Timer1", 500, true},
+    {StepTimer::Timer2, "Timer2", wait::PairTakenMs, true},
+    {StepTimer::Timer3, "Timer3", 800, true},
+    {StepTimer::Timer4, "Timer4", wait::PairTakenMs, true},
+    {StepTimer::Timer5, "Timer5", wait::WrongPairSoundMs, true},
+    {StepTimer::Timer6, "Timer6", wait::WrongPairTurnBackMs, true},
+    {StepTimer::TimerMenu, "TimerMenu", 3000, true},
+    {StepTimer::TimerMusic, "TimerMusic", 20, false},
+    {StepTimer::TimerControl0, "TimerControl0", 20, false},
+    {StepTimer::TimerControl1, "TimerControl1", 20, false},
+    {StepTimer::TimerControl2, "TimerControl2", 20, false},
+    {StepTimer::TimerControl3, "TimerControl3", 20, false},
+    {StepTimer::TimerControl4, "TimerControl4", 20, false},
+    {StepTimer::TimerControl5, "TimerControl5", 20, false},
+    {StepTimer::TimerControl6, "TimerControl6", 20, false},
+    {StepTimer::TimerControl7, "TimerControl7", 20, false},
+}};
+
+
 
 
 } // namespace zarandel

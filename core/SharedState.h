@@ -60,15 +60,15 @@ struct SharedState
     int SentenceCount = 0;
     std::array<QString, MaxSentences> Statement;
     std::array<QString, MaxSentences> Question;
+    // Snap choices "8" and "9" as the loaded topic allows them; the Snap
+    // options dialog reads them when it opens.
+    bool SnapChoice8Enabled = true;
+    bool SnapChoice9Enabled = true;
 
     // Activity and input.
     int Activity = NoActivity;
     bool InputReady = false;
     bool RecorderAvailable = false;
-    // The main window's steps that a menu, the picture menu or a dialog
-    // reached through one stopped, to give back when it closes without
-    // starting something.
-    TimerSet PausedTimers;
     bool OptionsConfirmed = false;
 
     // Players and scores.

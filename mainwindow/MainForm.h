@@ -1,20 +1,23 @@
 #pragma once
-// The one large window: six full-size pages stacked on the scene page, the
-// caption frame floating above them, the menu bar, and every timer the
-// activities chain their steps with.
+// The one large window: its stage (the pages and the caption), the step
+// timers, the menu bar with the activities the program declares, key
+// preview and the window's size.
 //
-// The window knows no activity. What depends on the activity on screen (a
-// click, a key, the caption's place and replay, Shuffle and Captions) it
-// announces with a signal; the activity host answers.
+// The window knows no activity by name. What depends on the activity on
+// screen (a click, a key, the caption's place and replay, Shuffle and
+// Captions) it announces with a signal; the activity host answers.
+#include "core/ActivityEntry.h"
 #include "core/StepTimer.h"
-#include "mainwindow/Grid.h"
+#include "mainwindow/StepTimers.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowStage.h"
 #include "platform/PhysicalKeyPresses.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -44,74 +47,45 @@ public:
 // bar, and the pages stacked in it.
 constexpr int MainOuterWidth = 13920;
 constexpr int MainOuterHeight = 9630;
-constexpr int PageWidth = 13935;
-constexpr int PageHeight = 9999;
 
-class MainForm : public QMainWindow
+class MainForm : public QMainWindow, public WindowCommands
 {
     Q_OBJECT
 public:
+    // `activities` in the order of the Activity menu; an activity's number
+    // is its place in it.
     MainForm(SharedState &state, Clock &clock, Media &media, Random &random, QString settingsPath,
-             QWidget *parent = nullptr);
+             std::vector<ActivityEntry> activities, QWidget *parent = nullptr);
     ~MainForm() override;
 
-    // ---- Timers (all off when built), by name and by id.
-    Timer *TimerDelay1, *TimerDelay2, *TimerDelay3, *TimerPause, *TimerContinue, *TimerJigsaw;
-    Timer *SoundTimer1, *SoundTimer2, *SoundTimer3, *TimerButtons, *TimerSnap, *TimerFlash;
-    Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *TimerMenu, *TimerMusic;
-    std::array<Timer *, 8> TimerControl{};
-    Timer *timer(StepTimer id) const { return m_timers[std::size_t(id)]; }
-
-    // ---- Pages: the scene page and the five activity pages above it.
-    QLabel *Background_0;
-    QLabel *BackGround_1;  // Words and Quiz
-    QLabel *Background_2;  // Puzzle
-    QLabel *Background_3;  // Memory
-    QLabel *Background_4;  // Snap
-    QLabel *Background_5;  // Sentences
-    std::array<QLabel *, 6> pages() const;
-
-    // Item pictures of the Words/Quiz page and of the Puzzle page.
-    std::array<QLabel *, 12> Picture1{};
-    std::array<QLabel *, 12> PictureBox{};
-    // The Memory board: 18 cards and, in the middle, the one larger piece
-    // (PictureFrame(18)) that never shows a picture and takes no clicks.
-    std::array<QLabel *, 19> PictureFrame{};
-    // The Sentences pictures of the question phase, loaded with the topic,
-    // and the large picture of the statement phase.
-    std::array<QLabel *, 9> SentencePicture{};
-    QLabel *SentencePicture12 = nullptr;
-
-    // ---- The caption frame and its label.
-    QWidget *LabelFrame = nullptr;
-    QLabel *Label = nullptr;
+    StepTimers &timers() { return m_timers; }
+    WindowStage &stage() { return *m_stage; }
+    const WindowStage &stage() const { return *m_stage; }
 
     // ---- Menus.
     QAction *mnuTopic;
     QMenu *mnuActivity;
-    QAction *mnuWords, *mnuQuiz, *mnuPuzzle, *mnuMemory1, *mnuMemory2, *mnuSnap, *mnuSentences;
     QAction *mnuPlayers;
     QMenu *mnuSettings;
-    QAction *mnuRecorder, *mnuShuffle, *mnuCaptions, *mnuJigsaw, *mnuSnapOptions;
+    QAction *mnuRecorder, *mnuShuffle, *mnuCaptions;
     QAction *mnuOwnVoices; // "Record the voices...", for the teacher: only with a topic loaded
     QAction *mnuStars, *mnuHelp, *mnuEnd;
-    std::array<QAction *, 7> activityEntries() const;
+    // The activities as declared, and their entries in the Activity menu
+    // and (null for one without options) in the Options menu.
+    const std::vector<ActivityEntry> &activities() const { return m_activities; }
+    int activityCount() const { return int(m_activities.size()); }
+    QAction *activityEntry(int activity) const;
+    QAction *optionsEntry(int activity) const;
+    const std::vector<QAction *> &activityEntries() const { return m_activityEntries; }
+    // A loaded topic offers the activity or not.
+    void setActivityOffered(int activity, bool offered);
+    bool activityOffered(int activity) const;
+    // Whether the children's recorder belongs on the activity's page.
+    bool recorderOnPage(int activity) const;
+    // The picture menu's set-up timer of button i (0: the topic chooser).
+    Timer *controlTimer(int i) const { return m_controlTimers[std::size_t(i)]; }
 
-    // ---- Window variables the activities share.
-    bool FlashOn = false;
-    // The picture last clicked in Words, Puzzle or Sentences: the Words
-    // caption stands over it.
-    int LastPicture = 0;
     bool KeyPreview = true;
-    GridState grid;  // GridOrder, CellLeft, CellTop
-    // Snap choices "8" and "9" as the loaded topic allows them; the Snap
-    // options dialog reads them when it opens.
-    bool SnapChoice8Enabled = true;
-    bool SnapChoice9Enabled = true;
-    // The buttons that open the voice recorder, on the Words/Quiz page and
-    // on the Sentences page; shown and hidden together.
-    QPushButton *RecorderButton1 = nullptr;
-    QPushButton *RecorderButton2 = nullptr;
     // The voice recorder window while it exists: made when first shown,
     // hidden or placed; its close box discards it.
     QPointer<QWidget> recorderWindow;
@@ -120,15 +94,17 @@ public:
     // What every activity start does first: sets Activity, stops all timers
     // (forgetting any paused by a menu), moves the check mark to the
     // activity's entry.
-    void BeginActivity(int activity);
-    void StopAllTimers();
+    void beginActivity(int activity) override;
+    void setActivityChecked(int activity, bool checked) override;
+    void setPlayersEnabled(bool enabled) override;
+    void requestStart(int activity) override { emit startRequested(activity); }
+    void writeSettings() override;
+    void setKeyPreview(bool on) override { KeyPreview = on; }
+    void pauseForDialog() override { PauseForDialog(); }
+    void resumeSteps() override { ResumeSteps(); }
+    void StopAllTimers() { m_timers.stopAll(); }
     void ClearActivityChecks();
-    // Shows activity page 1..5 and hides the other four; 0 hides all five.
-    void ShowPage(int page);
     void LoadScene();
-    // The Words and Quiz page: green for the farm, white otherwise, with the
-    // topic's pictures in their grid (shuffled when Shuffle is on).
-    void LayOutWordsPage();
     // The voice recorder window, made first when there is none (null when
     // the program has no recorder).
     QWidget *Recorder();
@@ -148,8 +124,6 @@ public:
     // Keeps the recorder above other windows and moves it to `at` (twips),
     // pushed back onto the screen on the right when keepOnScreen is set.
     void MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen);
-    // Asks for activity 0..6 to start, as its menu entry would.
-    void RequestStart(int activity) { emit startRequested(activity); }
     void ShuffleCommand();
     void CaptionsCommand();
     void TopicCommand();
@@ -178,25 +152,8 @@ public:
     // (ResumeSteps) or starts something (BeginActivity forgets them).
     void PauseForDialog();
 
-    // Caption: " " + text + " ", frame as wide as the label, at the given
-    // place (twips, window coordinates), shown when Captions is on.
-    void SetCaptionText(const QString &text);
-    // The text exactly as given (a prompt carries its own blanks).
-    void SetCaptionRaw(const QString &text);
-    // The label's colours; an invalid text colour is the window text colour.
-    void SetCaptionBackground(const QColor &colour);
-    void SetCaptionTextColour(const QColor &colour);
-    void PlaceCaption(int leftTwips, int topTwips);
-    void ShowCaptionIfOn();
-    void PlaceCaptionOverPicture(int index);
-    // Centred across the window, `rise` twips above the bottom of the page,
-    // moved `shift` twips to the right; without a rise the top stays.
-    void PlaceCaptionAbovePageBottom(const QLabel *page, std::optional<int> rise, int shift = 0);
-    // Where the caption frame stands over Picture1(index): left and top in
-    // twips, just above the picture and centred on it.
-    QPoint captionPlaceOverPicture(int index) const;
-    int outerWidthTwips() const;
-    int outerHeightTwips() const;
+    int outerWidthTwips() const { return m_stage->outerWidthTwips(); }
+    int outerHeightTwips() const { return m_stage->outerHeightTwips(); }
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }
@@ -206,7 +163,6 @@ public:
     // True once the window is closing and the program with it: the tool
     // windows it closes were not closed by the learner.
     bool closingProgram() const { return m_closingProgram; }
-    void writeSettings();
 
 signals:
     void pictureClicked(int index);     // Picture1(index)
@@ -217,6 +173,8 @@ signals:
     // An activity entry of the menu, the topic loaded (Words), or any other
     // command that starts activity 0..6.
     void startRequested(int activity);
+    // The Options entry of an activity that has options.
+    void activityOptionsChosen(int activity);
     // Shuffle switched: the activity on screen may lay itself out again.
     void shuffleSwitched();
     // Captions switched on or off; CaptionsOn already says which.
@@ -244,19 +202,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *makePage(const char *name, const QColor &background);
-    void buildTimers();
-    void buildPages();
-    void buildMemoryBoard();
-    void buildCaption();
     void buildMenus();
+    void buildActivityMenu();
     void menuClosed();
     void forgetPausedSteps();
     void fixWindowSize();
-    void flashTick();
     void musicTick();
     void menuTick();
     void controlTick(int i);
+    // Words and Sentences show the recorder (or its buttons); the others hide both.
+    void placeRecorderForPage(int activity);
 
     SharedState &m_state;
     PhysicalKeyPresses m_physicalKeys;
@@ -264,15 +219,17 @@ private:
     Media &m_media;
     Random &m_random;
     QString m_settingsPath;
-    std::array<Timer *, StepTimerCount> m_timers{};
-    bool m_stepsPaused = false;
+    std::vector<ActivityEntry> m_activities;
+    std::vector<QAction *> m_activityEntries;
+    std::vector<QAction *> m_optionsEntries;
+    StepTimers m_timers;
+    std::vector<Timer *> m_controlTimers;
+    WindowStage *m_stage = nullptr;
     bool m_pauseHeld = false;
     bool m_captionWasVisible = false;
     bool m_closingProgram = false;
     QPointer<PictureMenu> m_pictureMenu;
     RecorderFactory *m_recorderFactory = nullptr;
-    QColor m_captionBackground;
-    QColor m_captionText;
 };
 
 } // namespace zarandel

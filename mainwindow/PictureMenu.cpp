@@ -14,22 +14,15 @@
 namespace zarandel {
 
 namespace {
-struct Entry
+// Two columns of buttons, a row every 1200 twips, each word 840 twips
+// under its button's top.
+constexpr int ColumnLeft[2] = {120, 1560};
+constexpr int RowTop = 120, RowHeight = 1200, LabelBelow = 840;
+
+int rowsFor(int buttons)
 {
-    int left, top, labelTop;
-    const char *label;
-    const char *picture;
-};
-constexpr std::array<Entry, 8> Entries{{
-    {120, 120, 960, "Topic", "button-topic.png"},
-    {1560, 120, 960, "Words", "button-words.png"},
-    {120, 1320, 2160, "Quiz", "button-quiz.png"},
-    {1560, 1320, 2160, "Puzzle", "button-puzzle.png"},
-    {120, 2520, 3360, "Memory 1", "button-memory1.png"},
-    {1560, 2520, 3360, "Memory2", "button-memory2.png"},
-    {120, 3720, 4560, "Snap", "button-snap.png"},
-    {1560, 3720, 4560, "Sentences", "button-sentences.png"},
-}};
+    return (buttons + 1) / 2;
+}
 } // namespace
 
 PictureMenu::PictureMenu(MainForm &form)
@@ -40,26 +33,31 @@ PictureMenu::PictureMenu(MainForm &form)
     setObjectName(QStringLiteral("PictureMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setBlankWindowTitle(this);
-    setFixedSize(pxSize(WidthTwips, HeightTwips));
+    // The topic chooser first, then every activity the window offers.
+    const int count = 1 + m.activityCount();
+    setFixedSize(pxSize(WidthTwips, HeightTwips + (rowsFor(count) - rowsFor(8)) * RowHeight));
     const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
-    for (int i = 0; i < 8; ++i) {
-        const Entry &e = Entries[std::size_t(i)];
+    for (int i = 0; i < count; ++i) {
+        const QString word = i == 0 ? QStringLiteral("Topic") : m.activities()[std::size_t(i - 1)].buttonLabel;
+        const QString picture = i == 0 ? QStringLiteral("button-topic.png")
+                                       : m.activities()[std::size_t(i - 1)].buttonPicture;
+        const int left = ColumnLeft[i % 2], top = RowTop + (i / 2) * RowHeight;
         auto *button = new ClickableLabel(this);
         button->setObjectName(QStringLiteral("Button_%1").arg(i));
-        button->setGeometry(pxRect(e.left, e.top, 1290, 810));
+        button->setGeometry(pxRect(left, top, 1290, 810));
         button->setAlignment(Qt::AlignCenter);
-        LoadPicture(button, m.state().PicturesFolder + QString::fromLatin1(e.picture));
-        button->setAccessibleName(QString::fromLatin1(e.label));
+        LoadPicture(button, m.state().PicturesFolder + picture);
+        button->setAccessibleName(word);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &ClickableLabel::clicked, this, [this, i] { m.PictureMenuClick(i); });
-        Button[std::size_t(i)] = button;
+        Button.push_back(button);
 
-        auto *label = new QLabel(QString::fromLatin1(e.label), this);
+        auto *label = new QLabel(word, this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(pxRect(e.left, e.labelTop, 1290, 255));
-        Label1[std::size_t(i)] = label;
+        label->setGeometry(pxRect(left, top + LabelBelow, 1290, 255));
+        Label1.push_back(label);
     }
 }
 
@@ -82,9 +80,9 @@ void PictureMenu::ShowBeside()
     int top = 0;
     int width = 0;
     if (m.windowState() & Qt::WindowMaximized) {
-        top = twipsOf(m.Background_0->mapToGlobal(QPoint(0, 0)).y()) + 705;
-        x = twipsOf(m.Background_0->mapToGlobal(QPoint(0, 0)).x());
-        width = twipsOf(m.Background_0->width());
+        top = twipsOf(m.stage().Background_0->mapToGlobal(QPoint(0, 0)).y()) + 705;
+        x = twipsOf(m.stage().Background_0->mapToGlobal(QPoint(0, 0)).x());
+        width = twipsOf(m.stage().Background_0->width());
     } else {
         top = twipsOf(m.frameGeometry().y());
         x = twipsOf(m.frameGeometry().x());

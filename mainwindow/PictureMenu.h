@@ -1,11 +1,10 @@
 #pragma once
-// The picture menu: the topic chooser and the seven activities as eight
-// picture buttons with a short word under each, so that nothing has to be
+// The picture menu: the topic chooser and the activities as picture buttons with a short word under each, so that nothing has to be
 // read. A small tool window beside the main window, above the others, that
 // stays open while the learner plays; closed, it is built again the next
 // time "*****" shows it.
 #include <QWidget>
-#include <array>
+#include <vector>
 
 class QLabel;
 
@@ -25,8 +24,9 @@ public:
     void ShowBeside();
     void setVisible(bool visible) override;
 
-    std::array<ClickableLabel *, 8> Button{};
-    std::array<QLabel *, 8> Label1{};
+    // Button 0 opens the topic chooser, button i starts activity i - 1.
+    std::vector<ClickableLabel *> Button;
+    std::vector<QLabel *> Label1;
 
     // Where the menu goes for a main window at `windowLeft` with outer width
     // `windowWidth`, on a screen `screenWidth` wide, all in twips.

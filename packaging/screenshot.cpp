@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     SystemRandom random(7);
     Media media(state, sound);
     QTemporaryDir config;  // the options' start values, never the user's
-    MainForm form(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")));
+    MainForm form(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")), entriesOf(programActivities()));
     form.LoadScene();
     TopicLoader loader(form);
     ActivityHost activities(form);

@@ -61,10 +61,10 @@ void RecorderCommands::mnuRecorderClick()
         return;  // no microphone: the entry does nothing
     s.RecorderShown = !s.RecorderShown;
     if (s.RecorderShown) {
-        if (m.BackGround_1->isVisibleTo(&m) || m.Background_5->isVisibleTo(&m)) {
+        if (m.stage().BackGround_1->isVisibleTo(&m) || m.stage().Background_5->isVisibleTo(&m)) {
             QWidget *recorder = m.Recorder();
             m.MoveRecorder(recorder, m.recorderPlace(5490), false);  // not pushed back onto the screen
-            if (s.Activity == WordsActivity || s.Activity == SentencesActivity)
+            if (m.recorderOnPage(s.Activity))
                 recorder->show();
             m.ShowRecorderButtons(false);
         }

@@ -30,8 +30,8 @@ namespace {
 void endGame(GameFixture &g, int activity, int ms = 2000)
 {
     g.state.Activity = activity;
-    g.m().Timer3->setInterval(ms);
-    g.m().Timer3->start();
+    g.m().timers().Timer3->setInterval(ms);
+    g.m().timers().Timer3->start();
     g.advance(ms);
 }
 } // namespace
@@ -83,9 +83,9 @@ void AgainTest::changedMindOnlyLastAnswerActs()
     // The second answer decided.
     QCOMPARE(g.state.Activity, int(yesFirst ? WordsActivity : QuizActivity));
     if (yesFirst)
-        QVERIFY(g.m().mnuWords->isChecked());
+        QVERIFY(g.m().activityEntry(WordsActivity)->isChecked());
     else
-        QVERIFY(g.m().TimerPause->isEnabled());  // a new Quiz on its way
+        QVERIFY(g.m().timers().TimerPause->isEnabled());  // a new Quiz on its way
 }
 
 void AgainTest::questionReplaysAndStaysOpen()
@@ -118,17 +118,17 @@ void AgainTest::mainTimersRunWhileAsking()
     GameFixture g;
     MainForm &m = g.m();
     endGame(g, Memory1Activity);
-    m.TimerFlash->start();
+    m.timers().TimerFlash->start();
     QList<bool> shown;
     for (int i = 0; i < 4; ++i) {
         g.advance(400);
-        shown << m.LabelFrame->isVisible();
+        shown << m.stage().LabelFrame->isVisible();
     }
     QCOMPARE(shown, (QList<bool>{false, true, false, true}));
     // The restart stops the blinking.
     QTest::mouseClick(g.host->again().box().CommandNo, Qt::LeftButton);
     g.advance(1020);
-    QVERIFY(!m.TimerFlash->isEnabled());
+    QVERIFY(!m.timers().TimerFlash->isEnabled());
 }
 
 void AgainTest::restartWithoutATopicDoesNothing()
@@ -141,7 +141,7 @@ void AgainTest::restartWithoutATopicDoesNothing()
     QTest::mouseClick(box.CommandYes, Qt::LeftButton);
     g.advance(1020);
     QVERIFY(!box.isVisible());
-    QVERIFY(!g.m().BackGround_1->isVisible());
+    QVERIFY(!g.m().stage().BackGround_1->isVisible());
     QCOMPARE(g.f.clock.nextDue(), qint64(-1));  // nothing left running
 }
 

@@ -79,16 +79,16 @@ void MainFormTest::builtState()
     QVERIFY(!m.mnuPlayers->isEnabled());
     QCOMPARE(m.windowTitle(), QString("Zarandel"));
     m.show();
-    QVERIFY(m.Background_0->isVisible());
+    QVERIFY(m.stage().Background_0->isVisible());
     for (int i = 1; i < 6; ++i)
-        QVERIFY(!m.pages()[i]->isVisible());
-    QVERIFY(!m.LabelFrame->isVisible());
+        QVERIFY(!m.stage().pages()[i]->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     // Pages are found by the names the screens use.
     QVERIFY(m.findChild<QLabel *>("Background_3"));
     QVERIFY(m.findChild<QLabel *>("Picture1_4"));
     QVERIFY(m.findChild<QAction *>("mnuQuiz"));
-    QCOMPARE(m.Timer3->interval(), 800);
-    QCOMPARE(m.TimerJigsaw->interval(), 75);
+    QCOMPARE(m.timers().Timer3->interval(), 800);
+    QCOMPARE(m.timers().TimerJigsaw->interval(), 75);
 }
 
 void MainFormTest::timersAsBuilt_data()
@@ -149,7 +149,7 @@ void MainFormTest::shuffleRestartsOnlyWordsAndQuiz()
     if (activity != NoActivity)
         startAndWait(g, activity);
     // Every start moves the check mark: it is taken off and put back.
-    QSignalSpy starts(activity == NoActivity ? m.mnuWords : m.activityEntries()[activity], &QAction::toggled);
+    QSignalSpy starts(activity == NoActivity ? m.activityEntry(WordsActivity) : m.activityEntries()[activity], &QAction::toggled);
     m.mnuShuffle->setChecked(true);
     m.mnuShuffle->trigger();
     QVERIFY(!g.state.ShuffleOn);
@@ -179,25 +179,25 @@ void MainFormTest::captionsOnPlacesFrameByActivity()
     MainForm &m = g.m();
     if (activity != NoActivity)
         startAndWait(g, activity);
-    m.LastPicture = 4;
-    m.Picture1[4]->setGeometry(300, 200, 188, 177);
+    g.host->context().LastPicture = 4;
+    m.stage().Picture1[4]->setGeometry(300, 200, 188, 177);
     m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();  // off
-    QVERIFY(!m.LabelFrame->isVisible());
-    m.SetCaptionText("un perro");
-    m.LabelFrame->move(7, 7);
+    QVERIFY(!m.stage().LabelFrame->isVisible());
+    m.stage().setCaptionText("un perro");
+    m.stage().LabelFrame->move(7, 7);
     m.mnuCaptions->trigger();  // on
     QVERIFY(g.state.CaptionsOn);
     QCOMPARE(g.f.settingsText().split('\n').value(1), QByteArray("-1"));
-    QCOMPARE(m.LabelFrame->isVisible(), shown);
+    QCOMPARE(m.stage().LabelFrame->isVisible(), shown);
     if (activity == WordsActivity) {
-        QCOMPARE(m.LabelFrame->y(), px(twipsOf(200) - 90));
-        QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - (300 + 94)) <= 1);
+        QCOMPARE(m.stage().LabelFrame->y(), px(twipsOf(200) - 90));
+        QVERIFY(qAbs(m.stage().LabelFrame->x() + m.stage().LabelFrame->width() / 2 - (300 + 94)) <= 1);
     } else if (shown) {
-        QCOMPARE(m.LabelFrame->y(), px(9999 - 1020));
-        QVERIFY(qAbs(m.LabelFrame->x() + m.LabelFrame->width() / 2 - px(m.outerWidthTwips()) / 2) <= 1);
+        QCOMPARE(m.stage().LabelFrame->y(), px(9999 - 1020));
+        QVERIFY(qAbs(m.stage().LabelFrame->x() + m.stage().LabelFrame->width() / 2 - px(m.outerWidthTwips()) / 2) <= 1);
     } else {
-        QCOMPARE(m.LabelFrame->pos(), QPoint(7, 7));
+        QCOMPARE(m.stage().LabelFrame->pos(), QPoint(7, 7));
     }
 }
 
@@ -206,11 +206,11 @@ void MainFormTest::captionsOffHidesTheFrame()
     GameFixture g(7);
     MainForm &m = g.m();
     startAndWait(g, QuizActivity);
-    QVERIFY(m.LabelFrame->isVisible());
+    QVERIFY(m.stage().LabelFrame->isVisible());
     m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();
     QVERIFY(!g.state.CaptionsOn);
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     QCOMPARE(g.f.settingsText().split('\n').value(1), QByteArray("0"));
 }
 
@@ -247,12 +247,12 @@ void MainFormTest::sentencesAndMemoryCaptionPlaces()
     // rise only the left changes.
     Window w;
     MainForm &m = *w.form;
-    m.SetCaptionText("¿Qué es?");
-    m.LabelFrame->move(0, 123);
-    m.PlaceCaptionAbovePageBottom(m.Background_5, caption::sentencesRiseWhenSwitchedOn(questions, count),
-                                  caption::SentencesShiftWhenSwitchedOn);
-    QCOMPARE(m.LabelFrame->y(), switchedOn < 0 ? 123 : px(9999 - switchedOn));
-    QCOMPARE(m.LabelFrame->x(), px((m.outerWidthTwips() - twipsOf(m.LabelFrame->width())) / 2 - 45));
+    m.stage().setCaptionText("¿Qué es?");
+    m.stage().LabelFrame->move(0, 123);
+    m.stage().placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseWhenSwitchedOn(questions, count),
+                                          caption::SentencesShiftWhenSwitchedOn);
+    QCOMPARE(m.stage().LabelFrame->y(), switchedOn < 0 ? 123 : px(9999 - switchedOn));
+    QCOMPARE(m.stage().LabelFrame->x(), px((m.outerWidthTwips() - twipsOf(m.stage().LabelFrame->width())) / 2 - 45));
 }
 
 void MainFormTest::captionReplay_data()
@@ -282,9 +282,9 @@ void MainFormTest::captionReplay()
         g.questions().QuestionOrder[3] = 7;
         g.questions().QuestionNumber = 3;
     }
-    m.LastPicture = 5;
+    g.host->context().LastPicture = 5;
     g.clearSounds();
-    QTest::mouseClick(m.Label, Qt::LeftButton);
+    QTest::mouseClick(m.stage().Label, Qt::LeftButton);
     QCOMPARE(g.sounds(), sound.isEmpty() ? QStringList{} : QStringList{sound});
 }
 
@@ -299,18 +299,18 @@ void MainFormTest::maximiseCentresPagesAndRestoreReturnsThem()
     GameFixture g(7);
     MainForm &m = g.m();
     g.host->Start(WordsActivity);
-    m.LastPicture = 2;
-    m.Picture1[2]->setGeometry(400, 300, 188, 177);
-    for (QLabel *page : m.pages())
+    g.host->context().LastPicture = 2;
+    m.stage().Picture1[2]->setGeometry(400, 300, 188, 177);
+    for (QLabel *page : m.stage().pages())
         page->move(495, 175);
-    m.SetCaptionText("un gato");
-    m.PlaceCaptionOverPicture(2);
-    m.LabelFrame->show();
-    const QPoint captionInPage = m.LabelFrame->pos() - m.BackGround_1->pos();
+    m.stage().setCaptionText("un gato");
+    m.stage().placeCaptionOverPicture(2);
+    m.stage().LabelFrame->show();
+    const QPoint captionInPage = m.stage().LabelFrame->pos() - m.stage().BackGround_1->pos();
     m.ResizeLayout();
-    for (QLabel *page : m.pages())
+    for (QLabel *page : m.stage().pages())
         QCOMPARE(page->pos(), QPoint(0, 0));
-    QCOMPARE(m.LabelFrame->pos(), captionInPage);
+    QCOMPARE(m.stage().LabelFrame->pos(), captionInPage);
 }
 
 void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack_data()
@@ -337,14 +337,14 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
     MainForm &m = g.m();
     startAndWait(g, activity);
     if (atTheEnd) {
-        while (!m.Timer3->isEnabled()) {
+        while (!m.timers().Timer3->isEnabled()) {
             QVERIFY(g.waitForInput());
             emit m.pictureClicked(g.asked());
         }
     }
-    Timer *running = atTheEnd ? m.Timer3 : m.TimerDelay1;
+    Timer *running = atTheEnd ? m.timers().Timer3 : m.timers().TimerDelay1;
     QVERIFY(running->isEnabled());
-    const bool captionShown = m.LabelFrame->isVisible();
+    const bool captionShown = m.stage().LabelFrame->isVisible();
     g.advance(running->interval() / 2);
 
     QMenu *bar = menu == "Activity" ? m.mnuActivity : menu == "Options" ? m.mnuSettings : nullptr;
@@ -352,7 +352,7 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
         openMenu(bar);
         QVERIFY(!running->isEnabled());
         if (bar == m.mnuActivity)
-            QVERIFY(!m.LabelFrame->isVisible());
+            QVERIFY(!m.stage().LabelFrame->isVisible());
         g.advance(10000);  // the child looks at the menu for a while
         const qint64 closed = g.now();
         closeMenu(bar);
@@ -362,7 +362,7 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
         m.mnuStars->trigger();  // no picture menu to choose from yet
         QVERIFY(running->isEnabled());
     }
-    QCOMPARE(m.LabelFrame->isVisible(), captionShown);
+    QCOMPARE(m.stage().LabelFrame->isVisible(), captionShown);
     if (atTheEnd) {
         QVERIFY(g.runUntil([&] { return g.host->again().box().isVisible(); }));
     } else {
@@ -385,32 +385,32 @@ void MainFormTest::menuChoiceStartsInsteadOfGivingBack()
     GameFixture g(7);
     MainForm &m = g.m();
     startAndWait(g, WordsActivity);
-    QVERIFY(m.TimerDelay1->isEnabled());
+    QVERIFY(m.timers().TimerDelay1->isEnabled());
     openMenu(m.mnuActivity);
     m.mnuActivity->hide();  // the menu hides before its entry acts
-    m.mnuQuiz->trigger();
+    m.activityEntry(QuizActivity)->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(g.state.Activity, int(QuizActivity));
-    QVERIFY(!m.TimerDelay1->isEnabled());
-    QVERIFY(m.TimerPause->isEnabled());
-    QCOMPARE(m.TimerPause->interval(), 750);
+    QVERIFY(!m.timers().TimerDelay1->isEnabled());
+    QVERIFY(m.timers().TimerPause->isEnabled());
+    QCOMPARE(m.timers().TimerPause->interval(), 750);
 
     g.advance(750);
-    QVERIFY(m.TimerDelay1->isEnabled());
+    QVERIFY(m.timers().TimerDelay1->isEnabled());
     openMenu(m.mnuSettings);
     // Moving on to the next menu of the bar keeps the game paused.
     m.mnuSettings->hide();
     openMenu(m.mnuActivity);
     QCoreApplication::processEvents();
-    QVERIFY(!m.TimerDelay1->isEnabled());
+    QVERIFY(!m.timers().TimerDelay1->isEnabled());
     closeMenu(m.mnuActivity);
-    QVERIFY(m.TimerDelay1->isEnabled());
+    QVERIFY(m.timers().TimerDelay1->isEnabled());
 
     openMenu(m.mnuSettings);
     m.mnuSettings->hide();
     m.mnuCaptions->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(m.TimerDelay1->isEnabled());
+    QVERIFY(m.timers().TimerDelay1->isEnabled());
     QVERIFY(g.waitForInput());
 }
 
@@ -418,14 +418,14 @@ void MainFormTest::captionTextIsPlainAndFramed()
 {
     Window w;
     MainForm &m = *w.form;
-    m.SetCaptionText("<b>un gato</b>");
-    QCOMPARE(m.Label->text(), QString(" <b>un gato</b> "));
-    QCOMPARE(m.Label->textFormat(), Qt::PlainText);
-    QCOMPARE(m.LabelFrame->width(), m.Label->width());
-    const int shortWidth = m.Label->width();
-    m.SetCaptionText("un elefante muy grande");
-    QVERIFY(m.Label->width() > shortWidth);
-    QCOMPARE(m.LabelFrame->width(), m.Label->width());
+    m.stage().setCaptionText("<b>un gato</b>");
+    QCOMPARE(m.stage().Label->text(), QString(" <b>un gato</b> "));
+    QCOMPARE(m.stage().Label->textFormat(), Qt::PlainText);
+    QCOMPARE(m.stage().LabelFrame->width(), m.stage().Label->width());
+    const int shortWidth = m.stage().Label->width();
+    m.stage().setCaptionText("un elefante muy grande");
+    QVERIFY(m.stage().Label->width() > shortWidth);
+    QCOMPARE(m.stage().LabelFrame->width(), m.stage().Label->width());
 }
 
 void MainFormTest::flashBlinksEvery400ms()
@@ -433,13 +433,13 @@ void MainFormTest::flashBlinksEvery400ms()
     Window w;
     MainForm &m = *w.form;
     m.show();
-    m.LabelFrame->show();
-    m.FlashOn = false;
-    m.TimerFlash->start();
+    m.stage().LabelFrame->show();
+    m.stage().FlashOn = false;
+    m.timers().TimerFlash->start();
     QList<bool> seen;
     for (int i = 0; i < 4; ++i) {
         w.f.clock.advance(400);
-        seen << m.LabelFrame->isVisible();
+        seen << m.stage().LabelFrame->isVisible();
     }
     QCOMPARE(seen, (QList<bool>{false, true, false, true}));
 }

@@ -85,7 +85,7 @@ void findAllPairs(GameFixture &g, Memory &memory)
             continue;
         QVERIFY(turn(g, i));
         QVERIFY(turn(g, partnerOf(memory, i)));
-        QVERIFY(g.runUntil([&] { return memory.BoxTaken[i] && (g.state.InputReady || g.m().Timer3->isEnabled()); }));
+        QVERIFY(g.runUntil([&] { return memory.BoxTaken[i] && (g.state.InputReady || g.m().timers().Timer3->isEnabled()); }));
     }
 }
 
@@ -160,14 +160,14 @@ void MemoryTest::onePlayerWholeGame()
     Memory &memory = g.host->memory(Memory1Activity);
     g.host->Start(Memory1Activity);
     QCOMPARE(g.state.Activity, int(Memory1Activity));
-    QVERIFY(m.mnuMemory1->isChecked());
-    QVERIFY(m.Background_3->isVisible());
-    QVERIFY(!m.BackGround_1->isVisible());
+    QVERIFY(m.activityEntry(Memory1Activity)->isChecked());
+    QVERIFY(m.stage().Background_3->isVisible());
+    QVERIFY(!m.stage().BackGround_1->isVisible());
     QVERIFY(!m.mnuPlayers->isEnabled());
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     for (int i = 0; i < 18; ++i) {
-        QVERIFY(showsCardBack(m.PictureFrame[i]));
-        QCOMPARE(m.PictureFrame[i]->accessibleName(), QString("card"));
+        QVERIFY(showsCardBack(m.stage().PictureFrame[i]));
+        QCOMPARE(m.stage().PictureFrame[i]->accessibleName(), QString("card"));
     }
 
     // A wrong pair: only the first card turns back; the second stays up and
@@ -176,18 +176,18 @@ void MemoryTest::onePlayerWholeGame()
     const int b = strangerOf(memory, a);
     QVERIFY(turn(g, a));
     QCOMPARE(g.sounds(), QStringList{QString("Pets/Pets%1.wav").arg(memory.SlotItem[memory.BoxSlot[a]])});
-    QCOMPARE(m.PictureFrame[a]->accessibleName(), QString("w%1").arg(memory.SlotItem[memory.BoxSlot[a]]));
-    QVERIFY(!showsCardBack(m.PictureFrame[a]));
+    QCOMPARE(m.stage().PictureFrame[a]->accessibleName(), QString("w%1").arg(memory.SlotItem[memory.BoxSlot[a]]));
+    QVERIFY(!showsCardBack(m.stage().PictureFrame[a]));
     QVERIFY(turn(g, b));
     QVERIFY(g.waitForInput());
-    QVERIFY(showsCardBack(m.PictureFrame[a]));
-    QVERIFY(!showsCardBack(m.PictureFrame[b]));
+    QVERIFY(showsCardBack(m.stage().PictureFrame[a]));
+    QVERIFY(!showsCardBack(m.stage().PictureFrame[b]));
     QCOMPARE(memory.FirstBox, b);
     g.clearSounds();
     QVERIFY(turn(g, partnerOf(memory, b)));
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[b]; }));
-    QVERIFY(near(pictureColour(m.PictureFrame[b]), Blue));
-    QVERIFY(near(pictureColour(m.PictureFrame[partnerOf(memory, b)]), Blue));
+    QVERIFY(near(pictureColour(m.stage().PictureFrame[b]), Blue));
+    QVERIFY(near(pictureColour(m.stage().PictureFrame[partnerOf(memory, b)]), Blue));
     QCOMPARE(g.sounds().size(), 1);  // a pair that does not end the game is silent
 
     findAllPairs(g, memory);
@@ -206,13 +206,13 @@ void MemoryTest::onePlayerWholeGame()
         QCOMPARE(g.state.PairsFound, 0);
         for (int i = 0; i < 18; ++i) {
             QVERIFY(!memory.BoxTaken[i]);
-            QVERIFY(showsCardBack(m.PictureFrame[i]));
+            QVERIFY(showsCardBack(m.stage().PictureFrame[i]));
         }
         QVERIFY(g.state.InputReady);
     } else {
         QCOMPARE(g.state.Activity, int(WordsActivity));
-        QVERIFY(m.BackGround_1->isVisible());
-        QVERIFY(!m.Background_3->isVisible());
+        QVERIFY(m.stage().BackGround_1->isVisible());
+        QVERIFY(!m.stage().Background_3->isVisible());
     }
 }
 
@@ -229,7 +229,7 @@ void MemoryTest::clicksThatTurnNothing()
     QVERIFY(g.waitForInput());
     g.clearSounds();
     emit g.m().cardClicked(0);  // the face-up first card
-    QTest::mouseClick(g.m().PictureFrame[18], Qt::LeftButton);  // the centre piece
+    QTest::mouseClick(g.m().stage().PictureFrame[18], Qt::LeftButton);  // the centre piece
     QVERIFY(g.sounds().isEmpty());
     QVERIFY(g.state.InputReady);
     const int pair = partnerOf(memory, 0);
@@ -307,10 +307,10 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QVERIFY(m.mnuPlayers->isEnabled());
     QVERIFY(!g.host->names().isVisible());
     QCOMPARE(memory.CurrentPlayer, 1);  // the first game after start-up
-    QVERIFY(m.LabelFrame->isVisible());
-    QCOMPARE(m.Label->text(), QString(" Ana "));
-    QVERIFY(m.Label->styleSheet().contains(QColor(255, 0, 0).name()));
-    QVERIFY(m.Label->styleSheet().contains("background: #ffffff"));
+    QVERIFY(m.stage().LabelFrame->isVisible());
+    QCOMPARE(m.stage().Label->text(), QString(" Ana "));
+    QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 0, 0).name()));
+    QVERIFY(m.stage().Label->styleSheet().contains("background: #ffffff"));
 
     // Ana finds a pair: it takes her colour, "dingdong.wav", she plays again.
     QVERIFY(turn(g, 0));
@@ -318,8 +318,8 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     g.clearSounds();
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0]; }));
     QCOMPARE(g.sounds(), QStringList{"dingdong.wav"});
-    QCOMPARE(m.PictureFrame[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QVERIFY(m.PictureFrame[0]->pixmap().isNull());
+    QCOMPARE(m.stage().PictureFrame[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(m.stage().PictureFrame[0]->pixmap().isNull());
     QCOMPARE(g.state.Score1, 1);
     QCOMPARE(memory.CurrentPlayer, 1);
 
@@ -332,13 +332,13 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     g.clearSounds();
     QVERIFY(g.runUntil([&] { return !g.sounds().isEmpty(); }));
     QCOMPARE(g.sounds(), QStringList{"uhu.wav"});
-    QVERIFY(!showsCardBack(m.PictureFrame[a]));
+    QVERIFY(!showsCardBack(m.stage().PictureFrame[a]));
     QVERIFY(g.waitForInput());
-    QVERIFY(showsCardBack(m.PictureFrame[a]) && showsCardBack(m.PictureFrame[b]));
+    QVERIFY(showsCardBack(m.stage().PictureFrame[a]) && showsCardBack(m.stage().PictureFrame[b]));
     QCOMPARE(memory.CurrentPlayer, 2);
-    QCOMPARE(m.Label->text(), QString(" Luis "));
-    QVERIFY(m.Label->styleSheet().contains(QColor(255, 255, 0).name()));
-    QVERIFY(m.Label->styleSheet().contains("background: #000000"));
+    QCOMPARE(m.stage().Label->text(), QString(" Luis "));
+    QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 255, 0).name()));
+    QVERIFY(m.stage().Label->styleSheet().contains("background: #000000"));
 
     // Luis finds the other eight and wins; his name blinks in his colours.
     findAllPairs(g, memory);
@@ -346,16 +346,16 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(g.state.Score2, 8);
     QCOMPARE(g.sounds().last(), QString("success.wav"));
     QCOMPARE(memory.LastWinner, 2);
-    QCOMPARE(m.Label->text(), QString(" Luis wins. "));
+    QCOMPARE(m.stage().Label->text(), QString(" Luis wins. "));
     // Below the board, the caption's own colours to its frame's edges.
     for (int i = 0; i < 18; ++i)
-        QVERIFY(!m.LabelFrame->geometry().intersects(m.PictureFrame[i]->geometry().translated(m.Background_3->pos())));
-    QCOMPARE(m.Label->geometry(), QRect(QPoint(0, 0), m.LabelFrame->size()));
-    QVERIFY(m.PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
+        QVERIFY(!m.stage().LabelFrame->geometry().intersects(m.stage().PictureFrame[i]->geometry().translated(m.stage().Background_3->pos())));
+    QCOMPARE(m.stage().Label->geometry(), QRect(QPoint(0, 0), m.stage().LabelFrame->size()));
+    QVERIFY(m.stage().PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
     QList<bool> blink;
     for (int i = 0; i < 4; ++i) {
         g.advance(400);
-        blink << m.LabelFrame->isVisible();
+        blink << m.stage().LabelFrame->isVisible();
     }
     QVERIFY(blink.contains(true) && blink.contains(false));
     QVERIFY(g.runUntil([&] { return g.host->again().box().isVisible(); }));
@@ -366,8 +366,8 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(g.state.Activity, int(Memory2Activity));
     QCOMPARE(memory.CurrentPlayer, 1);
     QCOMPARE(g.state.Score1 + g.state.Score2, 0);
-    QCOMPARE(m.Label->text(), QString(" Ana "));
-    QVERIFY(m.LabelFrame->isVisible());
+    QCOMPARE(m.stage().Label->text(), QString(" Ana "));
+    QVERIFY(m.stage().LabelFrame->isVisible());
     // Ana wins this one: Luis begins the next.
     findAllPairs(g, memory);
     QCOMPARE(memory.LastWinner, 1);
@@ -400,13 +400,13 @@ void MemoryTest::twoPlayersWithoutNamesAskFirst()
         QTest::keyClicks(names.TextBox[1], "luis");
         QTest::mouseClick(names.Command1, Qt::LeftButton);
         QCOMPARE(g.state.Activity, int(Memory2Activity));
-        QCOMPARE(g.m().Label->text(), QString(" Ana "));
-        QVERIFY(g.m().LabelFrame->isVisible());
+        QCOMPARE(g.m().stage().Label->text(), QString(" Ana "));
+        QVERIFY(g.m().stage().LabelFrame->isVisible());
         QVERIFY(g.state.InputReady);
     } else {
         QTest::mouseClick(names.Command2, Qt::LeftButton);
         QCOMPARE(g.state.Activity, int(WordsActivity));
-        QVERIFY(g.m().BackGround_1->isVisible());
+        QVERIFY(g.m().stage().BackGround_1->isVisible());
     }
     QVERIFY(!names.isVisible());
 }
@@ -427,7 +427,7 @@ void MemoryTest::playersCommandStartsAgain()
     g.m().mnuPlayers->trigger();
     QVERIFY(g.host->names().isVisible());
     QVERIFY(!g.state.InputReady);
-    QVERIFY(showsCardBack(g.m().PictureFrame[1]));
+    QVERIFY(showsCardBack(g.m().stage().PictureFrame[1]));
     g.advance(20);
     QTest::mouseClick(g.host->names().Command2, Qt::LeftButton);
     QCOMPARE(g.state.Player1Name, QString("Ana"));
@@ -443,21 +443,21 @@ void MemoryTest::turnCaptionStaysWithCaptionsOffAndFollowsResize()
     nameThePlayers(g);
     MainForm &m = g.m();
     g.host->Start(Memory2Activity);
-    QVERIFY(m.LabelFrame->isVisible());
+    QVERIFY(m.stage().LabelFrame->isVisible());
     m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();
     QVERIFY(!g.state.CaptionsOn);
-    QVERIFY(m.LabelFrame->isVisible());
-    QCOMPARE(m.LabelFrame->y(), px(9999 - 1140));
+    QVERIFY(m.stage().LabelFrame->isVisible());
+    QCOMPARE(m.stage().LabelFrame->y(), px(9999 - 1140));
     m.ResizeLayout();
-    QCOMPARE(m.LabelFrame->y(), px(9999 - 840));
+    QCOMPARE(m.stage().LabelFrame->y(), px(9999 - 840));
 
     // One player has no caption to keep.
     g.host->Start(Memory1Activity);
-    m.LabelFrame->show();
+    m.stage().LabelFrame->show();
     m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
 }
 
 // A menu opened by accident during a turn: the board comes back as it was.
@@ -471,14 +471,14 @@ void MemoryTest::menuClosedWithoutChoiceGivesTheBoardBack()
     g.host->Start(Memory2Activity);
     QVERIFY(turn(g, 0));
     QVERIFY(turn(g, partnerOf(memory, 0)));
-    QVERIFY(m.Timer1->isEnabled());
+    QVERIFY(m.timers().Timer1->isEnabled());
     m.mnuActivity->popup(QPoint(10, 10));
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     g.advance(5000);
     QVERIFY(!memory.BoxTaken[0]);
     m.mnuActivity->hide();
     QCoreApplication::processEvents();
-    QVERIFY(m.LabelFrame->isVisible());  // the turn caption is back
+    QVERIFY(m.stage().LabelFrame->isVisible());  // the turn caption is back
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0] && g.state.InputReady; }));
 }
 

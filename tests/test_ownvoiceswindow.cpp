@@ -126,7 +126,7 @@ private slots:
                  Media::roundedDelay(QFileInfo(ownWord).size(), 45));
 
         t.host->Start(WordsActivity);
-        QTest::mouseClick(t.form->Picture1[2], Qt::LeftButton);
+        QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
         QCOMPARE(t.lastPlayed(), ownWord);
 
         t.state.ShuffleOn = false;
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(t.window()->list->currentItem()->text(1), QStringLiteral("the program's"));
         t.close();
         t.host->Start(WordsActivity);
-        QTest::mouseClick(t.form->Picture1[2], Qt::LeftButton);
+        QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
         QCOMPARE(t.lastPlayed(), t.state.SoundsFolder + QStringLiteral("Pets/Pets2.wav"));
     }
 

@@ -48,7 +48,7 @@ void PictureMenuTest::beforeAnyTopicOnlyTopicReacts()
     t.form->ShowPictureMenu();
     for (int i = 1; i < 8; ++i) {
         QTest::mouseClick(t.form->pictureMenu()->Button[std::size_t(i)], Qt::LeftButton);
-        QVERIFY(!t.form->TimerControl[std::size_t(i)]->isEnabled());
+        QVERIFY(!t.form->timers().TimerControl[std::size_t(i)]->isEnabled());
     }
     int chooser = 0;
     QObject::connect(t.form.get(), &MainForm::topicChooserRequested, t.form.get(), [&] { ++chooser; });
@@ -85,9 +85,9 @@ void PictureMenuTest::buttonsFollowTheTopic()
     QVERIFY(t.loadTopic("Pets"));
     t.form->ShowPictureMenu();
     QSignalSpy starts(t.form.get(), &MainForm::startRequested);
-    t.form->LabelFrame->show();
+    t.form->stage().LabelFrame->show();
     QTest::mouseClick(t.form->pictureMenu()->Button[std::size_t(button)], Qt::LeftButton);
-    QVERIFY(!t.form->LabelFrame->isVisible());  // every accepted click hides the caption
+    QVERIFY(!t.form->stage().LabelFrame->isVisible());  // every accepted click hides the caption
     t.clock.advance(20);
     QCOMPARE(t.state.Activity, started);
     QCOMPARE(starts.size(), started == WordsActivity && button != 1 ? 0 : 1);

@@ -23,7 +23,7 @@ namespace {
 struct Players
 {
     GameFixture g{9};
-    GetNames box{g.m()};
+    GetNames box{g.host->context()};
     QSignalSpy answered{&box, &GetNames::answered};
     QSignalSpy beeps{&box, &GetNames::beeped};
 

@@ -112,7 +112,7 @@ void PuzzleTest::startingPieces()
     for (int round = 0; round < 5; ++round) {
         g.host->Start(PuzzleActivity);
         for (int b = 0; b < 12; ++b) {
-            QCOMPARE(g.m().PictureBox[b]->isVisible(), b < items);
+            QCOMPARE(g.m().stage().PictureBox[b]->isVisible(), b < items);
             if (b >= items)
                 continue;
             const QString in = uncovered(p, b);
@@ -134,13 +134,13 @@ void PuzzleTest::cellsAreRandomEvenWithShuffleOff()
         g.f.random.push(v / 7);
     g.host->Start(PuzzleActivity);
     MainForm &m = g.m();
-    QVERIFY(m.Background_2->isVisible());
-    QVERIFY(!m.BackGround_1->isVisible());
-    QVERIFY(m.mnuPuzzle->isChecked());
+    QVERIFY(m.stage().Background_2->isVisible());
+    QVERIFY(!m.stage().BackGround_1->isVisible());
+    QVERIFY(m.activityEntry(PuzzleActivity)->isChecked());
     for (int i = 0; i < 7; ++i) {
-        QCOMPARE(m.grid.GridOrder[i], 6 - i);
+        QCOMPARE(g.host->context().grid.GridOrder[i], 6 - i);
         const int cell = 6 - i;
-        QCOMPARE(m.PictureBox[i]->pos(), QPoint(px(m.grid.CellLeft[cell]), px(m.grid.CellTop[cell])));
+        QCOMPARE(m.stage().PictureBox[i]->pos(), QPoint(px(g.host->context().grid.CellLeft[cell]), px(g.host->context().grid.CellTop[cell])));
     }
 }
 
@@ -169,7 +169,7 @@ void PuzzleTest::revealInOrderThenJudge()
     g.advance(74);
     QVERIFY(g.sounds().isEmpty());
     g.advance(1);  // the thirteenth tick, 975 ms after the click
-    QVERIFY(!g.m().TimerJigsaw->isEnabled());
+    QVERIFY(!g.m().timers().TimerJigsaw->isEnabled());
     QVERIFY(g.sounds().value(0).startsWith("gen10"));
     QVERIFY(p.PuzzleSolved[b]);
     QCOMPARE(g.questions().QuestionNumber, 1);
@@ -196,7 +196,7 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     const int asked = g.asked();
     const QString prompt = itemRecording(topic, promptSeries, asked).replace('\\', '/');
     QCOMPARE(g.sounds(), QStringList{prompt});
-    QCOMPARE(g.m().Label->text(), QString(" Encuentra el w%1. ").arg(asked));
+    QCOMPARE(g.m().stage().Label->text(), QString(" Encuentra el w%1. ").arg(asked));
     QVERIFY(g.waitForInput());
 
     const int wrong = (asked + 3) % 7;
@@ -210,7 +210,7 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     QCOMPARE(g.sounds(), QStringList{itemRecording(topic, nameSeries, wrong).replace('\\', '/')});
     // Clicks while the name is heard are ignored, even on another picture.
     emit g.m().pictureBoxClicked(asked);
-    QVERIFY(!g.m().TimerJigsaw->isEnabled());
+    QVERIFY(!g.m().timers().TimerJigsaw->isEnabled());
     g.advance(1296);
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
     g.advance(1);  // 44100 / 34 after the name
@@ -232,7 +232,7 @@ void PuzzleTest::wholeGameAndAgain()
         if (!found.empty()) {
             emit m.pictureBoxClicked(*found.begin());
             QVERIFY(g.state.InputReady);
-            QVERIFY(!m.TimerJigsaw->isEnabled());
+            QVERIFY(!m.timers().TimerJigsaw->isEnabled());
         }
         const int b = g.asked();
         g.clearSounds();
@@ -258,7 +258,7 @@ void PuzzleTest::wholeGameAndAgain()
         QVERIFY(!p.PuzzleSolved[b]);
         QCOMPARE(uncovered(p, b).count(u'1'), g.state.PiecesShown);
     }
-    QVERIFY(m.Background_2->isVisible());
+    QVERIFY(m.stage().Background_2->isVisible());
 
     // Played to the end again, "No" goes back to Words.
     for (int q = 0; q < 9; ++q) {
@@ -269,9 +269,9 @@ void PuzzleTest::wholeGameAndAgain()
     QTest::mouseClick(box.CommandNo, Qt::LeftButton);
     g.advance(1020);
     QCOMPARE(g.state.Activity, int(WordsActivity));
-    QVERIFY(!m.Background_2->isVisible());
-    QVERIFY(m.BackGround_1->isVisible());
-    QVERIFY(m.mnuWords->isChecked() && !m.mnuPuzzle->isChecked());
+    QVERIFY(!m.stage().Background_2->isVisible());
+    QVERIFY(m.stage().BackGround_1->isVisible());
+    QVERIFY(m.activityEntry(WordsActivity)->isChecked() && !m.activityEntry(PuzzleActivity)->isChecked());
 }
 
 void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
@@ -318,20 +318,20 @@ void PuzzleTest::optionsDialog()
     JigsawBox &box = p.optionsBox();
     g.host->Start(activity);
     g.advance(750);  // a prompt plays; TimerDelay1 runs
-    QVERIFY(m.TimerDelay1->isEnabled());
-    const int interval = m.TimerDelay1->interval();
+    QVERIFY(m.timers().TimerDelay1->isEnabled());
+    const int interval = m.timers().TimerDelay1->interval();
 
     // Through the menu, as the learner does: opening it stops the timers,
     // the menu closes, then the entry acts.
     emit m.mnuSettings->aboutToShow();
-    QVERIFY(!m.TimerDelay1->isEnabled());
+    QVERIFY(!m.timers().TimerDelay1->isEnabled());
     emit m.mnuSettings->aboutToHide();
-    m.mnuJigsaw->trigger();
+    m.optionsEntry(PuzzleActivity)->trigger();
     QCoreApplication::processEvents();
     QVERIFY(box.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &box);
-    QVERIFY(!m.TimerDelay1->isEnabled());  // paused while the dialog is up
-    QVERIFY(g.state.PausedTimers.contains(StepTimer::TimerDelay1));
+    QVERIFY(!m.timers().TimerDelay1->isEnabled());  // paused while the dialog is up
+    QVERIFY(m.timers().pausedSteps().contains(StepTimer::TimerDelay1));
     g.advance(20);
     QVERIFY(box.Option1[5]->isChecked());
     QTest::mouseClick(box.Option1[2], Qt::LeftButton, {}, QPoint(5, 5));
@@ -347,20 +347,20 @@ void PuzzleTest::optionsDialog()
         if (activity == PuzzleActivity) {
             // Restarted with two pieces in place.
             QCOMPARE(g.questions().QuestionNumber, 0);
-            QVERIFY(m.TimerPause->isEnabled());
+            QVERIFY(m.timers().TimerPause->isEnabled());
             for (int b = 0; b < 7; ++b)
                 QCOMPARE(uncovered(p, b).count(u'1'), 2);
         } else {
             // Nothing restarted: the game goes on where it was.
             QCOMPARE(g.state.Activity, activity);
-            QVERIFY(m.TimerDelay1->isEnabled());
+            QVERIFY(m.timers().TimerDelay1->isEnabled());
             QVERIFY(g.waitForInput());
         }
     } else {
         QCOMPARE(g.state.PiecesShown, 5);
         QCOMPARE(g.f.settingsText(), settingsBefore);
-        QVERIFY(m.TimerDelay1->isEnabled());
-        QCOMPARE(m.TimerDelay1->interval(), interval);
+        QVERIFY(m.timers().TimerDelay1->isEnabled());
+        QCOMPARE(m.timers().TimerDelay1->interval(), interval);
         QVERIFY(g.waitForInput());
     }
 }

@@ -81,11 +81,11 @@ void QuizTest::wholeGame()
 
     QCOMPARE(g.state.Activity, int(QuizActivity));
     QVERIFY(!g.state.InputReady);  // no click counts before the first prompt
-    QVERIFY(m.mnuQuiz->isChecked());
-    QVERIFY(m.BackGround_1->isVisible());
+    QVERIFY(m.activityEntry(QuizActivity)->isChecked());
+    QVERIFY(m.stage().BackGround_1->isVisible());
     QVERIFY(!m.mnuPlayers->isEnabled());
     for (int i = 0; i < 7; ++i)  // Shuffle off: pictures in item order
-        QCOMPARE(m.grid.GridOrder[i], i);
+        QCOMPARE(g.host->context().grid.GridOrder[i], i);
     {
         std::set<int> order(g.questions().QuestionOrder.begin(), g.questions().QuestionOrder.begin() + 7);
         QCOMPARE(int(order.size()), 7);
@@ -98,10 +98,10 @@ void QuizTest::wholeGame()
     const int first = g.asked();
     const QString prompt = QStringLiteral("Pets/Pets3%1.wav").arg(first, 2, 10, QLatin1Char('0'));
     QCOMPARE(g.sounds(), QStringList{prompt});
-    QCOMPARE(m.Label->text(), QStringLiteral(" Encuentra w%1. ").arg(first));
-    QCOMPARE(m.LabelFrame->isVisible(), captions);
+    QCOMPARE(m.stage().Label->text(), QStringLiteral(" Encuentra w%1. ").arg(first));
+    QCOMPARE(m.stage().LabelFrame->isVisible(), captions);
     // The caption stands centred near the foot of the page.
-    QCOMPARE(m.LabelFrame->y(), px(9999 - 990));
+    QCOMPARE(m.stage().LabelFrame->y(), px(9999 - 990));
     // A missing prompt counts as a second of voice: 44100 / 50 ms.
     g.advance(881);
     QVERIFY(!g.state.InputReady);
@@ -113,14 +113,14 @@ void QuizTest::wholeGame()
     g.clearSounds();
     emit m.pictureClicked(wrong);
     QVERIFY(!g.state.InputReady);
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     g.advance(100);
     QCOMPARE(g.sounds(), QStringList{QStringLiteral("Pets/Pets10%1.wav").arg(wrong)});
     g.advance(1297);  // 44100 / 34
     QCOMPARE(g.sounds().size(), 2);
     QCOMPARE(g.sounds().last(), prompt);
     QCOMPARE(g.asked(), first);
-    QCOMPARE(m.LabelFrame->isVisible(), captions);
+    QCOMPARE(m.stage().LabelFrame->isVisible(), captions);
 
     // Every item is asked exactly once; each right answer but the last is praised.
     std::set<int> askedItems;
@@ -182,15 +182,15 @@ void QuizTest::againAnswers()
         // A new game: new order, first question 750 ms on.
         QCOMPARE(g.state.Activity, int(QuizActivity));
         QCOMPARE(g.questions().QuestionNumber, 0);
-        QVERIFY(m.TimerPause->isEnabled());
-        QCOMPARE(m.TimerPause->interval(), 750);
-        QVERIFY(m.mnuQuiz->isChecked());
+        QVERIFY(m.timers().TimerPause->isEnabled());
+        QCOMPARE(m.timers().TimerPause->interval(), 750);
+        QVERIFY(m.activityEntry(QuizActivity)->isChecked());
     } else {
         QCOMPARE(g.state.Activity, int(WordsActivity));
-        QVERIFY(m.mnuWords->isChecked());
-        QVERIFY(!m.mnuQuiz->isChecked());
-        QVERIFY(m.BackGround_1->isVisible());
-        QVERIFY(!m.LabelFrame->isVisible());
+        QVERIFY(m.activityEntry(WordsActivity)->isChecked());
+        QVERIFY(!m.activityEntry(QuizActivity)->isChecked());
+        QVERIFY(m.stage().BackGround_1->isVisible());
+        QVERIFY(!m.stage().LabelFrame->isVisible());
         QVERIFY(!m.mnuPlayers->isEnabled());
         QVERIFY(g.state.InputReady);  // Words takes clicks at once
     }
@@ -307,8 +307,8 @@ void QuizTest::promptCaption()
     g.host->Start(QuizActivity);
     g.questions().QuestionOrder[0] = 2;
     g.advance(750);
-    QCOMPARE(g.m().Label->text(), shown);
-    QCOMPARE(g.m().Label->textFormat(), Qt::PlainText);
+    QCOMPARE(g.m().stage().Label->text(), shown);
+    QCOMPARE(g.m().stage().Label->textFormat(), Qt::PlainText);
     // The prompt sound is the usual one, whatever the caption.
     QCOMPARE(g.sounds(), QStringList{"Pets/Pets302.wav"});
 }
@@ -335,8 +335,8 @@ void QuizTest::emptyTopicEndsWithoutQuestions()
     g.host->Start(QuizActivity);
     g.advance(750);
     QVERIFY(g.sounds().isEmpty());
-    QVERIFY(g.m().Timer3->isEnabled());
-    QCOMPARE(g.m().Timer3->interval(), 2000);
+    QVERIFY(g.m().timers().Timer3->isEnabled());
+    QCOMPARE(g.m().timers().Timer3->interval(), 2000);
     g.advance(2000);
     QVERIFY(g.host->again().box().isVisible());
 }

@@ -221,7 +221,7 @@ void RecorderTest::withoutMicrophoneNothingShows()
     t.host->words().StartWords();
     QVERIFY(!t.state.RecorderAvailable);
     QVERIFY(t.form->Recorder() != nullptr);
-    QVERIFY(t.form->RecorderButton1->isHidden());
+    QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.form->mnuRecorder->trigger();
     QVERIFY(!t.form->mnuRecorder->isChecked());
     QVERIFY(!t.state.RecorderShown);
@@ -233,13 +233,13 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     RecorderFixture t;
     t.host->words().StartWords();
     QVERIFY(t.state.RecorderAvailable);
-    QVERIFY(t.form->RecorderButton1->isVisibleTo(t.form.get()));  // option off, a microphone there
-    QCOMPARE(t.form->RecorderButton1->toolTip(), QStringLiteral(" Voice recorder "));
+    QVERIFY(t.form->stage().RecorderButton1->isVisibleTo(t.form.get()));  // option off, a microphone there
+    QCOMPARE(t.form->stage().RecorderButton1->toolTip(), QStringLiteral(" Voice recorder "));
 
-    t.form->RecorderButton1->click();
+    t.form->stage().RecorderButton1->click();
     QWidget *r = t.form->Recorder();
     QVERIFY(r->isVisible());
-    QVERIFY(t.form->RecorderButton1->isHidden() && t.form->RecorderButton2->isHidden());
+    QVERIFY(t.form->stage().RecorderButton1->isHidden() && t.form->stage().RecorderButton2->isHidden());
     QVERIFY(t.form->mnuRecorder->isChecked());
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     const QPoint expected(px(twipsOf(t.form->x()) + t.form->outerWidthTwips() + 240), px(twipsOf(t.form->y()) + 5490));
@@ -253,7 +253,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QVERIFY(t.form->recorderWindow.isNull());
     QVERIFY(!t.state.RecorderShown);
     QVERIFY(!t.form->mnuRecorder->isChecked());
-    QVERIFY(!t.form->RecorderButton1->isHidden());
+    QVERIFY(!t.form->stage().RecorderButton1->isHidden());
     QCOMPARE(t.settingsLine(7), QByteArray("0"));
 
     // The menu entry on the Quiz page places the window without showing it.
@@ -262,7 +262,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QVERIFY(t.state.RecorderShown);
     QVERIFY(t.form->mnuRecorder->isChecked());
     QVERIFY(t.form->Recorder()->isHidden());
-    QVERIFY(t.form->RecorderButton1->isHidden());
+    QVERIFY(t.form->stage().RecorderButton1->isHidden());
     QCOMPARE(t.form->Recorder()->y(), px(twipsOf(t.form->y()) + 5490));
     QCOMPARE(t.form->Recorder()->x(), expected.x());  // the menu does not push it back onto the screen
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
@@ -273,7 +273,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
 
     // Closed with the program, it keeps the option for the next start.
     t.host->words().StartWords();
-    t.form->RecorderButton1->click();
+    t.form->stage().RecorderButton1->click();
     t.form->close();
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     QVERIFY(t.state.RecorderShown);
@@ -285,19 +285,19 @@ void RecorderTest::wordsAndSentencesPlaceTheWindow()
     t.state.RecorderShown = true;
     t.host->words().StartWords();
     QVERIFY(t.form->Recorder()->isVisible());
-    QVERIFY(t.form->RecorderButton1->isHidden());
+    QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.host->quiz().StartQuiz();
     QVERIFY(t.form->Recorder()->isHidden());
-    QVERIFY(t.form->RecorderButton1->isHidden());
+    QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.host->sentences().StartSentences();
     QVERIFY(t.form->Recorder()->isVisible());
-    QVERIFY(t.form->RecorderButton2->isHidden());
+    QVERIFY(t.form->stage().RecorderButton2->isHidden());
 
     t.state.RecorderShown = false;
     t.form->HideRecorder();
     t.host->words().StartWords();
     QVERIFY(t.form->Recorder()->isHidden());
-    QVERIFY(t.form->RecorderButton1->isVisibleTo(t.form.get()));
+    QVERIFY(t.form->stage().RecorderButton1->isVisibleTo(t.form.get()));
 }
 
 void RecorderTest::maximisedWindowPlacesItBesideThePage()
@@ -306,9 +306,9 @@ void RecorderTest::maximisedWindowPlacesItBesideThePage()
     t.form->showMaximized();
     QTRY_VERIFY(t.form->windowState() & Qt::WindowMaximized);
     t.host->words().StartWords();
-    const int left = twipsOf(t.form->Background_5->x()) + twipsOf(t.form->Background_0->width()) + 240;
-    const int pageTop = twipsOf(t.form->Background_5->y());
-    t.form->RecorderButton1->click();
+    const int left = twipsOf(t.form->stage().Background_5->x()) + twipsOf(t.form->stage().Background_0->width()) + 240;
+    const int pageTop = twipsOf(t.form->stage().Background_5->y());
+    t.form->stage().RecorderButton1->click();
     QWidget *r = t.form->Recorder();
     const int screenRight = t.form->screen()->geometry().width();
     QCOMPARE(r->x(), std::min(px(left), screenRight - r->width()));

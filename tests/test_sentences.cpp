@@ -78,7 +78,7 @@ void answerEveryQuestion(SentencesGame &g, int count, QStringList &heard)
         QVERIFY(g.waitForInput());
         heard << g.sounds().filter("Pets/Pets3");
         const int k = g.s.questions().asked();
-        QCOMPARE(g.m().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
+        QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
         g.t.sound.clear();
         emit g.m().sentencePictureClicked(k);
         QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
@@ -108,11 +108,11 @@ private slots:
 void SentencesTest::picturesLoadWithTheTopic()
 {
     SentencesGame g(6);
-    QCOMPARE(g.m().SentencePicture[1]->pixmap().width(), 90);
-    QCOMPARE(g.m().SentencePicture[0]->pixmap().width(), 80);
-    QCOMPARE(g.m().SentencePicture[0]->accessibleName(), QString("Frase 0."));
-    QVERIFY(g.m().SentencePicture[6]->pixmap().isNull());
-    QVERIFY(g.m().mnuSentences->isEnabled());
+    QCOMPARE(g.m().stage().SentencePicture[1]->pixmap().width(), 90);
+    QCOMPARE(g.m().stage().SentencePicture[0]->pixmap().width(), 80);
+    QCOMPARE(g.m().stage().SentencePicture[0]->accessibleName(), QString("Frase 0."));
+    QVERIFY(g.m().stage().SentencePicture[6]->pixmap().isNull());
+    QVERIFY(g.m().activityEntry(SentencesActivity)->isEnabled());
 }
 
 void SentencesTest::statementsStepForwardAndBack()
@@ -121,10 +121,10 @@ void SentencesTest::statementsStepForwardAndBack()
     MainForm &m = g.m();
     g.t.activities->Start(SentencesActivity);
     QCOMPARE(g.t.state.Activity, int(SentencesActivity));
-    QVERIFY(m.Background_5->isVisible());
-    QVERIFY(m.SentencePicture12->isVisible());
-    QCOMPARE(m.Label->text(), QString(" Frase 0. "));
-    QVERIFY(m.LabelFrame->isVisible());
+    QVERIFY(m.stage().Background_5->isVisible());
+    QVERIFY(m.stage().SentencePicture12->isVisible());
+    QCOMPARE(m.stage().Label->text(), QString(" Frase 0. "));
+    QVERIFY(m.stage().LabelFrame->isVisible());
     QVERIFY(!g.s.ComBack->isEnabled() && !g.s.ComNext->isEnabled());
     g.t.clock.advance(399);
     QVERIFY(g.sounds().isEmpty());
@@ -134,8 +134,8 @@ void SentencesTest::statementsStepForwardAndBack()
     QVERIFY(g.s.ComNext->isEnabled());
     QVERIFY(!g.s.ComBack->isEnabled());  // at the first statement
     emit g.s.ComNext->click();
-    QCOMPARE(m.Label->text(), QString(" Frase 1. "));
-    QCOMPARE(m.SentencePicture12->pixmap().width(), 90);
+    QCOMPARE(m.stage().Label->text(), QString(" Frase 1. "));
+    QCOMPARE(m.stage().SentencePicture12->pixmap().width(), 90);
     g.t.clock.advance(20 + 980);
     QVERIFY(g.s.ComBack->isEnabled());
     QVERIFY(!g.t.state.InputReady);  // no picture clicks while statements are told
@@ -151,12 +151,12 @@ void SentencesTest::statementsStepForwardAndBack()
 
     // Next at the last statement: the questions, every picture in its own cell.
     g.toQuestions();
-    QVERIFY(!m.SentencePicture12->isVisible());
+    QVERIFY(!m.stage().SentencePicture12->isVisible());
     QVERIFY(!g.s.ComNext->isVisible() && !g.s.ComBack->isVisible());
     std::set<std::pair<int, int>> places;
     for (int j = 0; j < 6; ++j) {
-        QVERIFY(m.SentencePicture[j]->isVisible());
-        places.insert({m.SentencePicture[j]->x(), m.SentencePicture[j]->y()});
+        QVERIFY(m.stage().SentencePicture[j]->isVisible());
+        places.insert({m.stage().SentencePicture[j]->x(), m.stage().SentencePicture[j]->y()});
     }
     QCOMPARE(int(places.size()), 6);
 }
@@ -188,14 +188,14 @@ void SentencesTest::questionsToTheEnd()
     if (again) {
         QCOMPARE(g.t.state.Activity, int(SentencesActivity));
         QCOMPARE(g.s.questions().QuestionNumber, 0);
-        QVERIFY(m.SentencePicture[0]->isVisible());
+        QVERIFY(m.stage().SentencePicture[0]->isVisible());
         QVERIFY(g.waitForInput());  // the questions again, not the statements
         QVERIFY(g.sounds().last().startsWith("Pets/Pets3"));
         answerEveryQuestion(g, 5, heard);
         QCOMPARE(heard, everyQuestion(5));
     } else {
         QCOMPARE(g.t.state.Activity, int(WordsActivity));
-        QVERIFY(m.BackGround_1->isVisible() && !m.Background_5->isVisible());
+        QVERIFY(m.stage().BackGround_1->isVisible() && !m.stage().Background_5->isVisible());
     }
 }
 
@@ -233,12 +233,12 @@ void SentencesTest::captionReplaysWhatIsOnScreen()
     g.t.clock.advance(1400);
     g.s.ComNextClick();
     g.t.sound.clear();
-    QTest::mouseClick(g.m().Label, Qt::LeftButton);
+    QTest::mouseClick(g.m().stage().Label, Qt::LeftButton);
     QCOMPARE(g.sounds(), QStringList{"Pets/Pets21.wav"});
     g.toQuestions();
     QVERIFY(g.waitForInput());
     g.t.sound.clear();
-    QTest::mouseClick(g.m().Label, Qt::LeftButton);
+    QTest::mouseClick(g.m().stage().Label, Qt::LeftButton);
     QCOMPARE(g.sounds(), QStringList{QString("Pets/Pets3%1.wav").arg(g.s.questions().asked())});
     // With captions off everything is still spoken.
     g.m().mnuCaptions->setChecked(true);
@@ -247,7 +247,7 @@ void SentencesTest::captionReplaysWhatIsOnScreen()
     emit g.m().sentencePictureClicked(g.s.questions().asked());
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().size(), 2);
-    QVERIFY(!g.m().LabelFrame->isVisible());
+    QVERIFY(!g.m().stage().LabelFrame->isVisible());
 }
 
 void SentencesTest::cellsStayOnThePageApart()

@@ -90,8 +90,8 @@ void SnapTest::readyPage()
     SnapGame s;
     MainForm &m = s.m();
     QCOMPARE(s.g.state.Activity, int(SnapActivity));
-    QVERIFY(m.Background_4->isVisible());
-    QVERIFY(m.mnuSnap->isChecked());
+    QVERIFY(m.stage().Background_4->isVisible());
+    QVERIFY(m.activityEntry(SnapActivity)->isChecked());
     QVERIFY(m.mnuPlayers->isEnabled());
     QCOMPARE(s.snap.Played->text(), QString("0"));
     QCOMPARE(s.snap.ScoreBox[0]->text(), QString("25"));
@@ -168,13 +168,13 @@ void SnapTest::winByPairs()
     QCOMPARE(s.g.state.Score2, 0);
     QCOMPARE(s.g.sounds(), QStringList{"success.wav"});
     QVERIFY(!s.snap.ComStartStop->isVisible());
-    QCOMPARE(m.Label->text(), QString(" Ana wins. "));
-    QVERIFY(m.Label->styleSheet().contains(QColor(255, 0, 0).name()));
-    QVERIFY(m.LabelFrame->isVisible());  // shown, then blinking
+    QCOMPARE(m.stage().Label->text(), QString(" Ana wins. "));
+    QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 0, 0).name()));
+    QVERIFY(m.stage().LabelFrame->isVisible());  // shown, then blinking
     s.g.advance(400);
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     s.g.advance(400);
-    QVERIFY(m.LabelFrame->isVisible());
+    QVERIFY(m.stage().LabelFrame->isVisible());
     s.g.clearSounds();
     s.press('A');  // no key counts any more
     QVERIFY(s.g.sounds().isEmpty());
@@ -203,8 +203,8 @@ void SnapTest::lossByWrongPresses()
         if (s.g.state.Score2 < 50)
             QCOMPARE(s.g.sounds(), QStringList{"uhu.wav"});
     }
-    QCOMPARE(s.m().Label->text(), QString(" Luis wins. "));
-    QVERIFY(s.m().Label->styleSheet().contains("background: #000000"));
+    QCOMPARE(s.m().stage().Label->text(), QString(" Luis wins. "));
+    QVERIFY(s.m().stage().Label->styleSheet().contains("background: #000000"));
     QVERIFY(s.g.runUntil([&] { return s.g.host->again().box().isVisible(); }));
 }
 
@@ -233,7 +233,7 @@ void SnapTest::fullPotDecidedInTheLastInterval()
     const bool pair = s.pairShown();
     s.press('L');
     QCOMPARE(pair ? s.g.state.Score2 : s.g.state.Score1, 50);
-    QCOMPARE(s.m().Label->text(), pair ? QString(" Luis wins. ") : QString(" Ana wins. "));
+    QCOMPARE(s.m().stage().Label->text(), pair ? QString(" Luis wins. ") : QString(" Ana wins. "));
 }
 
 void SnapTest::noOneWins()
@@ -244,8 +244,8 @@ void SnapTest::noOneWins()
     s.g.clearSounds();
     s.g.advance(Interval);
     QCOMPARE(s.g.sounds(), QStringList{"complete.wav"});
-    QCOMPARE(s.m().Label->text(), QString(" No-one wins. "));
-    QVERIFY(s.m().LabelFrame->isVisible());
+    QCOMPARE(s.m().stage().Label->text(), QString(" No-one wins. "));
+    QVERIFY(s.m().stage().LabelFrame->isVisible());
     QVERIFY(!s.snap.ComStartStop->isVisible());
     QVERIFY(s.snap.Image1[0]->pixmap().isNull() && s.snap.SnapWord[0]->text().isEmpty());
     s.press('A');
@@ -385,7 +385,7 @@ void SnapTest::optionsWithALoweredCount()
     const int score1 = s.g.state.Score1;
     m.mnuSettings->popup(QPoint(10, 10));
     m.mnuSettings->hide();
-    m.mnuSnapOptions->trigger();
+    m.optionsEntry(SnapActivity)->trigger();
     QCoreApplication::processEvents();
     SnapOptions &box = s.snap.optionsBox();
     QVERIFY(box.isVisible());

@@ -81,9 +81,9 @@ void SnapOptionsTest::setUpShowsTheState()
     GameFixture g(12);
     g.state.SnapPictures = pictures;
     g.state.SnapInterval = interval;
-    g.m().SnapChoice8Enabled = eight;
-    g.m().SnapChoice9Enabled = nine;
-    SnapOptions box(g.m());
+    g.m().state().SnapChoice8Enabled = eight;
+    g.m().state().SnapChoice9Enabled = nine;
+    SnapOptions box(g.host->context());
     box.Ask();
     QVERIFY(box.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &box);
@@ -127,7 +127,7 @@ void SnapOptionsTest::okStoresWhatIsShown()
     g.state.SavedSnapPictures = 9;
     g.state.SnapInterval = 1500;
     g.state.SavedSnapInterval = 2000;
-    SnapOptions box(g.m());
+    SnapOptions box(g.host->context());
     box.Ask();
     g.advance(20);
     if (option >= 0) {
@@ -180,7 +180,7 @@ void SnapOptionsTest::speedKeysMoveAsTheArrows()
     auto tenSteps = [&](bool byKeys) {
         GameFixture g(12);
         g.state.SnapInterval = 1500;
-        SnapOptions box(g.m());
+        SnapOptions box(g.host->context());
         box.Ask();
         g.advance(20);
         QScrollBar *bar = box.HScroll1;
@@ -208,7 +208,7 @@ void SnapOptionsTest::cancelChangesNothing()
     g.m().writeSettings();
     const QByteArray settingsBefore = g.f.settingsText();
     QVERIFY(!settingsBefore.isEmpty());
-    SnapOptions box(g.m());
+    SnapOptions box(g.host->context());
     QSignalSpy answered(&box, &SnapOptions::answered);
     box.Ask();
     g.advance(20);
@@ -237,7 +237,7 @@ void SnapOptionsTest::cancelChangesNothing()
 void SnapOptionsTest::okBeforeSetUpStoresTheState()
 {
     GameFixture g(12);
-    SnapOptions box(g.m());
+    SnapOptions box(g.host->context());
     box.Ask();
     g.advance(20);
     QTest::mouseClick(box.Option1[1], Qt::LeftButton, {}, QPoint(5, 5));
@@ -257,7 +257,7 @@ void SnapOptionsTest::okBeforeSetUpStoresTheState()
 void SnapOptionsTest::onlyTheButtonsClose()
 {
     GameFixture g(12);
-    SnapOptions box(g.m());
+    SnapOptions box(g.host->context());
     QSignalSpy answered(&box, &SnapOptions::answered);
     box.Ask();
     g.advance(20);

@@ -62,7 +62,7 @@ void StartupTest::firstStartRunsEveryStepInOrder()
     QVERIFY(main->mnuShuffle->isChecked());
     QVERIFY(main->mnuCaptions->isChecked());
     QVERIFY(!main->mnuRecorder->isChecked());
-    QCOMPARE(main->Background_0->pixmap().size(), QSize(40, 30));
+    QCOMPARE(main->stage().Background_0->pixmap().size(), QSize(40, 30));
     QVERIFY(startup.splash()->isVisible());
     QVERIFY(!main->isVisible());
 
@@ -166,7 +166,7 @@ void StartupTest::helpPausesAndGivesBack()
     main->mnuHelp->trigger();
     HelpWindow *help = startup.help();
     QVERIFY(help->isVisible());
-    QVERIFY(!main->TimerMenu->isEnabled());
+    QVERIFY(!main->timers().TimerMenu->isEnabled());
     f.clock.advance(20000);
     QVERIFY(chooser.isEmpty());
     QTest::mouseClick(help->ComClose, Qt::LeftButton);

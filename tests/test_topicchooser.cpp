@@ -67,7 +67,7 @@ void TopicChooserTest::firstOpeningShowsNothingChosen()
         c.CancelClick();
     });
     // Cancelled before any topic: the scene page, no activity to choose.
-    QVERIFY(!t.form->BackGround_1->isVisible());
+    QVERIFY(!t.form->stage().BackGround_1->isVisible());
     QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
     QCOMPARE(t.state.TopicIndex, -1);
 }
@@ -93,7 +93,7 @@ void TopicChooserTest::clickPreviewsCancelGoesBack()
     });
     QVERIFY(t.state.ShuffleOn);
     QVERIFY(t.form->mnuShuffle->isChecked());
-    QVERIFY(!t.form->BackGround_1->isVisible());
+    QVERIFY(!t.form->stage().BackGround_1->isVisible());
     QVERIFY(t.state.TopicCode.isEmpty());
 }
 
@@ -114,7 +114,7 @@ void TopicChooserTest::shuffleMarkFollowsTheLoadedTopic()
     QVERIFY(t.state.SavedShuffle);  // the user's own choice is kept
     // Numbers are shown in their order.
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(t.form->grid.GridOrder[i], i);
+        QCOMPARE(t.activities->context().grid.GridOrder[i], i);
 
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
     QVERIFY(t.form->mnuShuffle->isChecked());
@@ -140,7 +140,7 @@ void TopicChooserTest::reopeningShowsTheLoadedTopic()
     });
     QCOMPARE(t.state.TopicCode, QString("Food"));
     QCOMPARE(t.state.Activity, int(WordsActivity));
-    QVERIFY(t.form->BackGround_1->isVisible());
+    QVERIFY(t.form->stage().BackGround_1->isVisible());
 }
 
 void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
@@ -154,7 +154,7 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     t.addRawTopicFile("Zoo", broken);
     t.form->show();
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
-    QVERIFY(t.form->BackGround_1->isVisible());
+    QVERIFY(t.form->stage().BackGround_1->isVisible());
     // The log names the file that failed, not an emptied topic code.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Zoo\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Zoo")], Qt::LeftButton); });
@@ -162,7 +162,7 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     QVERIFY(t.state.TopicCode.isEmpty());
     QCOMPARE(t.form->windowTitle(), QString("Zarandel"));
     QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
-    QVERIFY(!t.form->BackGround_1->isVisible());
+    QVERIFY(!t.form->stage().BackGround_1->isVisible());
     // A missing file is the same.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Sport\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Sport")], Qt::LeftButton); });
@@ -188,18 +188,18 @@ void TopicChooserTest::nothingOfTheOldTopicComesBackAfterAFailedLoad()
         m.mnuShuffle->trigger();
         m.mnuCaptions->trigger();
         m.mnuCaptions->trigger();
-        QTest::mouseClick(m.Label, Qt::LeftButton);
+        QTest::mouseClick(m.stage().Label, Qt::LeftButton);
         emit m.pictureClicked(0);
         t.clock.advance(10000);
         for (int page = 1; page < 6; ++page)
-            QVERIFY(!m.pages()[page]->isVisible());
-        QVERIFY(!m.LabelFrame->isVisible());
+            QVERIFY(!m.stage().pages()[page]->isVisible());
+        QVERIFY(!m.stage().LabelFrame->isVisible());
         QVERIFY(t.sound.played().empty());
 
         // A good topic brings everything back.
         runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
-        QVERIFY(m.BackGround_1->isVisible());
-        QTest::mouseClick(m.Picture1[0], Qt::LeftButton);
+        QVERIFY(m.stage().BackGround_1->isVisible());
+        QTest::mouseClick(m.stage().Picture1[0], Qt::LeftButton);
         QVERIFY(!t.sound.played().empty());
     }
 }
@@ -236,13 +236,13 @@ void TopicChooserTest::menusFollowTheLoadedTopic()
     for (const char *code : {"Food", "Pets"})
         runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf(code)], Qt::LeftButton); });
     QVERIFY(m.mnuActivity->menuAction()->isEnabled());
-    for (QAction *always : {m.mnuWords, m.mnuQuiz, m.mnuPuzzle, m.mnuSnap})
+    for (QAction *always : {m.activityEntry(WordsActivity), m.activityEntry(QuizActivity), m.activityEntry(PuzzleActivity), m.activityEntry(SnapActivity)})
         QVERIFY(always->isEnabled());
-    QCOMPARE(m.mnuMemory1->isEnabled(), memory);
-    QCOMPARE(m.mnuMemory2->isEnabled(), memory);
-    QCOMPARE(m.mnuSentences->isEnabled(), sentencesOn);
-    QCOMPARE(m.SnapChoice8Enabled, snap8);
-    QCOMPARE(m.SnapChoice9Enabled, snap9);
+    QCOMPARE(m.activityEntry(Memory1Activity)->isEnabled(), memory);
+    QCOMPARE(m.activityEntry(Memory2Activity)->isEnabled(), memory);
+    QCOMPARE(m.activityEntry(SentencesActivity)->isEnabled(), sentencesOn);
+    QCOMPARE(m.state().SnapChoice8Enabled, snap8);
+    QCOMPARE(m.state().SnapChoice9Enabled, snap9);
 }
 
 void TopicChooserTest::titlesStandWhereTheTableSays()

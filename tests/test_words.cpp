@@ -49,16 +49,16 @@ void WordsTest::startLaysOutTheTopic()
     QVERIFY(t.loadTopic(code));
     MainForm &m = *t.form;
     QCOMPARE(t.state.Activity, int(WordsActivity));
-    QVERIFY(m.mnuWords->isChecked());
-    QVERIFY(m.BackGround_1->isVisible());
-    QCOMPARE(m.BackGround_1->palette().color(QPalette::Window), page);
+    QVERIFY(m.activityEntry(WordsActivity)->isChecked());
+    QVERIFY(m.stage().BackGround_1->isVisible());
+    QCOMPARE(m.stage().BackGround_1->palette().color(QPalette::Window), page);
     QVERIFY(t.state.InputReady);
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(m.Picture1[i]->isVisible(), i < count);
+        QCOMPARE(m.stage().Picture1[i]->isVisible(), i < count);
         if (i < count) {
-            QCOMPARE(m.Picture1[i]->width(), px(pictureWidth));
-            QCOMPARE(m.Picture1[i]->accessibleName(), QStringLiteral("un gato %1").arg(i));
-            QCOMPARE(m.Picture1[i]->pos(), QPoint(px(gridCellPosition(count, i)->x()), px(gridCellPosition(count, i)->y())));
+            QCOMPARE(m.stage().Picture1[i]->width(), px(pictureWidth));
+            QCOMPARE(m.stage().Picture1[i]->accessibleName(), QStringLiteral("un gato %1").arg(i));
+            QCOMPARE(m.stage().Picture1[i]->pos(), QPoint(px(gridCellPosition(count, i)->x()), px(gridCellPosition(count, i)->y())));
         }
     }
 }
@@ -70,47 +70,47 @@ void WordsTest::clickSpeaksShowsAndWaitsForTheVoice()
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
     MainForm &m = *t.form;
-    QTest::mouseClick(m.Picture1[3], Qt::LeftButton);
+    QTest::mouseClick(m.stage().Picture1[3], Qt::LeftButton);
     QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
-    QCOMPARE(m.Label->text(), QString(" un gato 3 "));
-    QVERIFY(m.LabelFrame->isVisible());
-    QCOMPARE(m.LabelFrame->y(), px(twipsOf(m.Picture1[3]->y()) - 90));
-    QVERIFY(qAbs(m.LabelFrame->geometry().center().x() - m.Picture1[3]->geometry().center().x()) <= 1);
-    QCOMPARE(m.LastPicture, 3);
+    QCOMPARE(m.stage().Label->text(), QString(" un gato 3 "));
+    QVERIFY(m.stage().LabelFrame->isVisible());
+    QCOMPARE(m.stage().LabelFrame->y(), px(twipsOf(m.stage().Picture1[3]->y()) - 90));
+    QVERIFY(qAbs(m.stage().LabelFrame->geometry().center().x() - m.stage().Picture1[3]->geometry().center().x()) <= 1);
+    QCOMPARE(t.activities->context().LastPicture, 3);
 
     // While the word is heard, clicks do nothing at all.
-    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
     t.clock.advance(999);
-    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
     QCOMPARE(t.sound.played().size(), size_t(1));
     t.clock.advance(1);  // 45,000 bytes / 45
-    QTest::mouseClick(m.Picture1[5], Qt::LeftButton);
+    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
     QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
 
     // Clicking the caption replays the word; a double click replays it
     // once, not twice with the second cutting off the first.
-    QTest::mouseClick(m.Label, Qt::LeftButton);
+    QTest::mouseClick(m.stage().Label, Qt::LeftButton);
     QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
     QCOMPARE(t.sound.played().size(), size_t(3));
     // A double click as the window system delivers it: press, release,
     // the second press as a double click, release.
-    QTest::mouseClick(m.Label, Qt::LeftButton);
-    QTest::mouseDClick(m.Label, Qt::LeftButton);
-    QTest::mouseRelease(m.Label, Qt::LeftButton);
+    QTest::mouseClick(m.stage().Label, Qt::LeftButton);
+    QTest::mouseDClick(m.stage().Label, Qt::LeftButton);
+    QTest::mouseRelease(m.stage().Label, Qt::LeftButton);
     QCOMPARE(t.sound.played().size(), size_t(4));
     // A press that leaves the label before the release is no click.
-    QTest::mousePress(m.Label, Qt::LeftButton);
-    QTest::mouseRelease(m.Label, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mousePress(m.stage().Label, Qt::LeftButton);
+    QTest::mouseRelease(m.stage().Label, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(t.sound.played().size(), size_t(4));
 
     // A new start hides the caption and keeps its text colour: only the
     // ground is set.
-    m.SetCaptionTextColour(QColor(0, 0, 255));
+    m.stage().setCaptionTextColour(QColor(0, 0, 255));
     t.activities->Start(WordsActivity);
-    QVERIFY(!m.LabelFrame->isVisible());
+    QVERIFY(!m.stage().LabelFrame->isVisible());
     QVERIFY(t.state.InputReady);
-    QVERIFY(m.Label->styleSheet().contains(QColor(0, 0, 255).name()));
-    QVERIFY(m.Label->styleSheet().contains(QColor(255, 255, 224).name()));
+    QVERIFY(m.stage().Label->styleSheet().contains(QColor(0, 0, 255).name()));
+    QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 255, 224).name()));
 }
 
 void WordsTest::captionText_data()
@@ -138,13 +138,13 @@ void WordsTest::captionStaysInsideTheWindow()
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
     MainForm &m = *t.form;
-    m.Picture1[0]->move(0, 200);
-    QTest::mouseClick(m.Picture1[0], Qt::LeftButton);
-    QCOMPARE(m.LabelFrame->x(), px(30));
+    m.stage().Picture1[0]->move(0, 200);
+    QTest::mouseClick(m.stage().Picture1[0], Qt::LeftButton);
+    QCOMPARE(m.stage().LabelFrame->x(), px(30));
     t.clock.advance(1000);
-    m.Picture1[1]->move(px(13935) - m.Picture1[1]->width(), 200);
-    QTest::mouseClick(m.Picture1[1], Qt::LeftButton);
-    QVERIFY(twipsOf(m.LabelFrame->x() + m.LabelFrame->width()) <= 13905 + 15);
+    m.stage().Picture1[1]->move(px(13935) - m.stage().Picture1[1]->width(), 200);
+    QTest::mouseClick(m.stage().Picture1[1], Qt::LeftButton);
+    QVERIFY(twipsOf(m.stage().LabelFrame->x() + m.stage().LabelFrame->width()) <= 13905 + 15);
 }
 
 void WordsTest::captionsOffStillSpeaks()
@@ -154,9 +154,9 @@ void WordsTest::captionsOffStillSpeaks()
     t.state.CaptionsOn = false;
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
-    QTest::mouseClick(t.form->Picture1[2], Qt::LeftButton);
+    QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
     QCOMPARE(t.sound.played().size(), size_t(1));
-    QVERIFY(!t.form->LabelFrame->isVisible());
+    QVERIFY(!t.form->stage().LabelFrame->isVisible());
 }
 
 QTEST_MAIN(WordsTest)

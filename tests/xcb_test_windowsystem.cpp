@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
+#include "activities/ActivityHost.h"
 #include "activities/GetNames.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/PictureMenu.h"
@@ -179,7 +180,8 @@ void WindowSystemTest::keyMessageLooksLikeOurDialogs()
     ShownWindow w;
     MainForm &m = *w.form;
     m.state().Activity = SnapActivity;
-    GetNames names(m);
+    ActivityHost host(m);
+    GetNames names(host.context());
     names.Ask();
     names.TextBox[3]->setText(QStringLiteral("L"));
     names.TextBox[2]->setText(QStringLiteral("L"));

@@ -1,5 +1,6 @@
 #include "topics/TopicLoad.h"
 
+#include "core/ActivityEntry.h"
 #include "core/SharedState.h"
 #include "mainwindow/Grid.h"
 #include "rules/TopicFile.h"
@@ -11,10 +12,10 @@ namespace zarandel {
 TopicLoadPlan planTopicLoad(int itemCount, int sentenceCount, const QString &topicCode)
 {
     TopicLoadPlan plan;
-    plan.MemoryEnabled = itemCount > 8;
+    plan.MemoryEnabled = offersMemory(itemCount, sentenceCount);
     plan.SnapChoice9Enabled = itemCount > 8;
     plan.SnapChoice8Enabled = itemCount >= 8;
-    plan.SentencesEnabled = sentenceCount > 0;
+    plan.SentencesEnabled = offersSentences(itemCount, sentenceCount);
     plan.ShownBoxes = std::clamp(itemCount, 0, MaxItems);
 
     plan.PictureBoxWidth = gridPictureWidth(plan.ShownBoxes);

@@ -42,15 +42,14 @@ bool TopicLoader::LoadTopic()
     }
 
     const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
-    m.mnuMemory1->setEnabled(plan.MemoryEnabled);
-    m.mnuMemory2->setEnabled(plan.MemoryEnabled);
-    m.SnapChoice8Enabled = plan.SnapChoice8Enabled;
-    m.SnapChoice9Enabled = plan.SnapChoice9Enabled;
-    m.mnuSentences->setEnabled(plan.SentencesEnabled);
+    for (int a = 0; a < m.activityCount(); ++a)
+        m.setActivityOffered(a, m.activities()[std::size_t(a)].offers(s.ItemCount, s.SentenceCount));
+    s.SnapChoice8Enabled = plan.SnapChoice8Enabled;
+    s.SnapChoice9Enabled = plan.SnapChoice9Enabled;
 
     for (int i = 0; i < MaxItems; ++i) {
-        QLabel *picture = m.Picture1[i];
-        QLabel *box = m.PictureBox[i];
+        QLabel *picture = m.stage().Picture1[i];
+        QLabel *box = m.stage().PictureBox[i];
         if (i >= plan.ShownBoxes) {
             picture->hide();
             box->hide();
@@ -72,7 +71,7 @@ bool TopicLoader::LoadTopic()
     }
     // The pictures of the Sentences questions, for a topic that has them.
     for (int j = 0; j < MaxSentences; ++j) {
-        QLabel *picture = m.SentencePicture[std::size_t(j)];
+        QLabel *picture = m.stage().SentencePicture[std::size_t(j)];
         if (j < s.SentenceCount)
             LoadPictureOrJpg(picture, s.PicturesFolder + sentencePictureName(s.TopicCode, j));
         else

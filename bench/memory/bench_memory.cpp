@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
         sound.timer.start();
         t.start();
         emit form.cardClicked(i % 18);
-        form.PictureFrame[std::size_t(i % 18)]->repaint();
+        form.stage().PictureFrame[std::size_t(i % 18)]->repaint();
         toFace.push_back(t.nsecsElapsed() / 1e6);
         if (sound.handedAt < 0) {
             std::printf("card %d was not turned\n", i % 18);

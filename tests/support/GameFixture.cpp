@@ -21,9 +21,9 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
     host = std::make_unique<ActivityHost>(*form);
     const int width = items > 9 ? 2820 : 3750;
     for (int i = 0; i < 12; ++i) {
-        form->Picture1[i]->setHidden(true);
-        form->PictureBox[i]->setHidden(true);
-        form->PictureBox[i]->resize(px(width), px(2730));
+        form->stage().Picture1[i]->setHidden(true);
+        form->stage().PictureBox[i]->setHidden(true);
+        form->stage().PictureBox[i]->resize(px(width), px(2730));
         if (pictures && i < items) {
             // A picture that shows which item it is: a colour band per item.
             QImage image(px(3750), px(2700), QImage::Format_RGB32);
@@ -31,8 +31,8 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
             QDir().mkpath(state.PicturesFolder);
             const QString path = state.PicturesFolder + QStringLiteral("item%1.png").arg(i);
             image.save(path);
-            LoadPicture(form->Picture1[i], path);
-            LoadPicture(form->PictureBox[i], path);
+            LoadPicture(form->stage().Picture1[i], path);
+            LoadPicture(form->stage().PictureBox[i], path);
         }
     }
     form->show();

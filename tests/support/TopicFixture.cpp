@@ -11,7 +11,7 @@ namespace zarandel::test {
 TopicFixture::TopicFixture()
 {
     state.setFolders(appFolder());
-    form = std::make_unique<MainForm>(state, clock, media, random, settingsPath());
+    form = std::make_unique<MainForm>(state, clock, media, random, settingsPath(), entriesOf(programActivities()));
     loader = std::make_unique<TopicLoader>(*form);
     loader->showMessage = [this](const QString &text) { messages << text; };
     activities = std::make_unique<ActivityHost>(*form);

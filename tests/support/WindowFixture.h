@@ -2,6 +2,7 @@
 // The main window alone, with no activities, on a throw-away program folder.
 #include "core/Media.h"
 #include "core/SharedState.h"
+#include "activities/ActivityList.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
 
@@ -18,7 +19,8 @@ struct WindowFixture
     WindowFixture()
     {
         state.setFolders(f.appFolder());
-        form = std::make_unique<MainForm>(state, f.clock, media, f.random, f.settingsPath());
+        form = std::make_unique<MainForm>(state, f.clock, media, f.random, f.settingsPath(),
+                                          entriesOf(programActivities()));
     }
 };
 
