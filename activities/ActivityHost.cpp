@@ -56,7 +56,6 @@ ActivityHost::ActivityHost(MainForm &form, std::vector<ActivityDeclaration> acti
         if (Activity *a = activity(kind))
             a->optionsChosen();
     });
-    connect(m_names, &GetNames::answered, this, &ActivityHost::playersAnswered);
     connect(&m_form, &MainForm::captionClicked, this, &ActivityHost::captionClick);
     connect(&m_form, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
     connect(&m_form, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
@@ -167,15 +166,11 @@ void ActivityHost::playersCommand()
     m.stage.hideCaption();
     if (Activity *a = onScreen())
         a->playersChanging();
-    m_playersAsked = true;
-    m_names->Ask();
+    m_names->askFor(this, &ActivityHost::playersAnswered);
 }
 
 void ActivityHost::playersAnswered()
 {
-    if (!m_playersAsked)
-        return;  // asked by a game's own start, which goes on by itself
-    m_playersAsked = false;
     // OK or Cancel, the game on screen starts again with the players given.
     if (Activity *a = onScreen())
         a->start();

@@ -71,7 +71,6 @@ private:
     std::vector<std::unique_ptr<Activity>> m_activities;
     std::unique_ptr<Again> m_again;
     GetNames *m_names;  // a dialog of the main window, owned by it
-    bool m_playersAsked = false;
 };
 
 } // namespace zarandel

@@ -26,7 +26,7 @@ public:
     explicit ContinueBox(ActivityContext &context);
 
     // Shows the dialog modally and returns at once.
-    void Ask();
+    void Ask() override;
 
     QLabel *Label1;
     QPushButton *CommandYes;

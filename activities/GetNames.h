@@ -29,7 +29,7 @@ public:
 
     // Shows the dialog centred over the main window and returns at once;
     // Timer1 fills it from the shared state 20 ms later.
-    void Ask();
+    void Ask() override;
 
     // OK is enabled exactly when both players have a name and, in Snap,
     // both have a key.

@@ -19,7 +19,7 @@
 
 namespace zarandel {
 
-JigsawBox::JigsawBox(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
+JigsawBox::JigsawBox(ActivityContext &context) : PausingDialog(context.window, &context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("JigsawBox"));
     setFixedSize(pxSize(4185, 3315));

@@ -2,7 +2,7 @@
 // The Puzzle options dialog: how many pieces of each picture are in place at
 // the start (1 to 6). Built once, shown application-modal without a nested
 // event loop; the command that opened it goes on when it is answered.
-#include "platform/ButtonDialog.h"
+#include "mainwindow/PausingDialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ namespace zarandel {
 struct ActivityContext;
 class Timer;
 
-class JigsawBox : public ButtonDialog
+class JigsawBox : public PausingDialog
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
 
     // Shows the dialog and returns at once; its Timer1 selects the option
     // of PiecesShown 20 ms later.
-    void Ask();
+    void Ask() override;
 
     // The option to select for a number of pieces: values outside 1..6 (an
     // edited settings file) select the nearest of them.

@@ -33,8 +33,6 @@ constexpr int PairsInAGame = 9;
 
 Memory::Memory(ActivityContext &context, ActivityKind kind, GetNames &names) : Activity(context, kind), m_names(names)
 {
-    if (twoPlayers())
-        connect(&m_names, &GetNames::answered, this, &Memory::namesAnswered);
 }
 
 void Memory::start()
@@ -103,8 +101,7 @@ void Memory::StartMemory2()
     m.window.setPlayersEnabled(true);
     ShowCardBacks();
     if (s.Player1Name.isEmpty()) {
-        m_waitingForNames = true;
-        m_names.Ask();
+        m_names.askFor(this, &Memory::namesAnswered);
         return;  // goes on when the players dialog is answered
     }
     continueStartMemory2();
@@ -112,9 +109,6 @@ void Memory::StartMemory2()
 
 void Memory::namesAnswered()
 {
-    if (!m_waitingForNames)
-        return;
-    m_waitingForNames = false;
     if (m.state.Activity != Memory2Activity)
         return;
     if (m.state.Player1Name.isEmpty()) {

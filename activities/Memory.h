@@ -68,7 +68,6 @@ private:
     void showTurnCaption();
 
     GetNames &m_names;
-    bool m_waitingForNames = false;
 };
 
 } // namespace zarandel

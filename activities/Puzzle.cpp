@@ -36,7 +36,6 @@ Puzzle::Puzzle(ActivityContext &context, PraiseHistory &praise)
             Piece[std::size_t(j)] = piece;
         }
     }
-    connect(m_box, &JigsawBox::answered, this, &Puzzle::optionsAnswered);
 }
 
 Puzzle::~Puzzle() = default;
@@ -184,10 +183,10 @@ void Puzzle::OptionsCommand()
 {
     // Opening "Options" paused every step; the dialog takes them over and
     // gives them back on Cancel.
-    m.window.pauseForDialog();
+    m_box->pauseGame();
     m.stage.setCaptionBackground(QColor(255, 255, 224));
     m.state.OptionsConfirmed = false;
-    m_box->Ask();
+    m_box->askFor(this, &Puzzle::optionsAnswered);
 }
 
 void Puzzle::optionsAnswered(bool confirmed)
@@ -195,7 +194,7 @@ void Puzzle::optionsAnswered(bool confirmed)
     if (confirmed && m.state.Activity == PuzzleActivity)
         StartPuzzle();
     else
-        m.window.resumeSteps();
+        m_box->giveGameBack();
 }
 
 } // namespace zarandel

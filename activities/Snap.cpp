@@ -48,8 +48,6 @@ QLabel *makeBox(QWidget *parent, const char *name, const QRect &twips, const QFo
 Snap::Snap(ActivityContext &context, GetNames &names) : Activity(context, SnapActivity), m_names(names), m_options(new SnapOptions(context))
 {
     buildPage();
-    connect(&m_names, &GetNames::answered, this, &Snap::namesAnswered);
-    connect(m_options, &SnapOptions::answered, this, &Snap::optionsAnswered);
 }
 
 void Snap::buildPage()
@@ -136,8 +134,7 @@ void Snap::StartSnap()
     m.window.setPlayersEnabled(true);
 
     if (s.Player1Name.isEmpty() || s.Player1Key == 0) {
-        m_waitingForNames = true;
-        m_names.Ask();
+        m_names.askFor(this, &Snap::namesAnswered);
         return;  // goes on when the players dialog is answered
     }
     continueStartSnap();
@@ -145,9 +142,6 @@ void Snap::StartSnap()
 
 void Snap::namesAnswered()
 {
-    if (!m_waitingForNames)
-        return;
-    m_waitingForNames = false;
     if (m.state.Activity == SnapActivity)
         continueStartSnap();
 }
@@ -389,12 +383,12 @@ void Snap::OptionsCommand()
 {
     // Opening "Options" paused every step (and a running game as its button
     // does); the dialog takes them over and gives them back on Cancel.
-    m.window.pauseForDialog();
+    m_options->pauseGame();
     clearPictures();
     for (QLabel *label : {PlayA, PlayB, SnapWord[0], SnapWord[1], Played, ScoreBox[0], ScoreBox[1]})
         label->clear();
     m.state.OptionsConfirmed = false;
-    m_options->Ask();
+    m_options->askFor(this, &Snap::optionsAnswered);
 }
 
 void Snap::optionsAnswered(bool confirmed)
@@ -411,7 +405,7 @@ void Snap::optionsAnswered(bool confirmed)
         showPlayers();
         ShowSnapScores();
     }
-    m.window.resumeSteps();
+    m_options->giveGameBack();
 }
 
 } // namespace zarandel

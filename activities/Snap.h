@@ -81,7 +81,6 @@ private:
 
     GetNames &m_names;
     SnapOptions *m_options;
-    bool m_waitingForNames = false;
 };
 
 } // namespace zarandel

@@ -41,7 +41,7 @@ int scrollValueFor(int intervalMs)
 
 } // namespace
 
-SnapOptions::SnapOptions(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
+SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.window, &context.dialogParent), m(context)
 {
     setObjectName(QStringLiteral("SnapOptions"));
     setFixedSize(pxSize(6840, 2955));

@@ -2,7 +2,7 @@
 // The Snap options dialog: how many pictures take part (4 to 9) and how fast
 // they change. Built once, shown application-modal without a nested event
 // loop; the command that opened it goes on when it is answered.
-#include "platform/ButtonDialog.h"
+#include "mainwindow/PausingDialog.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ namespace zarandel {
 struct ActivityContext;
 class Timer;
 
-class SnapOptions : public ButtonDialog
+class SnapOptions : public PausingDialog
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
 
     // Shows the dialog centred over the main window and returns at once;
     // Timer1 fills it from the shared state 20 ms later.
-    void Ask();
+    void Ask() override;
 
     // The number of pictures OK would store: the option last selected.
     int chosenCount() const { return m_chosen; }

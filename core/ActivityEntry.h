@@ -10,17 +10,17 @@ namespace zarandel {
 
 struct ActivityEntry
 {
-    QString menuName;        // object name of its entry in the Activity menu
-    QString menuText;
-    QString buttonLabel;     // the word under its picture-menu button
-    QString buttonPicture;   // in the pictures folder
+    QString menuName{};      // object name of its entry in the Activity menu
+    QString menuText{};
+    QString buttonLabel{};   // the word under its picture-menu button
+    QString buttonPicture{}; // in the pictures folder
     // Whether a topic of this many items and sentences offers it; every
     // topic does when unset.
     bool (*offeredBy)(int itemCount, int sentenceCount) = nullptr;
     bool recorderOnPage = false;
     // An entry of its own in the Options menu, when it has options.
-    QString optionsName;
-    QString optionsText;
+    QString optionsName{};
+    QString optionsText{};
 
     bool offers(int itemCount, int sentenceCount) const
     {

@@ -31,6 +31,7 @@ public:
     // first time and where it was left afterwards; returns at once. Timer1
     // then shows the first page.
     void Open();
+    void Ask() override { Open(); }
 
     // Prints page HelpPage and sets the buttons and the link for it.
     void ShowHelpPage();

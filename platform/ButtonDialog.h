@@ -21,6 +21,16 @@ public:
         setBlankWindowTitle(this);
     }
 
+    // Fills itself and shows.
+    virtual void Ask() = 0;
+    // Asks; the answer goes to `receiver` alone, once, so whoever asked
+    // next never hears an earlier question's answer.
+    template<class Receiver, class Slot> void askFor(const Receiver *receiver, Slot slot)
+    {
+        connect(this, &ButtonDialog::answered, receiver, slot, Qt::SingleShotConnection);
+        Ask();
+    }
+
 signals:
     // Hidden by its confirming button (true) or by its cancelling one.
     void answered(bool confirmed);
