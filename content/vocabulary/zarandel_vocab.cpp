@@ -174,11 +174,14 @@ struct Voice
     Tone tone = Tone::Plain;
 };
 
-// A question that asks what, who, where... (it cannot be answered yes or no).
+// A question that asks what, who, where... (it cannot be answered yes or no),
+// also when a preposition comes before the question word: "¿A qué hora...?",
+// "¿Con qué...?", "¿A quién...?" ask for something as much as "¿Qué...?".
 bool asksForSomething(const QString &question)
 {
     static const QRegularExpression wh(
-        QStringLiteral("^\\W*(qu[eé]|qui[eé]n(es)?|d[oó]nde|ad[oó]nde|cu[aá]ndo|cu[aá]nt[oa]s?|c[oó]mo|cu[aá]l(es)?|por qu[eé])\\b"),
+        QStringLiteral("^\\W*((a|al|ante|con|contra|de|del|desde|en|entre|hacia|hasta|para|por|sin|sobre|tras)\\s+)?"
+                       "(qu[eé]|qui[eé]n(es)?|d[oó]nde|ad[oó]nde|cu[aá]ndo|cu[aá]nt[oa]s?|c[oó]mo|cu[aá]l(es)?|por qu[eé])\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return wh.match(question).hasMatch();
 }
@@ -303,6 +306,31 @@ QString checkAndWrite(const QString &path, const QString &name, const Samples &p
     return {};
 }
 
+// A praise is followed by the next question as soon as the program's wait
+// from its length ends; a teacher leaves a breath there, so a praise ends in
+// this much silence after its last spoken sound (the next voice's own 50 ms
+// of lead-in quiet comes on top).
+constexpr int PauseAfterPraiseMs = 300;
+
+// A voice finished for the file it is played from.
+Samples finishedFor(const QString &file, const Samples &spoken)
+{
+    const int d = tightestDivisor(file);
+    Samples out = finishVoice(spoken, d);
+    if (d != divisor::Praise || out.isEmpty())
+        return out;
+    qsizetype last = out.size() - 1;
+    while (last > 0 && qAbs(int(out.at(last))) <= QuietLevel)
+        --last;
+    // Timed as if the speech went on for the pause, less the margin every
+    // timed voice keeps anyway.
+    const qint64 speechEnd = 2 * (last + 1)
+                           + qint64(PauseAfterPraiseMs - SpeechEndMarginMs) * VoiceBytesPerSecond / 1000;
+    while (2 * out.size() < bytesForWholeSpeech(speechEnd, d))
+        out.append(0);
+    return out;
+}
+
 // One recording serves every file of a group that says the same text: the
 // file's own recording if there is one, else the first file's of that text
 // that has one. Groups are a topic, or the titles and general voices.
@@ -342,7 +370,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const Reco
         if (!recording.isEmpty()) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
-                                                finishVoice(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
+                                                finishedFor(v.file, toSamples(run(s.sox, soxToRaw(recording)))));
             if (!error.isEmpty())
                 errors.append(error);
             continue;
@@ -375,7 +403,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const Reco
         for (const Voice &v : synthesised) {
             const qsizetype piece = utteranceOf.value(QPair<QString, int>(v.text, int(v.tone)));
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, v.file,
-                                                finishVoice(pieces.at(piece), tightestDivisor(v.file)));
+                                                finishedFor(v.file, pieces.at(piece)));
             if (!error.isEmpty())
                 errors.append(error);
         }
