@@ -551,8 +551,9 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     if (form == QLatin1String("colour") || form == QLatin1String("color")) {
         const QColor c = toColour(arg, pictureText);
         if (style.background) {
-            // A light colour needs a darker ground to be seen.
-            p.fillRect(whole, luminance(c) > 0.78 ? QColor(176, 196, 214) : QColor(247, 243, 233));
+            // One ground for every colour, so none looks picked out; a light
+            // colour's splash carries a grey rim that shows it.
+            p.fillRect(whole, QColor(247, 243, 233));
         }
         drawPaintSplash(p, r, c, stableHash(arg.toUpper()));
         p.restore();
@@ -563,14 +564,16 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
         const QStringList clusters = emojiClusters(arg);
         if (clusters.isEmpty())
             throw PictureError("empty emoji picture");
+        const QColor subject = emojiMeanColour(clusters.first());
         if (style.background)
-            softBackground(p, whole, backgroundFor(emojiMeanColour(clusters.first()), style.pastel));
+            softBackground(p, whole, backgroundFor(subject, style.pastel));
         const qreal n = clusters.size();
         qreal h = std::min(r.height() * 0.80, style.maxEmojiPx);
         qreal w = r.width() * 0.92;
         if (n == 1)
             w = std::min(w, h * 1.2);
-        drawEmojiRow(p, clusters, QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h), style.background);
+        drawEmojiRow(p, clusters, QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h), style.background,
+                     style.background && isPale(subject));
         p.restore();
         return;
     }
