@@ -797,6 +797,37 @@ QStringList drawingsOutOfFrame(const QStringList &names)
     return spilling;
 }
 
+QRectF drawingInk(const QString &name)
+{
+    static std::map<QString, QRectF> known;
+    if (auto it = known.find(name); it != known.end())
+        return it->second;
+    // Drawn at 4 pixels a unit; the soft ground shadows (alpha 32) are not ink.
+    constexpr int unit = 4;
+    const qreal aspect = drawingAspect(name);
+    QImage img(int(std::ceil(100 * aspect * unit)), 100 * unit, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    drawDrawing(p, name, QRectF(0, 0, 100 * aspect * unit, 100 * unit));
+    p.end();
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) > 40) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const QRectF ink = right < 0 ? QRectF(0, 0, 100 * aspect, 100)
+                                 : QRectF(qreal(left) / unit, qreal(top) / unit, qreal(right - left + 1) / unit,
+                                          qreal(bottom - top + 1) / unit);
+    known.emplace(name, ink);
+    return ink;
+}
+
 qreal drawingAspect(const QString &name)
 {
     auto it = registry().find(name);

@@ -48,6 +48,26 @@ QRectF centredBox(const QRectF &r, qreal aspect, qreal fill)
     return QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
 }
 
+// A person's picture of their own (an item, a Memory face) leaves out the
+// frame's empty room, so the figure fills the picture and its face is large
+// enough to read. A grown-up fills the height; a child (from 38 units down
+// to the ground at 96, a grown-up from about 10) is drawn as if the picture
+// reached up to 30 units, so a child still stands a head shorter than a
+// grown-up in the next picture.
+void drawPersonFilling(QPainter &p, const QString &name, const QRectF &r)
+{
+    const QRectF ink = drawingInk(name);
+    const qreal top = std::min<qreal>(ink.top(), 30), bottom = std::max<qreal>(ink.bottom(), 97);
+    const qreal room = r.height() * 0.96;
+    qreal scale = room / (bottom - top);
+    scale = std::min(scale, r.width() * 0.94 / ink.width());
+    const qreal aspect = drawingAspect(name);
+    const QPointF inkMiddle((ink.left() + ink.right()) / 2, bottom);
+    const QPointF at(r.center().x(), r.bottom() - (r.height() - room) / 2);
+    drawDrawing(p, name, QRectF(at.x() - inkMiddle.x() * scale, at.y() - inkMiddle.y() * scale, 100 * aspect * scale,
+                                100 * scale));
+}
+
 // ---------------------------------------------------------------- numbers
 
 // How many frames a card lays out room for: numbers of one range share one
@@ -639,8 +659,10 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     } else if (form == QLatin1String("draw")) {
         if (!hasDrawing(arg))
             throw PictureError("unknown drawing \"" + arg.toStdString() + "\" (see DRAWINGS.md)");
-        const qreal fill = style.background ? 0.90 : 1.0;
-        drawDrawing(p, arg, centredBox(r, drawingAspect(arg), fill));
+        if (style.background && arg.startsWith(QLatin1String("person-")))
+            drawPersonFilling(p, arg, r);
+        else
+            drawDrawing(p, arg, centredBox(r, drawingAspect(arg), style.background ? 0.90 : 1.0));
     } else {
         throw PictureError("unknown picture form \"" + form.toStdString() + "\" in \"" + pictureText.toStdString() + "\"");
     }
