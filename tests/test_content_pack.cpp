@@ -394,6 +394,26 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }
 
+    // The teacher's word lists give the meaning of every word, statement
+    // and question of the pack in English.
+    void englishMeanings()
+    {
+        const QString topics = sourceDir() + "/content/topics";
+        QStringList failures;
+        for (const QString &name : QDir(topics).entryList({"*.topic"}, QDir::Files)) {
+            QString error;
+            const std::optional<TopicSource> source = readTopicSource(topics + "/" + name, &error);
+            QVERIFY2(source, qPrintable(error));
+            for (const SourceItem &item : source->items)
+                if (item.english.isEmpty())
+                    failures << QStringLiteral("%1:%2: no English for %3").arg(name).arg(item.line).arg(item.wordCaption);
+            for (const SourceSentence &sentence : source->sentences)
+                if (sentence.englishStatement.isEmpty() || sentence.englishQuestion.isEmpty())
+                    failures << QStringLiteral("%1:%2: no English for %3").arg(name).arg(sentence.line).arg(sentence.statement);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
     // A clock a child must read has its two hands apart: where the long hand
     // lies along the short one, the time cannot be told. On the hour the two
     // may meet at twelve.

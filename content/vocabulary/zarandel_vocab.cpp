@@ -462,6 +462,8 @@ const char *pageStyle()
            "td.pic{width:130px;text-align:center}\n"
            "td.pic img{width:125px;height:89px;object-fit:contain}\n"
            "td.file{font-family:monospace;color:#555;font-size:90%}\n"
+           "td.en,div.en{color:#444;font-style:italic}\n"
+           "div.en{font-size:90%;margin-top:.2em}\n"
            "tr{page-break-inside:avoid}\n"
            "h2{margin-top:1.2em}\n"
            "@media print{body{margin:0}a{color:inherit;text-decoration:none}nav{display:none}}\n"
@@ -478,11 +480,30 @@ QString voicesTable(const QList<Voice> &voices, const Recordings &recordings)
     return voicesTableHtml(texts, [&](const VoiceText &t) { return !recordings.forFile(t.file, t.text).isEmpty(); });
 }
 
+// What a teacher does with the voices: hear them, and put their own voice
+// in place of the synthesised one.
 const char *voicesIntro()
 {
-    return "<p>Every text a voice says, once, with the files it is played from. A recording of your own "
-           "voice named after any one of a row's files (in <code>content/recordings/</code>) is used for "
-           "every file of that row.</p>\n";
+    return "<p>Everything the children hear is said by a synthesised Spanish voice (Spain). You can put "
+           "your own voice in its place, for one text or for all of them, and the children will hear you "
+           "in every activity that says that text.</p>\n"
+           "<ul>\n"
+           "<li><strong>In the program:</strong> choose the topic, then <em>Options &rarr; Record the "
+           "voices...</em>. Each text below is listed once: click it, record yourself saying exactly the "
+           "written text, listen, and keep the take or try again. A quiet room and a short pause before "
+           "you speak give the best result; each take must be under 6 seconds.</li>\n"
+           "<li><strong>When building the program from its sources:</strong> save a WAV recording named "
+           "after any one of a row's files in <code>content/recordings/</code>, in the topic's own folder "
+           "(for example <code>content/recordings/Pets/Pets3.wav</code>), and build again.</li>\n"
+           "</ul>\n"
+           "<p>One recording serves every place that says the same words: the table lists each text once, "
+           "with the files it is played from, and marks the texts that already have a recording.</p>\n";
+}
+
+// A Spanish text's meaning, as a line under it; nothing when the source gives none.
+QString inEnglish(const QString &meaning)
+{
+    return meaning.isEmpty() ? QString() : QStringLiteral("<div class=\"en\" lang=\"en\">%1</div>").arg(html(meaning));
 }
 
 QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voice> &voices,
@@ -497,12 +518,13 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
       << "<h1>" << html(title) << "</h1>\n<p class=\"code\">Topic " << html(t.code) << " &middot; "
       << t.items.size() << " words &middot; " << t.sentences.size() << " sentences</p>\n"
       << "<h2>Words</h2>\n<table>\n<tr><th></th><th>Caption (Words, Quiz, Snap)</th>"
-         "<th>With the definite article (Puzzle)</th><th>Voice file</th></tr>\n";
+         "<th>With the definite article (Puzzle)</th><th>In English</th><th>Voice file</th></tr>\n";
     for (int i = 0; i < t.items.size(); ++i) {
         const SourceItem &item = t.items.at(i);
         s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(itemPictureName(t.code, i))
           << "\" alt=\"" << html(item.wordCaption)
           << "\"></td><td lang=\"es\">" << html(item.wordCaption) << "</td><td lang=\"es\">" << html(withoutPersonalA(item.findPhrase))
+          << "</td><td class=\"en\" lang=\"en\">" << html(item.english)
           << "</td><td class=\"file\">" << hostPath(wordRecording(t.code, i)) << "</td></tr>\n";
     }
     s << "</table>\n";
@@ -511,8 +533,8 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
         for (int k = 0; k < t.sentences.size(); ++k) {
             const SourceSentence &sen = t.sentences.at(k);
             s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(sentencePictureName(t.code, k))
-              << "\" alt=\"\"></td><td lang=\"es\">"
-              << html(sen.statement) << "</td><td lang=\"es\">" << html(sen.question) << "</td></tr>\n";
+              << "\" alt=\"\"></td><td lang=\"es\">" << html(sen.statement) << inEnglish(sen.englishStatement)
+              << "</td><td lang=\"es\">" << html(sen.question) << inEnglish(sen.englishQuestion) << "</td></tr>\n";
         }
         s << "</table>\n";
     } else {
