@@ -481,23 +481,28 @@ QString voicesTable(const QList<Voice> &voices, const Recordings &recordings)
 }
 
 // What a teacher does with the voices: hear them, and put their own voice
-// in place of the synthesised one.
-const char *voicesIntro()
+// in place of the synthesised one. A topic's texts can be recorded in the
+// program itself; the titles and praises only into the sources.
+QString voicesIntro(bool topic)
 {
-    return "<p>Everything the children hear is said by a synthesised Spanish voice (Spain). You can put "
-           "your own voice in its place, for one text or for all of them, and the children will hear you "
-           "in every activity that says that text.</p>\n"
-           "<ul>\n"
-           "<li><strong>In the program:</strong> choose the topic, then <em>Options &rarr; Record the "
-           "voices...</em>. Each text below is listed once: click it, record yourself saying exactly the "
-           "written text, listen, and keep the take or try again. A quiet room and a short pause before "
-           "you speak give the best result; each take must be under 6 seconds.</li>\n"
-           "<li><strong>When building the program from its sources:</strong> save a WAV recording named "
-           "after any one of a row's files in <code>content/recordings/</code>, in the topic's own folder "
-           "(for example <code>content/recordings/Pets/Pets3.wav</code>), and build again.</li>\n"
-           "</ul>\n"
-           "<p>One recording serves every place that says the same words: the table lists each text once, "
-           "with the files it is played from, and marks the texts that already have a recording.</p>\n";
+    QString out = QStringLiteral(
+        "<p>Everything the children hear is said by a synthesised Spanish voice (Spain). You can put your own "
+        "voice in its place, for one text or for all of them, and the children will hear you wherever that "
+        "text is said.</p>\n<ul>\n");
+    if (topic)
+        out += QStringLiteral(
+            "<li><strong>In the program:</strong> choose this topic and open <em>Options &rarr; Record the "
+            "voices...</em>; every text below is listed there once. Click one, record yourself saying exactly "
+            "the written text, listen, and keep the take or try again. A quiet room and a short pause before "
+            "you speak give the best result; a take must be under 6 seconds.</li>\n");
+    out += QStringLiteral(
+        "<li><strong>When building the program from its sources:</strong> save a WAV recording named after "
+        "any one of a row's files in <code>content/recordings/</code>, in the same folder as the file (for "
+        "example <code>content/recordings/Pets/Pets3.wav</code> or <code>content/recordings/gen101.wav</code>), "
+        "and build again.</li>\n</ul>\n"
+        "<p>One recording serves every place that says the same words: the table lists each text once, with "
+        "the files it is played from, and marks the texts that already have a recording.</p>\n");
+    return out;
 }
 
 // A Spanish text's meaning, as a line under it; nothing when the source gives none.
@@ -540,7 +545,7 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
     } else {
         s << "<p>This topic has no sentences.</p>\n";
     }
-    s << "<h2>Voices</h2>\n" << voicesIntro() << voicesTable(voices, recordings);
+    s << "<h2>Voices</h2>\n" << voicesIntro(true) << voicesTable(voices, recordings);
     s << "</body>\n</html>\n";
     return out.toUtf8();
 }
@@ -565,7 +570,7 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime, const 
           << "<td><a href=\"" << r.code << ".html\">" << html(r.title) << "</a></td><td>" << items
           << "</td><td>" << sentences << "</td></tr>\n";
     }
-    s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro()
+    s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro(false)
       << voicesTable(general, recordings) << "</body>\n</html>\n";
     return out.toUtf8();
 }
