@@ -3055,7 +3055,8 @@ Draw boyScissors()
         const QPointF c = b.handL + QPointF(-3, -8);
         polygon(p, pts({c + QPointF(-10, -6), c + QPointF(6, -8), c + QPointF(8, 10), c + QPointF(-8, 12)}), white, 0.9);
         polygon(p, pts({{8, 86}, {18, 84}, {19, 88}, {9, 90}}), white, 0.8);
-        held(p, "✂", b.handR + QPointF(-4, -4), 14, -100);
+        // The scissors biting into the sheet's edge.
+        held(p, "✂", c + QPointF(9, 0), 17, 180);
         hand(p, b, P, true);
         hand(p, b, P, false);
     };
@@ -3535,6 +3536,31 @@ Draw windyDay()
     };
 }
 
+// A beach ball of six coloured panels: a toy ball, unlike the football of the sports.
+Draw beachBall()
+{
+    return [](QPainter &p) {
+        shadow(p, {50, 94}, 70, 8);
+        const QPointF c(50, 50);
+        const qreal r = 42;
+        const QColor panels[] = {red, yellow, QColor(60, 130, 230), white, green, orange};
+        for (int i = 0; i < 6; ++i) {
+            QPainterPath slice;
+            slice.moveTo(c + QPointF(0, -r));
+            const qreal a0 = -0.9 + i * 0.3, a1 = a0 + 0.3;
+            slice.cubicTo(c + QPointF(r * a0 * 1.6, -r * 0.5), c + QPointF(r * a0 * 1.6, r * 0.5), c + QPointF(0, r));
+            slice.cubicTo(c + QPointF(r * a1 * 1.6, r * 0.5), c + QPointF(r * a1 * 1.6, -r * 0.5), c + QPointF(0, -r));
+            QPainterPath ball = circle(c, r, r);
+            fill(p, slice.intersected(ball), panels[i], 0.8);
+        }
+        ellipse(p, c, r, r, Qt::transparent, 1.6);
+        ellipse(p, c + QPointF(0, -r + 4), 5, 3, white, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(c + QPointF(-16, -18), 9, 6);
+    };
+}
+
 // "Yo": the child points at their own chest and says so in a big bubble,
 // the word a child can match to "me", unlike any other child of the pack.
 Draw meSayingYo()
@@ -3696,6 +3722,7 @@ std::vector<NamedDrawing> castDrawings()
     add("instruments", 1.33, instruments());
     add("chess", 1.33, chessBoard());
     add("windy-day", 1.33, windyDay());
+    add("beach-ball", 1.0, beachBall());
     add("snowman-scarf", 0.8, snowmanScarf());
     add("duck-swimming", 1.4, duckSwimming());
     return cast;

@@ -225,7 +225,7 @@ void checkDrawingList(const QString &path)
     // would be cut off in every picture that shows them. So would a part of
     // the places and activities that fill an item picture whole.
     static const QRegularExpression cast(
-        QStringLiteral("^(person-.*|library|dining-hall|childs-drawing|instruments|chess|windy-day)$"));
+        QStringLiteral("^(person-.*|library|dining-hall|childs-drawing|instruments|chess|windy-day|beach-ball)$"));
     const QStringList spilling = drawingsOutOfFrame(drawingNames().filter(cast));
     if (!spilling.isEmpty())
         throw PictureError("drawings that reach outside their frame and would be cut off: " +
