@@ -511,10 +511,13 @@ void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_
     }
     p.save();
     smooth(p);
+    // A light colour lies on the same pale ground as the others: a wider,
+    // darker rim keeps its shape clear.
     const bool light = luminance(colour) > 0.8;
-    const qreal penW = std::max<qreal>(1.2, R * 0.035) * 2;
-    p.setPen(QPen(light ? QColor(140, 150, 160) : colour.darker(150), penW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(light ? QColor(140, 150, 160) : colour.darker(150));
+    const qreal penW = std::max<qreal>(1.2, R * (light ? 0.065 : 0.035)) * 2;
+    const QColor rim = light ? QColor(112, 122, 138) : colour.darker(150);
+    p.setPen(QPen(rim, penW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(rim);
     for (const QPainterPath &part : parts)
         p.drawPath(part);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R * 1.6);
