@@ -857,7 +857,8 @@ void splash(QPainter &p, int side)
     p.drawPath(b.united(tail));
     drawFittedText(p, QString::fromUtf8("¡Hola!"), bubble.adjusted(18, 12, -18, -12), comicFont(60),
                    QColor(229, 57, 53), Qt::white, 1);
-    emoji(p, "🧒", 95, 330, 120);
+    // The child of our cast, waving hello, stands on the grass.
+    drawDrawing(p, QStringLiteral("person-me-hand-up"), QRectF(15, 161, 0.62 * 259, 259));
     emoji(p, "🐕", 250, 360, 90);
     emoji(p, "🍎", 335, 372, 54);
     emoji(p, "⚽", 395, 380, 46);
