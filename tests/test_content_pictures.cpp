@@ -94,6 +94,33 @@ double lumaSpread(const QImage &source)
     return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
+// How many rows the subject spans from its top to its bottom: rows with
+// pixels that differ clearly from the colour of the corners.
+int subjectHeight(const QImage &source)
+{
+    const QImage img = source.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    const QRgb corners[4] = {img.pixel(1, 1), img.pixel(w - 2, 1), img.pixel(1, h - 2), img.pixel(w - 2, h - 2)};
+    int r = 0, g = 0, b = 0;
+    for (QRgb c : corners) {
+        r += qRed(c) / 4;
+        g += qGreen(c) / 4;
+        b += qBlue(c) / 4;
+    }
+    int top = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        int strong = 0;
+        for (int x = 0; x < w; ++x)
+            strong += std::max({std::abs(qRed(line[x]) - r), std::abs(qGreen(line[x]) - g), std::abs(qBlue(line[x]) - b)}) > 60;
+        if (strong >= 2) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
 // The sharpest step between neighbouring pixels in the top rows: a plain
 // background shades slowly, an edge of a drawing or a numeral jumps. JPEG's
 // colour blocks of 16 rows may blur the last rows of the strip a little.
@@ -183,6 +210,31 @@ private slots:
                                                .arg(ItemPictureCaptionRoomPx)
                                                .arg(step)));
         }
+    }
+
+    // A person's item picture is the person, large: a grown-up fills the
+    // height below the caption's strip, a child most of it (a child of 86 px
+    // in 153, with a face 20 px wide, could not be read at a glance).
+    void peopleFillTheirPictures()
+    {
+        QStringList failures;
+        int people = 0;
+        for (const TopicSource &t : readTopicSources()) {
+            const QSize itemSize(t.items.size() >= 10 || t.code == QLatin1String("Time2") ? 188 : 250, 177);
+            const int room = itemSize.height() - ItemPictureCaptionRoomPx;
+            for (int i = 0; i < t.items.size(); ++i) {
+                if (!t.items[i].picture.startsWith(QLatin1String("draw:person-")))
+                    continue;
+                ++people;
+                const QString path = runtimeDir() + QStringLiteral("/Pictures/") + itemPictureName(t.code, i);
+                const int height = subjectHeight(loadPictureOrJpg(path));
+                if (height < room * 0.65)
+                    failures << QStringLiteral("%1 (%2): the person is %3 px high of %4")
+                                    .arg(path, t.items[i].wordCaption).arg(height).arg(room);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY(people >= 30);
     }
 
     void fixedPictures_data()
