@@ -382,15 +382,14 @@ void childFigure(QPainter &p, const QString &part)
         from = {84, 76};
     }
     if (part == QLatin1String("head")) {
-        // The whole head lights up, face and hair alike, its face still drawn on it.
-        highlight(p, bit);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 50, 30));
-        p.drawEllipse(QPointF(38, 17), 1.3, 1.5);
-        p.drawEllipse(QPointF(46, 17), 1.3, 1.5);
-        p.setPen(QPen(QColor(120, 40, 20), 1.1, Qt::SolidLine, Qt::RoundCap));
+        // A glowing ring round the whole head: painted over, the head became
+        // a disc and its face was lost.
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(38.5, 19, 7, 5), 200 * 16, 140 * 16);
+        p.setPen(QPen(glow, 8));
+        p.drawEllipse(QPointF(42, 15.5), 15, 15.5);
+        p.setPen(QPen(bright, 2.4));
+        p.drawEllipse(QPointF(42, 15.5), 15, 15.5);
+        tip = {57.5, 12};
     } else {
         highlight(p, bit);
     }
