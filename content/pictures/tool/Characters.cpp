@@ -3536,6 +3536,42 @@ Draw windyDay()
     };
 }
 
+// A child doing karate: a white suit with a black belt, one fist punching,
+// one knee raised, a shout.
+Draw karateKid()
+{
+    return [](QPainter &p) {
+        Person P = boy();
+        P.x = 40;
+        P.top = white;
+        P.bottom = white;
+        P.legs = Legs::Trousers;
+        P.shortSleeves = false;
+        P.face = Face::Open;
+        P.shoes = QColor();
+        P.skin = skinTan;
+        P.armR = {95, 90};
+        P.armL = {30, -120};
+        P.legL = {60, -10};
+        P.onClothes = [](QPainter &q, const Body &b) {
+            // The suit's crossed front and the black belt.
+            q.setPen(inkPen(0.8));
+            q.drawLine(QPointF(b.cx - b.R * 0.6, b.shoulderY), QPointF(b.cx + b.R * 0.3, b.hipY - b.R * 0.5));
+            q.drawLine(QPointF(b.cx + b.R * 0.6, b.shoulderY), QPointF(b.cx - b.R * 0.1, b.hipY - b.R * 0.9));
+            box(q, QRectF(b.cx - b.waistHalf - 0.5, b.hipY - b.R * 0.45, 2 * b.waistHalf + 1, b.R * 0.35),
+                QColor(30, 30, 35), 0.5, 0.8);
+            thick(q, pts({{b.cx + 1, b.hipY - b.R * 0.3}, {b.cx + 3, b.hipY + b.R * 0.6}}), 1.4, QColor(30, 30, 35));
+        };
+        const Body b = drawPerson(p, P);
+        // Bare feet, and lines where the punch goes.
+        for (QPointF f : {b.footL, b.footR})
+            ellipse(p, f + QPointF(0, -0.5), b.legW * 0.6, b.legW * 0.4, P.skin, 0.8);
+        p.setPen(QPen(QColor(150, 150, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(b.handR + QPointF(5, i * 3), b.handR + QPointF(12, i * 4));
+    };
+}
+
 // A beach ball of six coloured panels: a toy ball, unlike the football of the sports.
 Draw beachBall()
 {
@@ -3723,6 +3759,7 @@ std::vector<NamedDrawing> castDrawings()
     add("chess", 1.33, chessBoard());
     add("windy-day", 1.33, windyDay());
     add("beach-ball", 1.0, beachBall());
+    add("person-karate", 0.8, karateKid());
     add("snowman-scarf", 0.8, snowmanScarf());
     add("duck-swimming", 1.4, duckSwimming());
     return cast;
