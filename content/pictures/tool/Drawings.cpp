@@ -372,6 +372,19 @@ void childFigure(QPainter &p, const QString &part)
         bit.addEllipse(QPointF(53, 36), 5.5, 4.5);
         tip = {58.5, 34};
         from = {84, 24};
+    } else if (part == QLatin1String("arm")) {
+        // One whole arm, shoulder to hand.
+        QPainterPath armLine;
+        armLine.moveTo(arms[1].p1());
+        armLine.lineTo(arms[1].p2());
+        QPainterPathStroker stroker;
+        stroker.setWidth(6.5);
+        stroker.setCapStyle(Qt::RoundCap);
+        bit = stroker.createStroke(armLine);
+        bit.addEllipse(arms[1].p2() + (arms[1].p2() - arms[1].p1()) / arms[1].length() * 2, 3.6, 3.6);
+        bit = bit.simplified();
+        tip = {64, 48};
+        from = {88, 40};
     } else if (part == QLatin1String("tummy")) {
         bit.addEllipse(QPointF(42, 52), 8, 6.5);
         tip = {51, 52};
@@ -699,6 +712,7 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("figure-head"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("head")); }}},
         {QStringLiteral("figure-neck"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("neck")); }}},
         {QStringLiteral("figure-shoulder"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("shoulder")); }}},
+        {QStringLiteral("figure-arm"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("arm")); }}},
         {QStringLiteral("figure-tummy"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("tummy")); }}},
         {QStringLiteral("figure-knee"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("knee")); }}},
         {QStringLiteral("figure-arms-up"), {0.85, [](QPainter &p) { childFigure(p, QStringLiteral("arms-up")); }}},
