@@ -1773,8 +1773,12 @@ Draw baker()
         baguette(p, pre.handL + QPointF(-4, 6), pre.handL + QPointF(-1, -30), 4.6);
         baguette(p, pre.handL + QPointF(-1, 7), pre.handL + QPointF(3, -28), 4.6);
         const Body b = drawPerson(p, P);
-        // The baker's tall white hat.
-        toque(p, b, 0.8);
+        // A baker's flat white cap: the cook of the other jobs wears the tall hat.
+        QPainterPath dome = circle(b.at(0, -0.55), 1.1 * b.R, 0.72 * b.R);
+        QPainterPath below;
+        below.addRect(QRectF(b.at(-2, -0.5), b.at(2, 1)));
+        fill(p, dome.subtracted(below), white);
+        box(p, QRectF(b.at(-1.12, -0.62), b.at(1.12, -0.38)), QColor(235, 225, 205), 0.15 * b.R, 0.9);
         // A basket of bread in the other hand.
         loaf(p, b.handR + QPointF(0, 3), 10);
         QPainterPath basket;

@@ -620,6 +620,15 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     } else if (form == QLatin1String("clock24")) {
         const auto [h, m] = toTime(arg, pictureText, 23);
         const bool day = h >= 7 && h < 20;
+        // In a scene the clock is a card of its own, rounded and framed,
+        // not a square of sky cut out of the scene.
+        const qreal corner = whole.height() * 0.1;
+        if (!style.background) {
+            QPainterPath card;
+            card.addRoundedRect(whole, corner, corner);
+            p.save();
+            p.setClipPath(card, Qt::IntersectClip);
+        }
         // Day: blue sky and sun; night: dark sky, moon and stars.
         QLinearGradient sky(whole.topLeft(), whole.bottomLeft());
         sky.setColorAt(0, day ? QColor(120, 190, 250) : QColor(16, 24, 70));
@@ -649,6 +658,13 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
         drawFittedText(p, digits, panel.adjusted(panel.width() * 0.08, panel.height() * 0.14, -panel.width() * 0.08,
                                                  -panel.height() * 0.14),
                        dejaVuFont(50), day ? QColor(255, 214, 64) : QColor(120, 230, 255));
+        if (!style.background) {
+            const qreal rim = std::max<qreal>(1.5, whole.height() * 0.025);
+            p.restore();
+            p.setPen(QPen(QColor(70, 80, 100), rim));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(whole.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), corner, corner);
+        }
     } else if (form == QLatin1String("day")) {
         const int d = toInt(arg, pictureText);
         if (d < 1 || d > 7)
