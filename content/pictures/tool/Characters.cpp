@@ -1480,14 +1480,15 @@ Draw hairdresser()
         P.top = QColor(250, 160, 190);
         P.bottom = QColor(50, 50, 60);
         P.shortSleeves = true;
-        P.armR = {60, 150};
+        P.armR = {60, 125};
         P.armL = {40, 110};
         P.onClothes = [](QPainter &q, const Body &b) { apron(q, b, QColor(50, 50, 60)); };
         const Body b = drawPerson(p, P);
-        // Scissors up in one hand, a comb in the other.
+        // Big scissors up in one hand, a comb in the other: the tools say the job.
         p.save();
-        p.translate(b.handR + QPointF(1, -4));
+        p.translate(b.handR + QPointF(1, -3));
         p.rotate(20);
+        p.scale(1.6, 1.6);
         for (int s : {-1, 1}) {
             polygon(p, pts({{0, 0}, {s * 1.2, -9}, {s * 0.2, -9.5}}), QColor(200, 205, 215), 0.6);
             p.setPen(QPen(QColor(230, 60, 60), 1.2));
@@ -1496,10 +1497,10 @@ Draw hairdresser()
         }
         p.restore();
         ellipse(p, b.handR, b.armW * 0.62, b.armW * 0.62, P.skin);
-        box(p, QRectF(b.handL + QPointF(-9, -3.5), QSizeF(8, 2.2)), QColor(60, 150, 230), 0.5, 0.6);
-        p.setPen(QPen(QColor(30, 90, 160), 0.5));
-        for (int i = 0; i < 7; ++i)
-            p.drawLine(b.handL + QPointF(-8.5 + i, -1.3), b.handL + QPointF(-8.5 + i, 0.2));
+        box(p, QRectF(b.handL + QPointF(-8, -5), QSizeF(13, 3.6)), QColor(60, 150, 230), 0.8, 0.7);
+        p.setPen(QPen(QColor(30, 90, 160), 0.7));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(b.handL + QPointF(-7 + i * 1.5, -1.6), b.handL + QPointF(-7 + i * 1.5, 1.2));
         ellipse(p, b.handL, b.armW * 0.62, b.armW * 0.62, P.skin);
     };
 }
@@ -2665,6 +2666,7 @@ Draw hairdresserCutting()
         p.save();
         p.translate(b.handL + QPointF(-1, -2));
         p.rotate(-60);
+        p.scale(1.6, 1.6);
         for (int s : {-1, 1}) {
             polygon(p, pts({{0, 0}, {s * 1.2, -9}, {s * 0.2, -9.5}}), QColor(200, 205, 215), 0.6);
             p.setPen(QPen(QColor(230, 60, 60), 1.2));
