@@ -702,7 +702,7 @@ void sceneFiesta(QPainter &p)
     p.setBrush(QColor(200, 40, 40));
     p.drawRect(QRectF(280, 390, 370, 14));
     castMember(p, "person-mama-dancing", {400, 398}, 150);
-    emoji(p, "🎸", 560, 350, 90);
+    castMember(p, "person-girl-guitar", {565, 398}, 150);
     castMember(p, "person-papa-dancing", {200, 600}, 190);
     emoji(p, "🥘", 720, 560, 90);
     emoji(p, "🎈", 60, 470, 70);
