@@ -49,10 +49,9 @@ QImage loadPictureOrJpg(const QString &bmpPath, QString *found = nullptr)
     return {};
 }
 
-// Something stands out from the background: enough pixels differ clearly
-// from the colour of the corners (an emoji the font could not draw, or a
-// drawing that failed, leaves the soft background alone).
-double subjectShare(const QImage &source)
+// Per row, the pixels that differ clearly from the colour of the corners:
+// the subject, where the soft background stays below the threshold.
+QList<int> strongPixelsPerRow(const QImage &source)
 {
     const QImage img = source.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
@@ -66,16 +65,27 @@ double subjectShare(const QImage &source)
     r /= 4;
     g /= 4;
     b /= 4;
-    qint64 strong = 0;
+    QList<int> rows(h, 0);
     for (int y = 0; y < h; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const int d = std::max({std::abs(qRed(line[x]) - r), std::abs(qGreen(line[x]) - g), std::abs(qBlue(line[x]) - b)});
             if (d > 60)
-                ++strong;
+                ++rows[y];
         }
     }
-    return double(strong) / (double(w) * h);
+    return rows;
+}
+
+// Something stands out from the background: enough pixels differ clearly
+// from the colour of the corners (an emoji the font could not draw, or a
+// drawing that failed, leaves the soft background alone).
+double subjectShare(const QImage &img)
+{
+    qint64 strong = 0;
+    for (int n : strongPixelsPerRow(img))
+        strong += n;
+    return double(strong) / (double(img.width()) * img.height());
 }
 
 double lumaSpread(const QImage &source)
@@ -94,30 +104,16 @@ double lumaSpread(const QImage &source)
     return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
 }
 
-// How many rows the subject spans from its top to its bottom: rows with
-// pixels that differ clearly from the colour of the corners.
-int subjectHeight(const QImage &source)
+// How many rows the subject spans from its top to its bottom.
+int subjectHeight(const QImage &img)
 {
-    const QImage img = source.convertToFormat(QImage::Format_RGB32);
-    const int w = img.width(), h = img.height();
-    const QRgb corners[4] = {img.pixel(1, 1), img.pixel(w - 2, 1), img.pixel(1, h - 2), img.pixel(w - 2, h - 2)};
-    int r = 0, g = 0, b = 0;
-    for (QRgb c : corners) {
-        r += qRed(c) / 4;
-        g += qGreen(c) / 4;
-        b += qBlue(c) / 4;
-    }
+    const QList<int> rows = strongPixelsPerRow(img);
     int top = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        int strong = 0;
-        for (int x = 0; x < w; ++x)
-            strong += std::max({std::abs(qRed(line[x]) - r), std::abs(qGreen(line[x]) - g), std::abs(qBlue(line[x]) - b)}) > 60;
-        if (strong >= 2) {
+    for (int y = 0; y < rows.size(); ++y)
+        if (rows[y] >= 2) {
             top = top < 0 ? y : top;
             bottom = y;
         }
-    }
     return top < 0 ? 0 : bottom - top + 1;
 }
 
