@@ -130,35 +130,41 @@ double median(QList<double> values)
 
 // How far a voice's pitch rises at its end, in semitones: the median pitch
 // of its last 300 ms of voiced speech against the median of the rest. Pitch
-// by autocorrelation over 40 ms frames every 10 ms, voiced where a period
-// between 1/500 and 1/100 s repeats clearly.
-std::optional<double> finalRiseSemitones(const QList<qint16> &pcm)
+// by autocorrelation over 40 ms frames every 20 ms, at half the voice's rate
+// (plenty for a voice's pitch, and four times less work), voiced where a
+// period between 1/500 and 1/100 s repeats clearly.
+std::optional<double> finalRiseSemitones(const QList<qint16> &pcm22050)
 {
-    constexpr int Rate = 22050, Frame = Rate / 25, Hop = Rate / 100, MinLag = Rate / 500, MaxLag = Rate / 100;
+    QList<double> pcm(pcm22050.size() / 2);
+    for (qsizetype i = 0; i < pcm.size(); ++i)
+        pcm[i] = (double(pcm22050.at(2 * i)) + pcm22050.at(2 * i + 1)) / 2;
+    constexpr int Rate = 22050 / 2, Frame = Rate / 25, Hop = Rate / 50, MinLag = Rate / 500, MaxLag = Rate / 100;
     QList<std::pair<qsizetype, double>> voiced;  // frame start, pitch in Hz
-    for (qsizetype at = 0; at + Frame + MaxLag <= pcm.size(); at += Hop) {
-        const qint16 *x = pcm.constData() + at;
+    for (qsizetype at = 0; at + Frame + MaxLag + 1 <= pcm.size(); at += Hop) {
+        const double *x = pcm.constData() + at;
         double energy = 0;
         for (int i = 0; i < Frame; ++i)
-            energy += double(x[i]) * x[i];
+            energy += x[i] * x[i];
         if (std::sqrt(energy / Frame) < 1000)
             continue;
-        double best = 0;
+        double r[MaxLag + 2] = {};
         int bestLag = 0;
-        for (int lag = MinLag; lag <= MaxLag; ++lag) {
-            double r = 0, shifted = 0;
+        for (int lag = MinLag - 1; lag <= MaxLag + 1; ++lag) {
+            double sum = 0, shifted = 0;
             for (int i = 0; i < Frame; ++i) {
-                r += double(x[i]) * x[i + lag];
-                shifted += double(x[i + lag]) * x[i + lag];
+                sum += x[i] * x[i + lag];
+                shifted += x[i + lag] * x[i + lag];
             }
-            r /= std::sqrt(energy * shifted) + 1e-9;
-            if (r > best) {
-                best = r;
+            r[lag] = sum / (std::sqrt(energy * shifted) + 1e-9);
+            if (lag >= MinLag && lag <= MaxLag && (bestLag == 0 || r[lag] > r[bestLag]))
                 bestLag = lag;
-            }
         }
-        if (best > 0.7)
-            voiced.append({at, double(Rate) / bestLag});
+        if (r[bestLag] <= 0.7)
+            continue;
+        // The peak between whole lags, from the parabola through its neighbours.
+        const double a = r[bestLag - 1], b = r[bestLag], c = r[bestLag + 1];
+        const double shift = (a - 2 * b + c) < 0 ? 0.5 * (a - c) / (a - 2 * b + c) : 0;
+        voiced.append({at, double(Rate) / (bestLag + shift)});
     }
     if (voiced.size() < 10)
         return std::nullopt;
