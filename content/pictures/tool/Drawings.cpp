@@ -620,6 +620,40 @@ std::map<QString, Drawing> &registry()
              drop.cubicTo(24, 68, 24, 58, 31, 48);
              p.drawPath(drop);
          }}},
+        {QStringLiteral("pencil-case"), {1.4, [](QPainter &p) {
+             shadow(p, {70, 92}, 120, 9);
+             // Coloured pencils standing up out of the open zip, then the case round them.
+             const QColor leads[] = {QColor(229, 57, 53), QColor(255, 200, 40), QColor(67, 160, 71), QColor(30, 136, 229)};
+             for (int i = 0; i < 4; ++i)
+                 pencil(p, {40.0 + i * 18, 10.0 + (i % 2) * 6}, 84 + i * 4, 44, 8, leads[i]);
+             p.setPen(outline(1.8));
+             p.setBrush(QColor(126, 87, 194));
+             QPainterPath bag;
+             bag.moveTo(12, 46);
+             bag.cubicTo(12, 40, 20, 38, 30, 40);
+             bag.lineTo(110, 40);
+             bag.cubicTo(120, 38, 128, 40, 128, 46);
+             bag.lineTo(128, 80);
+             bag.cubicTo(128, 88, 122, 90, 112, 90);
+             bag.lineTo(28, 90);
+             bag.cubicTo(18, 90, 12, 88, 12, 80);
+             bag.closeSubpath();
+             p.drawPath(bag);
+             // The zip along the top and its pull.
+             p.setPen(QPen(QColor(80, 60, 130), 1.2, Qt::DashLine));
+             p.drawLine(QPointF(18, 47), QPointF(122, 47));
+             p.setPen(outline(1.2));
+             p.setBrush(QColor(250, 210, 60));
+             p.drawRoundedRect(QRectF(112, 44, 6, 14), 2, 2);
+             // A star patch.
+             p.setBrush(QColor(255, 235, 59));
+             QPolygonF star;
+             for (int i = 0; i < 10; ++i) {
+                 const qreal a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5 : 11;
+                 star << QPointF(40 + std::cos(a) * r, 68 + std::sin(a) * r);
+             }
+             p.drawPolygon(star);
+         }}},
         {QStringLiteral("blackboard"), {1.33, [](QPainter &p) { blackboard(p, QRectF(2, 6, 129, 88)); }}},
         {QStringLiteral("whiteboard"), {1.33, [](QPainter &p) { whiteboard(p, QRectF(2, 6, 129, 88)); }}},
         {QStringLiteral("desk"), {1.15, [](QPainter &p) {
