@@ -77,7 +77,10 @@ std::optional<TopicSource> parseTopicSource(const QByteArray &bytes, const QStri
         QStringList parts = rest.split(u'|');
         for (QString &part : parts)
             part = part.trimmed();
-        if (parts.size() != 3 || parts.contains(QString()))
+        // The meanings in English, for the word lists, may follow: one for an
+        // item, one each for a statement and its question.
+        const int withMeaning = item ? 4 : 5;
+        if ((parts.size() != 3 && parts.size() != withMeaning) || parts.contains(QString()))
             return fail(lineNumber, QStringLiteral("needs three parts separated by |"));
         for (int i = 0; i < 2; ++i)
             if (const QString problem = textProblem(parts.at(i)); !problem.isEmpty())
@@ -85,11 +88,11 @@ std::optional<TopicSource> parseTopicSource(const QByteArray &bytes, const QStri
         if (item) {
             if (topic.items.size() == MaxTopicItems)
                 return fail(lineNumber, QStringLiteral("more than %1 items").arg(MaxTopicItems));
-            topic.items.append({parts.at(0), parts.at(1), parts.at(2), lineNumber});
+            topic.items.append({parts.at(0), parts.at(1), parts.at(2), lineNumber, parts.value(3)});
         } else {
             if (topic.sentences.size() == MaxTopicSentences)
                 return fail(lineNumber, QStringLiteral("more than %1 sentences").arg(MaxTopicSentences));
-            topic.sentences.append({parts.at(0), parts.at(1), parts.at(2), lineNumber});
+            topic.sentences.append({parts.at(0), parts.at(1), parts.at(2), lineNumber, parts.value(3), parts.value(4)});
         }
     }
     return topic;

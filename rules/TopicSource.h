@@ -21,6 +21,7 @@ struct SourceItem
     QString wordCaption; // with the indefinite article, shown and asked for in the Quiz
     QString picture;     // what the picture tool draws, e.g. "emoji:🐕"
     int line = 0;        // in the source, counting from 1
+    QString english;     // the meaning for the teacher's word lists ("a dog"); may be empty
 };
 
 struct SourceSentence
@@ -29,6 +30,7 @@ struct SourceSentence
     QString question;
     QString picture; // the picture of the statement
     int line = 0;
+    QString englishStatement, englishQuestion; // their meanings for the word lists; may be empty
 };
 
 struct TopicSource

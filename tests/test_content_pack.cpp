@@ -98,7 +98,83 @@ QString checkVoiceWav(const QString &path)
     const qint64 waitMs = d ? voiceWaitMs(sound->pcm.size(), d) : fixedWaits.value(name, -1);
     if (waitMs >= 0 && endMs + SpeechEndMarginMs > waitMs)
         return QStringLiteral("speech ends at %1 ms, the program's next step comes at %2 ms").arg(endMs).arg(waitMs);
+    // A breath between a praise and the next question: the praise's silence
+    // before the wait ends, then the 50 ms of quiet every voice begins with.
+    constexpr qint64 PauseAfterPraiseMs = 300, LeadInMs = 50;
+    if (d == divisor::Praise && waitMs - endMs + LeadInMs < PauseAfterPraiseMs)
+        return QStringLiteral("a praise whose speech ends at %1 ms is followed by the next voice %2 ms later (%3 at least)")
+            .arg(endMs).arg(waitMs - endMs + LeadInMs).arg(PauseAfterPraiseMs);
     return {};
+}
+
+QList<qint16> voiceSamples(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<WavSound> sound = parseWav(f.readAll(), nullptr);
+    if (!sound)
+        return {};
+    QList<qint16> samples(sound->pcm.size() / 2);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(sound->pcm.constData() + 2 * i);
+    return samples;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// How far a voice's pitch rises at its end, in semitones: the median pitch
+// of its last 300 ms of voiced speech against the median of the rest. Pitch
+// by autocorrelation over 40 ms frames every 20 ms, at half the voice's rate
+// (plenty for a voice's pitch, and four times less work), voiced where a
+// period between 1/500 and 1/100 s repeats clearly.
+std::optional<double> finalRiseSemitones(const QList<qint16> &pcm22050)
+{
+    QList<double> pcm(pcm22050.size() / 2);
+    for (qsizetype i = 0; i < pcm.size(); ++i)
+        pcm[i] = (double(pcm22050.at(2 * i)) + pcm22050.at(2 * i + 1)) / 2;
+    constexpr int Rate = 22050 / 2, Frame = Rate / 25, Hop = Rate / 50, MinLag = Rate / 500, MaxLag = Rate / 100;
+    QList<std::pair<qsizetype, double>> voiced;  // frame start, pitch in Hz
+    for (qsizetype at = 0; at + Frame + MaxLag + 1 <= pcm.size(); at += Hop) {
+        const double *x = pcm.constData() + at;
+        double energy = 0;
+        for (int i = 0; i < Frame; ++i)
+            energy += x[i] * x[i];
+        if (std::sqrt(energy / Frame) < 1000)
+            continue;
+        double r[MaxLag + 2] = {};
+        int bestLag = 0;
+        for (int lag = MinLag - 1; lag <= MaxLag + 1; ++lag) {
+            double sum = 0, shifted = 0;
+            for (int i = 0; i < Frame; ++i) {
+                sum += x[i] * x[i + lag];
+                shifted += x[i + lag] * x[i + lag];
+            }
+            r[lag] = sum / (std::sqrt(energy * shifted) + 1e-9);
+            if (lag >= MinLag && lag <= MaxLag && (bestLag == 0 || r[lag] > r[bestLag]))
+                bestLag = lag;
+        }
+        if (r[bestLag] <= 0.7)
+            continue;
+        // The peak between whole lags, from the parabola through its neighbours.
+        const double a = r[bestLag - 1], b = r[bestLag], c = r[bestLag + 1];
+        const double shift = (a - 2 * b + c) < 0 ? 0.5 * (a - c) / (a - 2 * b + c) : 0;
+        voiced.append({at, double(Rate) / (bestLag + shift)});
+    }
+    if (voiced.size() < 10)
+        return std::nullopt;
+    const qsizetype endFrom = voiced.last().first - Rate * 3 / 10;
+    QList<double> end, rest;
+    for (const auto &[at, hz] : voiced)
+        (at >= endFrom ? end : rest).append(hz);
+    if (end.isEmpty() || rest.isEmpty())
+        return std::nullopt;
+    return 12.0 * std::log2(median(end) / median(rest));
 }
 
 struct Counts
@@ -184,6 +260,49 @@ private slots:
                 failures << path + ": " + problem;
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    // A question for something ("¿Qué...?", "¿A qué hora...?", "¿Con
+    // qué...?") ends almost level, as a speaker says it; only a question
+    // answered yes or no rises clearly (about 3 semitones in our voice).
+    // Those that start with a preposition are heard in the same range as
+    // those that start with the question word.
+    void questionsForSomethingEndLevel()
+    {
+        if (m_counts.size() != TopicCount)
+            QSKIP("topic files failed to read; see topicFiles");
+        constexpr double MostRise = 3.0, MostApart = 1.0;  // semitones
+        const QRegularExpression forSomething(QStringLiteral(
+            "^¿((a|con|de|en|para|por)\\s+)?(qué|quién|quiénes|dónde|adónde|cuándo|cuánt[oa]s?|cómo|cuál|cuáles)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QStringList failures;
+        QList<double> plain, afterPreposition;
+        for (const TopicRow &row : TopicTable()) {
+            const TopicReadResult r = readTopicFileAt(runtimeDir() + "/Data/" + topicFileName(row.Code));
+            QVERIFY(r.ok);
+            for (int k = 0; k < r.data.SentenceCount; ++k) {
+                const QString question = r.data.Question.value(k);
+                const QRegularExpressionMatch m = forSomething.match(question);
+                if (!m.hasMatch())
+                    continue;
+                const QString file = runtimeDir() + "/Sounds/" + hostPath(questionRecording(row.Code, k));
+                const std::optional<double> rise = finalRiseSemitones(voiceSamples(file));
+                if (!rise) {
+                    failures << file + ": no pitch could be measured";
+                    continue;
+                }
+                (m.capturedLength(1) > 0 ? afterPreposition : plain).append(*rise);
+                if (*rise > MostRise)
+                    failures << QStringLiteral("%1 \"%2\" rises %3 semitones at its end (%4 at most)")
+                                    .arg(file, question).arg(*rise, 0, 'f', 1).arg(MostRise);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        // The pack has both kinds, enough of each for a median.
+        QVERIFY(plain.size() > 100 && afterPreposition.size() > 10);
+        const double apart = median(afterPreposition) - median(plain);
+        QVERIFY2(std::abs(apart) <= MostApart,
+                 qPrintable(QStringLiteral("questions that start with a preposition rise %1 semitones more").arg(apart, 0, 'f', 1)));
     }
 
     // Every picture a topic source asks for can be drawn: an emoji the
@@ -277,6 +396,26 @@ private slots:
                     }
                 }
             }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    // The teacher's word lists give the meaning of every word, statement
+    // and question of the pack in English.
+    void englishMeanings()
+    {
+        const QString topics = sourceDir() + "/content/topics";
+        QStringList failures;
+        for (const QString &name : QDir(topics).entryList({"*.topic"}, QDir::Files)) {
+            QString error;
+            const std::optional<TopicSource> source = readTopicSource(topics + "/" + name, &error);
+            QVERIFY2(source, qPrintable(error));
+            for (const SourceItem &item : source->items)
+                if (item.english.isEmpty())
+                    failures << QStringLiteral("%1:%2: no English for %3").arg(name).arg(item.line).arg(item.wordCaption);
+            for (const SourceSentence &sentence : source->sentences)
+                if (sentence.englishStatement.isEmpty() || sentence.englishQuestion.isEmpty())
+                    failures << QStringLiteral("%1:%2: no English for %3").arg(name).arg(sentence.line).arg(sentence.statement);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }

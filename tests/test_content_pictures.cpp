@@ -49,10 +49,9 @@ QImage loadPictureOrJpg(const QString &bmpPath, QString *found = nullptr)
     return {};
 }
 
-// Something stands out from the background: enough pixels differ clearly
-// from the colour of the corners (an emoji the font could not draw, or a
-// drawing that failed, leaves the soft background alone).
-double subjectShare(const QImage &source)
+// Per row, the pixels that differ clearly from the colour of the corners:
+// the subject, where the soft background stays below the threshold.
+QList<int> strongPixelsPerRow(const QImage &source)
 {
     const QImage img = source.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
@@ -66,16 +65,27 @@ double subjectShare(const QImage &source)
     r /= 4;
     g /= 4;
     b /= 4;
-    qint64 strong = 0;
+    QList<int> rows(h, 0);
     for (int y = 0; y < h; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const int d = std::max({std::abs(qRed(line[x]) - r), std::abs(qGreen(line[x]) - g), std::abs(qBlue(line[x]) - b)});
             if (d > 60)
-                ++strong;
+                ++rows[y];
         }
     }
-    return double(strong) / (double(w) * h);
+    return rows;
+}
+
+// Something stands out from the background: enough pixels differ clearly
+// from the colour of the corners (an emoji the font could not draw, or a
+// drawing that failed, leaves the soft background alone).
+double subjectShare(const QImage &img)
+{
+    qint64 strong = 0;
+    for (int n : strongPixelsPerRow(img))
+        strong += n;
+    return double(strong) / (double(img.width()) * img.height());
 }
 
 double lumaSpread(const QImage &source)
@@ -92,6 +102,19 @@ double lumaSpread(const QImage &source)
     }
     const double mean = sum / n;
     return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+}
+
+// How many rows the subject spans from its top to its bottom.
+int subjectHeight(const QImage &img)
+{
+    const QList<int> rows = strongPixelsPerRow(img);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < rows.size(); ++y)
+        if (rows[y] >= 2) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 // The sharpest step between neighbouring pixels in the top rows: a plain
@@ -183,6 +206,31 @@ private slots:
                                                .arg(ItemPictureCaptionRoomPx)
                                                .arg(step)));
         }
+    }
+
+    // A person's item picture is the person, large: a grown-up fills the
+    // height below the caption's strip, a child most of it (a child of 86 px
+    // in 153, with a face 20 px wide, could not be read at a glance).
+    void peopleFillTheirPictures()
+    {
+        QStringList failures;
+        int people = 0;
+        for (const TopicSource &t : readTopicSources()) {
+            const QSize itemSize(t.items.size() >= 10 || t.code == QLatin1String("Time2") ? 188 : 250, 177);
+            const int room = itemSize.height() - ItemPictureCaptionRoomPx;
+            for (int i = 0; i < t.items.size(); ++i) {
+                if (!t.items[i].picture.startsWith(QLatin1String("draw:person-")))
+                    continue;
+                ++people;
+                const QString path = runtimeDir() + QStringLiteral("/Pictures/") + itemPictureName(t.code, i);
+                const int height = subjectHeight(loadPictureOrJpg(path));
+                if (height < room * 0.65)
+                    failures << QStringLiteral("%1 (%2): the person is %3 px high of %4")
+                                    .arg(path, t.items[i].wordCaption).arg(height).arg(room);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY(people >= 30);
     }
 
     void fixedPictures_data()

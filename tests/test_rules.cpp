@@ -136,13 +136,15 @@ void TestRules::topicSource()
                               "item: el perro | un perro | emoji:\xF0\x9F\x90\x95\r\n"
                               "  item:el ni\xC3\xB1o|un ni\xC3\xB1o|draw:boy\r\n"
                               "   # a comment after blanks\r\n"
-                              "sentence: El perro come. | \xC2\xBFQu\xC3\xA9 come el perro? | scene:bg=#FFF3D6;x@1,2,3";
+                              "sentence: El perro come. | \xC2\xBFQu\xC3\xA9 come el perro? | scene:bg=#FFF3D6;x@1,2,3\r\n"
+                              "item: el gato | un gato | emoji:x | a cat\r\n"
+                              "sentence: El gato duerme. | \xC2\xBFQui\xC3\xA9n duerme? | emoji:x | The cat sleeps. | Who sleeps?";
     QString error;
     const std::optional<TopicSource> topic = parseTopicSource(source, "content/topics/Pets.topic", &error);
     QVERIFY2(topic, qPrintable(error));
     QCOMPARE(topic->code, QString("Pets"));
     QCOMPARE(topic->title, QString("Mascotas"));
-    QCOMPARE(topic->items.size(), 2);
+    QCOMPARE(topic->items.size(), 3);
     QCOMPARE(topic->items[0].findPhrase, QString("el perro"));
     QCOMPARE(topic->items[0].wordCaption, QString("un perro"));
     QCOMPARE(topic->items[0].picture, u"emoji:🐕"_qs);
@@ -150,11 +152,18 @@ void TestRules::topicSource()
     QCOMPARE(topic->items[1].findPhrase, u"el niño"_qs);
     QCOMPARE(topic->items[1].picture, QString("draw:boy"));
     QCOMPARE(topic->items[1].line, 5);
-    QCOMPARE(topic->sentences.size(), 1);
+    QCOMPARE(topic->sentences.size(), 2);
     QCOMPARE(topic->sentences[0].statement, QString("El perro come."));
     QCOMPARE(topic->sentences[0].question, u"¿Qué come el perro?"_qs);
     QCOMPARE(topic->sentences[0].picture, QString("scene:bg=#FFF3D6;x@1,2,3"));
     QCOMPARE(topic->sentences[0].line, 7);
+    // The English meanings for the word lists, when given.
+    QCOMPARE(topic->items[0].english, QString());
+    QCOMPARE(topic->items[2].wordCaption, QString("un gato"));
+    QCOMPARE(topic->items[2].english, QString("a cat"));
+    QCOMPARE(topic->sentences[1].picture, QString("emoji:x"));
+    QCOMPARE(topic->sentences[1].englishStatement, QString("The cat sleeps."));
+    QCOMPARE(topic->sentences[1].englishQuestion, QString("Who sleeps?"));
 
     // The most a topic holds, with a text as long as a page takes.
     QByteArray full = "title: T\n";
@@ -191,6 +200,10 @@ void TestRules::malformedTopicSource_data()
     QTest::newRow("an empty part") << head + "item: el gato |  | emoji:x\n"
                                    << "P.topic:3: needs three parts separated by |";
     QTest::newRow("no picture") << head + "sentence: a | b |\n" << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("an item with two meanings") << head + "item: a | b | c | d | e\n"
+                                               << "P.topic:3: needs three parts separated by |";
+    QTest::newRow("an empty meaning") << head + "sentence: a | b | c | d | \n"
+                                      << "P.topic:3: needs three parts separated by |";
     QTest::newRow("double quotation mark") << head + "item: el \"gato\" | un gato | emoji:x\n"
                                            << "P.topic:3: a text cannot hold a double quotation mark";
     QTest::newRow("outside Windows-1252") << head + "sentence: a | b \xE2\x9C\x93 | c\n"

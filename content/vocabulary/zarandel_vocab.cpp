@@ -174,11 +174,14 @@ struct Voice
     Tone tone = Tone::Plain;
 };
 
-// A question that asks what, who, where... (it cannot be answered yes or no).
+// A question that asks what, who, where... (it cannot be answered yes or no),
+// also when a preposition comes before the question word: "¿A qué hora...?",
+// "¿Con qué...?", "¿A quién...?" ask for something as much as "¿Qué...?".
 bool asksForSomething(const QString &question)
 {
     static const QRegularExpression wh(
-        QStringLiteral("^\\W*(qu[eé]|qui[eé]n(es)?|d[oó]nde|ad[oó]nde|cu[aá]ndo|cu[aá]nt[oa]s?|c[oó]mo|cu[aá]l(es)?|por qu[eé])\\b"),
+        QStringLiteral("^\\W*((a|al|ante|con|contra|de|del|desde|en|entre|hacia|hasta|para|por|sin|sobre|tras)\\s+)?"
+                       "(qu[eé]|qui[eé]n(es)?|d[oó]nde|ad[oó]nde|cu[aá]ndo|cu[aá]nt[oa]s?|c[oó]mo|cu[aá]l(es)?|por qu[eé])\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return wh.match(question).hasMatch();
 }
@@ -303,6 +306,31 @@ QString checkAndWrite(const QString &path, const QString &name, const Samples &p
     return {};
 }
 
+// A praise is followed by the next question as soon as the program's wait
+// from its length ends; a teacher leaves a breath there, so a praise ends in
+// this much silence after its last spoken sound (the next voice's own 50 ms
+// of lead-in quiet comes on top).
+constexpr int PauseAfterPraiseMs = 300;
+
+// A voice finished for the file it is played from.
+Samples finishedFor(const QString &file, const Samples &spoken)
+{
+    const int d = tightestDivisor(file);
+    Samples out = finishVoice(spoken, d);
+    if (d != divisor::Praise || out.isEmpty())
+        return out;
+    qsizetype last = out.size() - 1;
+    while (last > 0 && qAbs(int(out.at(last))) <= QuietLevel)
+        --last;
+    // Timed as if the speech went on for the pause, less the margin every
+    // timed voice keeps anyway.
+    const qint64 speechEnd = 2 * (last + 1)
+                           + qint64(PauseAfterPraiseMs - SpeechEndMarginMs) * VoiceBytesPerSecond / 1000;
+    while (2 * out.size() < bytesForWholeSpeech(speechEnd, d))
+        out.append(0);
+    return out;
+}
+
 // One recording serves every file of a group that says the same text: the
 // file's own recording if there is one, else the first file's of that text
 // that has one. Groups are a topic, or the titles and general voices.
@@ -342,7 +370,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const Reco
         if (!recording.isEmpty()) {
             // A person's recording replaces the synthesised voice.
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, recording,
-                                                finishVoice(toSamples(run(s.sox, soxToRaw(recording))), tightestDivisor(v.file)));
+                                                finishedFor(v.file, toSamples(run(s.sox, soxToRaw(recording)))));
             if (!error.isEmpty())
                 errors.append(error);
             continue;
@@ -375,7 +403,7 @@ void makeVoices(const QList<Voice> &voices, const QString &soundsDir, const Reco
         for (const Voice &v : synthesised) {
             const qsizetype piece = utteranceOf.value(QPair<QString, int>(v.text, int(v.tone)));
             const QString error = checkAndWrite(soundsDir + QLatin1Char('/') + v.file, v.file,
-                                                finishVoice(pieces.at(piece), tightestDivisor(v.file)));
+                                                finishedFor(v.file, pieces.at(piece)));
             if (!error.isEmpty())
                 errors.append(error);
         }
@@ -434,6 +462,8 @@ const char *pageStyle()
            "td.pic{width:130px;text-align:center}\n"
            "td.pic img{width:125px;height:89px;object-fit:contain}\n"
            "td.file{font-family:monospace;color:#555;font-size:90%}\n"
+           "td.en,div.en{color:#444;font-style:italic}\n"
+           "div.en{font-size:90%;margin-top:.2em}\n"
            "tr{page-break-inside:avoid}\n"
            "h2{margin-top:1.2em}\n"
            "@media print{body{margin:0}a{color:inherit;text-decoration:none}nav{display:none}}\n"
@@ -450,11 +480,35 @@ QString voicesTable(const QList<Voice> &voices, const Recordings &recordings)
     return voicesTableHtml(texts, [&](const VoiceText &t) { return !recordings.forFile(t.file, t.text).isEmpty(); });
 }
 
-const char *voicesIntro()
+// What a teacher does with the voices: hear them, and put their own voice
+// in place of the synthesised one. A topic's texts can be recorded in the
+// program itself; the titles and praises only into the sources.
+QString voicesIntro(bool topic)
 {
-    return "<p>Every text a voice says, once, with the files it is played from. A recording of your own "
-           "voice named after any one of a row's files (in <code>content/recordings/</code>) is used for "
-           "every file of that row.</p>\n";
+    QString out = QStringLiteral(
+        "<p>Everything the children hear is said by a synthesised Spanish voice (Spain). You can put your own "
+        "voice in its place, for one text or for all of them, and the children will hear you wherever that "
+        "text is said.</p>\n<ul>\n");
+    if (topic)
+        out += QStringLiteral(
+            "<li><strong>In the program:</strong> choose this topic and open <em>Options &rarr; Record the "
+            "voices...</em>; every text below is listed there once. Click one, record yourself saying exactly "
+            "the written text, listen, and keep the take or try again. A quiet room and a short pause before "
+            "you speak give the best result; a take must be under 6 seconds.</li>\n");
+    out += QStringLiteral(
+        "<li><strong>When building the program from its sources:</strong> save a WAV recording named after "
+        "any one of a row's files in <code>content/recordings/</code>, in the same folder as the file (for "
+        "example <code>content/recordings/Pets/Pets3.wav</code> or <code>content/recordings/gen101.wav</code>), "
+        "and build again.</li>\n</ul>\n"
+        "<p>One recording serves every place that says the same words: the table lists each text once, with "
+        "the files it is played from, and marks the texts that already have a recording.</p>\n");
+    return out;
+}
+
+// A Spanish text's meaning, as a line under it; nothing when the source gives none.
+QString inEnglish(const QString &meaning)
+{
+    return meaning.isEmpty() ? QString() : QStringLiteral("<div class=\"en\" lang=\"en\">%1</div>").arg(html(meaning));
 }
 
 QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voice> &voices,
@@ -469,12 +523,13 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
       << "<h1>" << html(title) << "</h1>\n<p class=\"code\">Topic " << html(t.code) << " &middot; "
       << t.items.size() << " words &middot; " << t.sentences.size() << " sentences</p>\n"
       << "<h2>Words</h2>\n<table>\n<tr><th></th><th>Caption (Words, Quiz, Snap)</th>"
-         "<th>With the definite article (Puzzle)</th><th>Voice file</th></tr>\n";
+         "<th>With the definite article (Puzzle)</th><th>In English</th><th>Voice file</th></tr>\n";
     for (int i = 0; i < t.items.size(); ++i) {
         const SourceItem &item = t.items.at(i);
         s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(itemPictureName(t.code, i))
           << "\" alt=\"" << html(item.wordCaption)
           << "\"></td><td lang=\"es\">" << html(item.wordCaption) << "</td><td lang=\"es\">" << html(withoutPersonalA(item.findPhrase))
+          << "</td><td class=\"en\" lang=\"en\">" << html(item.english)
           << "</td><td class=\"file\">" << hostPath(wordRecording(t.code, i)) << "</td></tr>\n";
     }
     s << "</table>\n";
@@ -483,14 +538,14 @@ QByteArray topicPage(const TopicSource &t, const QString &title, const QList<Voi
         for (int k = 0; k < t.sentences.size(); ++k) {
             const SourceSentence &sen = t.sentences.at(k);
             s << "<tr><td class=\"pic\"><img src=\"" << pictures << jpgPictureName(sentencePictureName(t.code, k))
-              << "\" alt=\"\"></td><td lang=\"es\">"
-              << html(sen.statement) << "</td><td lang=\"es\">" << html(sen.question) << "</td></tr>\n";
+              << "\" alt=\"\"></td><td lang=\"es\">" << html(sen.statement) << inEnglish(sen.englishStatement)
+              << "</td><td lang=\"es\">" << html(sen.question) << inEnglish(sen.englishQuestion) << "</td></tr>\n";
         }
         s << "</table>\n";
     } else {
         s << "<p>This topic has no sentences.</p>\n";
     }
-    s << "<h2>Voices</h2>\n" << voicesIntro() << voicesTable(voices, recordings);
+    s << "<h2>Voices</h2>\n" << voicesIntro(true) << voicesTable(voices, recordings);
     s << "</body>\n</html>\n";
     return out.toUtf8();
 }
@@ -515,7 +570,7 @@ QByteArray indexPage(const QList<TitleRow> &rows, const QString &runtime, const 
           << "<td><a href=\"" << r.code << ".html\">" << html(r.title) << "</a></td><td>" << items
           << "</td><td>" << sentences << "</td></tr>\n";
     }
-    s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro()
+    s << "</table>\n<h2>Spoken titles and the voices of every topic</h2>\n" << voicesIntro(false)
       << voicesTable(general, recordings) << "</body>\n</html>\n";
     return out.toUtf8();
 }

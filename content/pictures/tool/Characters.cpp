@@ -1480,14 +1480,15 @@ Draw hairdresser()
         P.top = QColor(250, 160, 190);
         P.bottom = QColor(50, 50, 60);
         P.shortSleeves = true;
-        P.armR = {60, 150};
+        P.armR = {60, 125};
         P.armL = {40, 110};
         P.onClothes = [](QPainter &q, const Body &b) { apron(q, b, QColor(50, 50, 60)); };
         const Body b = drawPerson(p, P);
-        // Scissors up in one hand, a comb in the other.
+        // Big scissors up in one hand, a comb in the other: the tools say the job.
         p.save();
-        p.translate(b.handR + QPointF(1, -4));
+        p.translate(b.handR + QPointF(1, -3));
         p.rotate(20);
+        p.scale(1.6, 1.6);
         for (int s : {-1, 1}) {
             polygon(p, pts({{0, 0}, {s * 1.2, -9}, {s * 0.2, -9.5}}), QColor(200, 205, 215), 0.6);
             p.setPen(QPen(QColor(230, 60, 60), 1.2));
@@ -1496,10 +1497,10 @@ Draw hairdresser()
         }
         p.restore();
         ellipse(p, b.handR, b.armW * 0.62, b.armW * 0.62, P.skin);
-        box(p, QRectF(b.handL + QPointF(-9, -3.5), QSizeF(8, 2.2)), QColor(60, 150, 230), 0.5, 0.6);
-        p.setPen(QPen(QColor(30, 90, 160), 0.5));
-        for (int i = 0; i < 7; ++i)
-            p.drawLine(b.handL + QPointF(-8.5 + i, -1.3), b.handL + QPointF(-8.5 + i, 0.2));
+        box(p, QRectF(b.handL + QPointF(-8, -5), QSizeF(13, 3.6)), QColor(60, 150, 230), 0.8, 0.7);
+        p.setPen(QPen(QColor(30, 90, 160), 0.7));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(b.handL + QPointF(-7 + i * 1.5, -1.6), b.handL + QPointF(-7 + i * 1.5, 1.2));
         ellipse(p, b.handL, b.armW * 0.62, b.armW * 0.62, P.skin);
     };
 }
@@ -1773,8 +1774,12 @@ Draw baker()
         baguette(p, pre.handL + QPointF(-4, 6), pre.handL + QPointF(-1, -30), 4.6);
         baguette(p, pre.handL + QPointF(-1, 7), pre.handL + QPointF(3, -28), 4.6);
         const Body b = drawPerson(p, P);
-        // The baker's tall white hat.
-        toque(p, b, 0.8);
+        // A baker's flat white cap: the cook of the other jobs wears the tall hat.
+        QPainterPath dome = circle(b.at(0, -0.55), 1.1 * b.R, 0.72 * b.R);
+        QPainterPath below;
+        below.addRect(QRectF(b.at(-2, -0.5), b.at(2, 1)));
+        fill(p, dome.subtracted(below), white);
+        box(p, QRectF(b.at(-1.12, -0.62), b.at(1.12, -0.38)), QColor(235, 225, 205), 0.15 * b.R, 0.9);
         // A basket of bread in the other hand.
         loaf(p, b.handR + QPointF(0, 3), 10);
         QPainterPath basket;
@@ -2329,26 +2334,6 @@ Draw meHandUp()
     };
 }
 
-Draw mePointing()
-{
-    return [](QPainter &p) {
-        // A soft glow singles the child out, and a finger points at the chest: "me!".
-        QRadialGradient halo(QPointF(31, 66), 30);
-        halo.setColorAt(0, QColor(255, 236, 120, 190));
-        halo.setColorAt(1, QColor(255, 236, 120, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(halo);
-        p.drawEllipse(QPointF(31, 66), 30, 30);
-        Person P = me();
-        P.armR = {30, -75};
-        const Body b = drawPerson(p, P);
-        const QPointF h = b.handR;
-        const QPointF chest(b.cx - 1.2, b.shoulderY + b.R * 0.75);
-        thick(p, pts({h, chest}), 1.5, P.skin);
-        ellipse(p, h, b.armW * 0.7, b.armW * 0.7, P.skin);
-    };
-}
-
 Draw girlInDress()
 {
     return [](QPainter &p) {
@@ -2681,6 +2666,7 @@ Draw hairdresserCutting()
         p.save();
         p.translate(b.handL + QPointF(-1, -2));
         p.rotate(-60);
+        p.scale(1.6, 1.6);
         for (int s : {-1, 1}) {
             polygon(p, pts({{0, 0}, {s * 1.2, -9}, {s * 0.2, -9.5}}), QColor(200, 205, 215), 0.6);
             p.setPen(QPen(QColor(230, 60, 60), 1.2));
@@ -2705,6 +2691,942 @@ Draw childrenLaughing()
         c.face = Face::Grin;
         c.armL = c.armR = {120, 150};
         drawPerson(p, c);
+    };
+}
+
+// ---------------------------------------------------------------- everyday actions
+
+// A thing held in the hand: the emoji of the thing, turned by angle degrees,
+// then the hand drawn over it so it is gripped.
+void held(QPainter &p, const char *utf8, QPointF c, qreal size, qreal angle = 0)
+{
+    if (angle == 0) {
+        emojiAt(p, utf8, c, size);
+        return;
+    }
+    // The glyph itself turned (emojiAt draws it upright, whatever the painter's turn).
+    const QImage &glyph = emojiGlyph(QString::fromUtf8(utf8));
+    const qreal scale = size / std::max(glyph.width(), glyph.height());
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(c);
+    p.rotate(angle);
+    p.scale(scale, scale);
+    p.drawImage(QPointF(-glyph.width() / 2.0, -glyph.height() / 2.0), glyph);
+    p.restore();
+}
+void hand(QPainter &p, const Body &b, const Person &P, bool right)
+{
+    ellipse(p, right ? b.handR : b.handL, b.armW * 0.62, b.armW * 0.62, P.hands.isValid() ? P.hands : P.skin);
+}
+
+// The right hand brought to the mouth, as for a bite or a sip; the thing in
+// it is drawn at the mouth, under the hand.
+Draw toMouth(std::function<Person()> who, const char *thing, qreal size, qreal angle, QPointF nudge = {})
+{
+    return [who, thing, size, angle, nudge](QPainter &p) {
+        Person P = who();
+        P.face = Face::Open;
+        const bool child = P.kind != Kind::Adult;
+        P.armR = child ? Limb{35, 160} : Limb{25, 165};
+        P.armL = {10, 5};
+        const Body b = drawPerson(p, P);
+        const QPointF mouth = b.at(0.55, 0.5);
+        held(p, thing, mouth + QPointF(size * 0.32, size * 0.02) + nudge, size, angle);
+        // The arm drawn again over the thing, so the hand holds it.
+        thick(p, pts({b.elbowR, b.handR}), b.armW * 0.8, P.skin);
+        hand(p, b, P, true);
+    };
+}
+
+// A table top seen from the front, for a meal or a job at the table.
+void table(QPainter &p, qreal x0, qreal x1, qreal top)
+{
+    const QColor wood(190, 130, 80);
+    box(p, QRectF(x0 + 3, top + 3, 3, 96 - top - 3), wood.darker(115), 0, 1);
+    box(p, QRectF(x1 - 6, top + 3, 3, 96 - top - 3), wood.darker(115), 0, 1);
+    box(p, QRectF(x0, top, x1 - x0, 4), wood, 1, 1.1);
+}
+
+Draw girlSpaghetti()
+{
+    return [](QPainter &p) {
+        Person P = girl();
+        P.x = 30;
+        P.face = Face::Open;
+        P.armR = {35, 160};
+        P.armL = {30, -60};
+        const Body b = drawPerson(p, P);
+        table(p, 6, 84, 72);
+        held(p, "🍝", {58, 66}, 22);
+        // A fork with spaghetti hanging from it, at her mouth.
+        const QPointF mouth = b.at(0.55, 0.5);
+        p.setPen(QPen(QColor(150, 155, 165), 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(b.handR, mouth + QPointF(1, -0.5));
+        p.setPen(QPen(QColor(240, 200, 90), 0.8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath s;
+            s.moveTo(mouth + QPointF(1.5 + i, 0));
+            s.cubicTo(mouth + QPointF(4 + i, 4), mouth + QPointF(0 + i, 6), mouth + QPointF(3 + i, 9));
+            p.drawPath(s);
+        }
+        hand(p, b, P, true);
+    };
+}
+
+Draw mamaCuttingBread()
+{
+    return [](QPainter &p) {
+        Person P = mama();
+        P.x = 30;
+        P.armL = {40, 70};
+        P.armR = {30, 70};
+        P.onClothes = [](QPainter &q, const Body &b) { apron(q, b, QColor(250, 250, 240)); };
+        const Body b = drawPerson(p, P);
+        table(p, 10, 96, 62);
+        box(p, QRectF(30, 57, 50, 5), QColor(220, 170, 110), 1, 1);
+        baguette(p, {34, 55}, {78, 53}, 7);
+        // A knife halfway through the loaf; a slice fallen beside it.
+        p.save();
+        p.translate(b.handR);
+        p.rotate(70);
+        box(p, QRectF(-1.5, -2, 3, 7), QColor(60, 50, 45), 0.8, 0.8);
+        polygon(p, pts({{-1.2, 5}, {1.5, 5}, {2, 17}, {-1.2, 14}}), QColor(210, 215, 225), 0.8);
+        p.restore();
+        ellipse(p, {86, 56}, 3, 2.2, QColor(245, 225, 170), 0.8);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+Draw grandpaFishing()
+{
+    return [](QPainter &p) {
+        // A pond to the right; the grandfather sits on a stool holding his rod over it.
+        QPainterPath pond;
+        pond.addEllipse(QPointF(88, 88), 34, 8);
+        fill(p, pond, QColor(90, 170, 230), 1.1);
+        box(p, QRectF(14, 76, 22, 4), QColor(150, 100, 60), 1, 1);
+        for (int s : {-1, 1})
+            thick(p, pts({{25.0 + s * 3, 79}, {25.0 + s * 8, 96}}), 1.4, QColor(150, 100, 60));
+        Person P = grandpa();
+        P.x = 26;
+        P.ground = 96;
+        P.face = Face::Grin;
+        P.legL = {85, -10};
+        P.legR = {85, -10};
+        P.armR = {40, 110};
+        P.armL = {-30, -95};
+        const Body b = drawPerson(p, P);
+        const QPointF tip(100, 24);
+        thick(p, pts({b.handL + (b.handL - tip) * 0.15, tip}), 1.1, QColor(120, 80, 50));
+        p.setPen(QPen(QColor(90, 90, 90), 0.5));
+        p.drawLine(tip, tip + QPointF(0, 52));
+        fish(p, tip + QPointF(0, 58), 12, 90);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+Draw boyVideogames()
+{
+    return [](QPainter &p) {
+        // The screen with a game on it, and the boy with the controller in both hands.
+        box(p, QRectF(58, 20, 40, 28), QColor(40, 40, 50), 2, 1.4);
+        box(p, QRectF(61, 23, 34, 22), QColor(120, 200, 250), 0, 0.6);
+        box(p, QRectF(61, 38, 34, 7), QColor(110, 200, 90), 0, 0.4);
+        box(p, QRectF(68, 32, 5, 6), QColor(230, 60, 60), 0.5, 0.5);
+        ellipse(p, {86, 28}, 2.4, 2.4, QColor(255, 210, 50), 0.5);
+        box(p, QRectF(75, 48, 6, 6), QColor(60, 60, 70), 0, 1);
+        box(p, QRectF(66, 54, 24, 3), QColor(60, 60, 70), 1, 1);
+        Person P = boy();
+        P.x = 30;
+        P.face = Face::Grin;
+        P.armL = {25, -95};
+        P.armR = {25, -95};
+        const Body b = drawPerson(p, P);
+        const QPointF c = (b.handL + b.handR) / 2;
+        box(p, QRectF(c.x() - 8, c.y() - 3, 16, 6), QColor(70, 70, 80), 3, 1);
+        ellipse(p, c + QPointF(3, -0.5), 0.9, 0.9, red, 0.3);
+        ellipse(p, c + QPointF(5, 0.8), 0.9, 0.9, QColor(60, 140, 240), 0.3);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+Draw girlGuitar()
+{
+    return [](QPainter &p) {
+        Person P = girl();
+        P.x = 32;
+        P.face = Face::Grin;
+        P.armL = {60, 150};
+        P.armR = {20, -70};
+        const Body b = drawPerson(p, P);
+        held(p, "🎸", {b.cx + 2, b.hipY - 6}, 34, 0);
+        thick(p, pts({b.elbowR, b.handR}), b.armW * 0.8, P.skin);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+        musicNote(p, {60, 22}, 3.6, QColor(240, 80, 150));
+        musicNote(p, {8, 26}, 3.2, QColor(80, 120, 240));
+    };
+}
+
+Draw papaCamera()
+{
+    return [](QPainter &p) {
+        Person P = papa();
+        P.x = 30;
+        P.face = Face::Grin;
+        P.armL = {20, -150};
+        P.armR = {40, 170};
+        const Body b = drawPerson(p, P);
+        // The camera held up to one eye, the face still seen, a flash going off.
+        const QPointF c = b.at(0.95, -0.05);
+        box(p, QRectF(c.x() - 7, c.y() - 4.5, 14, 9), QColor(50, 50, 60), 2, 1.1);
+        box(p, QRectF(c.x() - 5, c.y() - 6.5, 4, 2.5), QColor(50, 50, 60), 0.5, 0.8);
+        ellipse(p, c + QPointF(1, 0.5), 3.4, 3.4, QColor(90, 140, 200), 0.9);
+        ellipse(p, c + QPointF(1, 0.5), 1.6, 1.6, QColor(30, 40, 60), 0.5);
+        thick(p, pts({b.elbowR, b.handR}), b.armW * 0.8, P.top);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+        p.setPen(QPen(QColor(255, 200, 40), 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = (i * 30 - 75) * M_PI / 180;
+            const QPointF o = c + QPointF(13, -8);
+            p.drawLine(o + QPointF(std::cos(a), std::sin(a)) * 3, o + QPointF(std::cos(a), std::sin(a)) * 8);
+        }
+    };
+}
+
+void flower(QPainter &p, QPointF base, qreal h, const QColor &petals)
+{
+    thick(p, pts({base, base + QPointF(0, -h)}), 1.2, QColor(70, 150, 70));
+    polygon(p, pts({base + QPointF(0, -h * 0.4), base + QPointF(5, -h * 0.55), base + QPointF(0, -h * 0.5)}),
+            QColor(90, 170, 80), 0.6);
+    const QPointF c = base + QPointF(0, -h);
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = i * M_PI / 3;
+        ellipse(p, c + QPointF(std::cos(a), std::sin(a)) * 3, 2.4, 2.4, petals, 0.6);
+    }
+    ellipse(p, c, 1.8, 1.8, yellow, 0.6);
+}
+
+Draw grandmaWatering()
+{
+    return [](QPainter &p) {
+        Person P = grandma();
+        P.x = 26;
+        P.face = Face::Grin;
+        P.armR = {70, 60};
+        const Body b = drawPerson(p, P);
+        // The green watering can tipped over the flowers, water falling.
+        const QPointF h = b.handR;
+        p.save();
+        p.translate(h + QPointF(6, 3));
+        p.rotate(25);
+        box(p, QRectF(-5, -4, 14, 12), QColor(70, 170, 110), 2, 1.1);
+        thick(p, pts({{8, 2}, {18, -6}}), 1.6, QColor(70, 170, 110));
+        p.setPen(inkPen(1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-7, -9, 12, 10), 30 * 16, 150 * 16);
+        p.restore();
+        hand(p, b, P, true);
+        p.setPen(QPen(QColor(80, 160, 240), 0.9, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 5; ++i)
+            p.drawLine(QPointF(h.x() + 22 + i * 1.6, h.y() + 2 + i * 2), QPointF(h.x() + 22 + i * 1.6, h.y() + 8 + i * 2));
+        for (int i = 0; i < 3; ++i)
+            flower(p, {58.0 + i * 7, 96}, 20 + (i % 2) * 5, i == 1 ? QColor(250, 200, 60) : QColor(240, 90, 120));
+    };
+}
+
+// A football with its black patches.
+void football(QPainter &p, QPointF c, qreal r)
+{
+    ellipse(p, c, r, r, white, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 45));
+    QPolygonF pent;
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = -M_PI / 2 + i * 2 * M_PI / 5;
+        pent << c + QPointF(std::cos(a), std::sin(a)) * r * 0.35;
+    }
+    p.drawPolygon(pent);
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = -M_PI / 2 + i * 2 * M_PI / 5;
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.85, r * 0.18, r * 0.18);
+    }
+}
+
+Draw childrenFootball()
+{
+    return [](QPainter &p) {
+        // "I" kick the ball to a friend, who waits for it with arms out.
+        Person me_ = me();
+        me_.x = 24;
+        me_.armL = {60, 40};
+        me_.armR = {50, 20};
+        me_.legR = {50, 60};
+        const Body a = drawPerson(p, me_);
+        football(p, a.footR + QPointF(9, -3), 4.5);
+        Person f = boy();
+        f.x = 82;
+        f.face = Face::Grin;
+        f.armL = {60, 80};
+        f.armR = {60, 80};
+        drawPerson(p, f);
+        p.setPen(QPen(QColor(150, 150, 160), 1, Qt::DashLine, Qt::RoundCap));
+        p.drawLine(a.footR + QPointF(16, -5), QPointF(66, 84));
+    };
+}
+
+void bicycle(QPainter &p, QPointF back, QPointF front, qreal r, const QColor &frame, QPointF bars)
+{
+    for (QPointF w : {back, front}) {
+        ellipse(p, w, r, r, Qt::transparent, 2);
+        ellipse(p, w, r * 0.15, r * 0.15, QColor(90, 90, 95), 0.6);
+    }
+    const QPointF crank = back + QPointF((front.x() - back.x()) * 0.42, 0);
+    const QPointF seat = back + QPointF((front.x() - back.x()) * 0.3, -r * 1.45);
+    thick(p, pts({back, crank, seat, back}), 1.3, frame);
+    thick(p, pts({crank, bars + QPointF(0, r * 0.35), seat}), 1.3, frame);
+    thick(p, pts({bars, front}), 1.3, frame);
+    thick(p, pts({bars + QPointF(-3, -1), bars + QPointF(2, 0)}), 1.4, QColor(50, 50, 55));
+    thick(p, pts({seat + QPointF(-3, -1), seat + QPointF(3, -1)}), 1.8, QColor(50, 50, 55));
+}
+
+Draw papaCycling()
+{
+    return [](QPainter &p) {
+        const QPointF back(22, 80), front(78, 80);
+        const qreal r = 15;
+        Person P = papa();
+        P.x = 40;
+        P.ground = 92;
+        P.face = Face::Grin;
+        P.legL = {80, -20};
+        P.legR = {60, 10};
+        P.armL = {-50, -80};
+        P.armR = {50, 80};
+        const Body at = layout(P);
+        bicycle(p, back, front, r, red, (at.handL + at.handR) / 2 + QPointF(0, 1));
+        const Body b = drawPerson(p, P);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+        p.setPen(QPen(QColor(150, 150, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(0, 60 + i * 8), QPointF(7, 60 + i * 8));
+    };
+}
+
+Draw girlTennis()
+{
+    return [](QPainter &p) {
+        Person P = girl();
+        P.x = 30;
+        P.face = Face::Grin;
+        P.armR = {110, 150};
+        P.armL = {50, 30};
+        P.legL = {20, 0};
+        const Body b = drawPerson(p, P);
+        // The racket swung up, the ball flying at it.
+        p.save();
+        p.translate(b.handR);
+        p.rotate(30);
+        thick(p, pts({{0, 2}, {0, -10}}), 1.8, QColor(40, 40, 50));
+        ellipse(p, {0, -17}, 6, 8, Qt::transparent, 1.6);
+        p.setPen(QPen(QColor(150, 150, 160), 0.4));
+        for (int i = -2; i <= 2; ++i) {
+            p.drawLine(QPointF(i * 2.2, -24), QPointF(i * 2.2, -10));
+            p.drawLine(QPointF(-5.5, -17 + i * 2.8), QPointF(5.5, -17 + i * 2.8));
+        }
+        p.restore();
+        hand(p, b, P, true);
+        ellipse(p, {64, 18}, 3.4, 3.4, QColor(210, 240, 60), 0.9);
+        p.setPen(QPen(QColor(150, 150, 160), 0.9, Qt::DashLine));
+        p.drawLine(QPointF(68, 17), QPointF(74, 16));
+    };
+}
+
+Draw boyScissors()
+{
+    return [](QPainter &p) {
+        Person P = boy();
+        P.x = 34;
+        P.armL = {40, -80};
+        P.armR = {40, -100};
+        const Body b = drawPerson(p, P);
+        // A sheet of paper in one hand, the scissors cutting it, a strip falling.
+        const QPointF c = b.handL + QPointF(-3, -8);
+        polygon(p, pts({c + QPointF(-10, -6), c + QPointF(6, -8), c + QPointF(8, 10), c + QPointF(-8, 12)}), white, 0.9);
+        polygon(p, pts({{8, 86}, {18, 84}, {19, 88}, {9, 90}}), white, 0.8);
+        // The scissors biting into the sheet's edge.
+        held(p, "✂", c + QPointF(9, 0), 17, 180);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+Draw girlPainting()
+{
+    return [](QPainter &p) {
+        // An easel with a picture of a sun and a house; she paints with a brush.
+        const QColor wood(176, 120, 72);
+        thick(p, pts({{64, 20}, {54, 96}}), 1.6, wood);
+        thick(p, pts({{72, 20}, {84, 96}}), 1.6, wood);
+        thick(p, pts({{68, 30}, {70, 96}}), 1.4, wood);
+        box(p, QRectF(50, 24, 38, 32), white, 0.5, 1.1);
+        ellipse(p, {58, 32}, 4, 4, QColor(255, 200, 40), 0.6);
+        polygon(p, pts({{66, 42}, {74, 34}, {82, 42}}), red, 0.6);
+        box(p, QRectF(68, 42, 12, 10), QColor(80, 150, 240), 0, 0.6);
+        box(p, QRectF(46, 56, 46, 2.5), wood, 0.5, 1);
+        Person P = girl();
+        P.x = 26;
+        P.face = Face::Grin;
+        P.armR = {100, 120};
+        P.armL = {20, -30};
+        const Body b = drawPerson(p, P);
+        thick(p, pts({b.handR + QPointF(-2, 1), b.handR + QPointF(10, -5)}), 1.2, QColor(200, 150, 90));
+        ellipse(p, b.handR + QPointF(11.5, -5.8), 1.6, 1.2, QColor(80, 150, 240), 0.5);
+        ellipse(p, b.handL + QPointF(-2, 2), 6, 4, QColor(240, 225, 200), 0.8);
+        for (int i = 0; i < 3; ++i)
+            ellipse(p, b.handL + QPointF(-5 + i * 3, 1.5), 1, 1, i == 0 ? red : i == 1 ? yellow : QColor(80, 150, 240), 0.3);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+Draw boyBrushingTeeth()
+{
+    return [](QPainter &p) {
+        // At the basin, in front of the mirror, the brush at his teeth and foam on his lips.
+        box(p, QRectF(56, 10, 30, 36), QColor(200, 235, 250), 2, 1.2);
+        p.setPen(QPen(white, 1.5));
+        p.drawLine(QPointF(62, 16), QPointF(70, 24));
+        box(p, QRectF(52, 60, 40, 8), white, 3, 1.2);
+        box(p, QRectF(66, 68, 12, 28), white, 1, 1.1);
+        thick(p, pts({{78, 60}, {78, 54}, {74, 54}}), 1.4, QColor(170, 175, 185));
+        held(p, "🥛", {60, 54}, 10);
+        Person P = boy();
+        P.x = 30;
+        P.face = Face::Grin;
+        P.armR = {30, 165};
+        const Body b = drawPerson(p, P);
+        const QPointF mouth = b.at(0.1, 0.45);
+        thick(p, pts({b.handR + QPointF(1, 2), mouth + QPointF(2, 0)}), 1.6, QColor(60, 170, 230));
+        box(p, QRectF(mouth.x() - 3, mouth.y() - 2, 5, 3), white, 1, 0.6);
+        for (QPointF f : {QPointF(-3, 2), QPointF(2, 3), QPointF(-5, -1)})
+            ellipse(p, mouth + f, 1.2, 1.2, white, 0.4);
+        hand(p, b, P, true);
+    };
+}
+
+// An open umbrella over the hand that holds it.
+void umbrella(QPainter &p, QPointF hand, qreal w, const QColor &c)
+{
+    const QPointF top = hand + QPointF(0, -w * 0.85);
+    QPainterPath canopy;
+    canopy.moveTo(top + QPointF(-w / 2, w * 0.25));
+    canopy.cubicTo(top + QPointF(-w / 2, -w * 0.25), top + QPointF(w / 2, -w * 0.25), top + QPointF(w / 2, w * 0.25));
+    for (int i = 3; i >= 0; --i)
+        canopy.quadTo(top + QPointF(-w / 2 + (i + 0.5) * w / 4, w * 0.12), top + QPointF(-w / 2 + i * w / 4, w * 0.25));
+    fill(p, canopy, c, 1.2);
+    thick(p, pts({top + QPointF(0, -w * 0.08), top + QPointF(0, -w * 0.16)}), 1, QColor(60, 60, 65));
+    thick(p, pts({top + QPointF(0, w * 0.2), hand + QPointF(0, 3), hand + QPointF(2.5, 5)}), 1, QColor(60, 60, 65));
+}
+
+void rain(QPainter &p, QRectF area, int drops)
+{
+    p.setPen(QPen(QColor(80, 150, 230), 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < drops; ++i) {
+        const QPointF a(area.left() + (i * 37 % 97) / 97.0 * area.width(), area.top() + (i * 53 % 89) / 89.0 * area.height());
+        p.drawLine(a, a + QPointF(-1.5, 5));
+    }
+}
+
+Draw meUmbrella()
+{
+    return [](QPainter &p) {
+        rainCloud(p, {20, 12}, 34);
+        rainCloud(p, {74, 10}, 30);
+        rain(p, QRectF(2, 20, 86, 14), 14);
+        rain(p, QRectF(2, 36, 14, 50), 6);
+        rain(p, QRectF(72, 36, 16, 50), 6);
+        ellipse(p, {44, 95}, 22, 3, QColor(140, 190, 240), 0.8);
+        Person P = me();
+        P.x = 44;
+        P.armR = {30, 150};
+        const Body b = drawPerson(p, P);
+        umbrella(p, b.handR, 50, red);
+        hand(p, b, P, true);
+    };
+}
+
+Draw meKite()
+{
+    return [](QPainter &p) {
+        // A kite high up, pulled by the wind; the child holds its string.
+        Person P = me();
+        P.x = 24;
+        P.armR = {100, 145};
+        const Body b = drawPerson(p, P);
+        const QPointF kite(76, 22);
+        p.setPen(QPen(QColor(90, 90, 90), 0.6));
+        QPainterPath string;
+        string.moveTo(b.handR);
+        string.quadTo(QPointF(60, 50), kite + QPointF(0, 10));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(string);
+        polygon(p, pts({kite + QPointF(0, -12), kite + QPointF(9, 0), kite + QPointF(0, 10), kite + QPointF(-9, 0)}),
+                QColor(250, 90, 90), 1.1);
+        polygon(p, pts({kite + QPointF(0, -12), kite + QPointF(9, 0), kite + QPointF(0, 0)}), yellow, 0.8);
+        polygon(p, pts({kite + QPointF(0, 10), kite + QPointF(-9, 0), kite + QPointF(0, 0)}), QColor(80, 150, 240), 0.8);
+        p.setPen(QPen(QColor(90, 90, 90), 0.6));
+        QPainterPath tail;
+        tail.moveTo(kite + QPointF(0, 10));
+        tail.cubicTo(kite + QPointF(6, 18), kite + QPointF(-4, 24), kite + QPointF(4, 32));
+        p.drawPath(tail);
+        for (int i = 0; i < 3; ++i)
+            polygon(p, pts({kite + QPointF(-1.5 + (i % 2) * 2, 16 + i * 6), kite + QPointF(2 + (i % 2) * 2, 14 + i * 6),
+                            kite + QPointF(1.5 + (i % 2) * 2, 18 + i * 6)}),
+                    i % 2 ? yellow : red, 0.4);
+        hand(p, b, P, true);
+        // Gusts of wind.
+        p.setPen(QPen(QColor(120, 160, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath w;
+            const QPointF a(40 + i * 4, 14 + i * 12);
+            w.moveTo(a);
+            w.cubicTo(a + QPointF(8, -3), a + QPointF(14, 3), a + QPointF(22, 0));
+            p.drawPath(w);
+        }
+    };
+}
+
+Draw meScarf()
+{
+    return [](QPainter &p) {
+        // Snow falling; the child in a woolly hat and a thick striped scarf.
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        for (int i = 0; i < 18; ++i)
+            p.drawEllipse(QPointF(3 + (i * 29 % 57), 4 + (i * 41 % 70)), 1.3, 1.3);
+        Person P = me();
+        P.top = QColor(60, 110, 200);
+        P.armL = {20, 10};
+        P.armR = {20, 10};
+        P.hands = QColor(230, 60, 60);
+        const Body b = drawPerson(p, P);
+        const QColor scarf(230, 60, 60);
+        box(p, QRectF(b.cx - b.R * 0.95, b.shoulderY - b.R * 0.35, b.R * 1.9, b.R * 0.6), scarf, 2, 1.1);
+        box(p, QRectF(b.cx + b.R * 0.2, b.shoulderY, b.R * 0.5, b.R * 1.6), scarf, 1, 1.1);
+        p.setPen(QPen(white, 1.2));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(b.cx + b.R * 0.2, b.shoulderY + b.R * (0.5 + i * 0.4)),
+                       QPointF(b.cx + b.R * 0.7, b.shoulderY + b.R * (0.5 + i * 0.4)));
+        QPainterPath hat = circle(b.at(0, -0.45), 1.05 * b.R, 0.85 * b.R);
+        QPainterPath below;
+        below.addRect(QRectF(b.at(-2, -0.45), b.at(2, 1)));
+        fill(p, hat.subtracted(below), scarf);
+        box(p, QRectF(b.at(-1.1, -0.6), b.at(1.1, -0.3)), white, 1, 0.9);
+        ellipse(p, b.at(0, -1.35), 0.28 * b.R, 0.28 * b.R, white, 0.8);
+    };
+}
+
+Draw childrenReading()
+{
+    return [](QPainter &p) {
+        for (auto who : {boy, girl}) {
+            Person P = who();
+            P.x = who == boy ? 16 : 44;
+            P.armL = {25, -130};
+            P.armR = {25, -130};
+            const Body b = drawPerson(p, P);
+            book(p, {b.cx, b.handL.y() - 3}, 18, who == boy ? QColor(40, 110, 200) : QColor(230, 120, 40));
+            hand(p, b, P, true);
+            hand(p, b, P, false);
+        }
+    };
+}
+
+Draw teacherSinging()
+{
+    return [](QPainter &p) {
+        Person T = teacher();
+        T.x = 32;
+        T.face = Face::Open;
+        T.armL = {110, 150};
+        T.armR = {110, 150};
+        drawPerson(p, T);
+        int i = 0;
+        for (auto who : {boy, girl}) {
+            Person P = who();
+            P.x = 70 + 25 * i++;
+            P.face = Face::Open;
+            P.armL = P.armR = {30, 20};
+            drawPerson(p, P);
+        }
+        musicNote(p, {48, 14}, 4, QColor(240, 80, 150));
+        musicNote(p, {68, 26}, 3.6, QColor(80, 120, 240));
+        musicNote(p, {92, 22}, 3.6, QColor(250, 160, 40));
+    };
+}
+
+Draw babyBottle()
+{
+    return [](QPainter &p) {
+        Person P = baby();
+        P.x = 32;
+        P.armL = {50, 140};
+        P.armR = {50, 140};
+        const Body b = drawPerson(p, P);
+        // The bottle tipped up, its teat at the baby's mouth.
+        held(p, "🍼", b.at(0.3, 0.5) + QPointF(8, -3), 15, -150);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+    };
+}
+
+// ---------------------------------------------------------------- places and things of school and play
+
+void bookRow(QPainter &p, QRectF shelf, int seed)
+{
+    const QColor colours[] = {red, QColor(60, 120, 220), green, yellow, orange, purple, QColor(40, 170, 170)};
+    qreal x = shelf.left() + 1;
+    for (int i = 0; x < shelf.right() - 3; ++i) {
+        const qreal w = 3 + (i * 7 + seed) % 3;
+        const qreal h = shelf.height() * (0.7 + ((i * 5 + seed) % 4) * 0.08);
+        box(p, QRectF(x, shelf.bottom() - h, w, h), colours[(i + seed) % 7], 0.3, 0.7);
+        x += w + 0.4;
+    }
+}
+
+// Shelves full of books, a rug and a beanbag: a place to read.
+Draw library()
+{
+    return [](QPainter &p) {
+        floorAndWall(p, 133, QColor(250, 240, 215));
+        const QColor wood(176, 120, 72);
+        for (int s = 0; s < 2; ++s) {
+            const qreal x0 = 6 + s * 72;
+            box(p, QRectF(x0, 10, 50, 72), wood, 1, 1.3);
+            for (int row = 0; row < 4; ++row) {
+                const QRectF shelf(x0 + 3, 13 + row * 17, 44, 14);
+                box(p, shelf, wood.darker(130), 0, 0.6);
+                bookRow(p, shelf, row * 3 + s);
+            }
+        }
+        ellipse(p, {66, 92}, 34, 5, QColor(120, 180, 230), 1);
+        ellipse(p, {66, 86}, 12, 8, QColor(250, 150, 60), 1.2);
+        book(p, {66, 78}, 12, red);
+    };
+}
+
+// Children eating at a long table with trays: the school's dining hall.
+Draw diningHall()
+{
+    return [](QPainter &p) {
+        floorAndWall(p, 133, QColor(255, 245, 225));
+        windowWith(p, QRectF(12, 10, 22, 20), false);
+        windowWith(p, QRectF(98, 10, 22, 20), false);
+        int i = 0;
+        for (auto who : {boy, girl, boy, girl}) {
+            Person P = who();
+            P.x = 22 + i * 30;
+            P.ground = 84;
+            P.legs = Legs::Hidden;
+            P.face = i % 2 ? Face::Grin : Face::Open;
+            P.armL = {20, -60};
+            P.armR = i % 2 ? Limb{35, 160} : Limb{20, -60};
+            if (i == 1)
+                P.top = QColor(200, 80, 160);
+            if (i == 2)
+                P.top = QColor(90, 190, 110), P.hair = hairBlack;
+            const Body b = drawPerson(p, P);
+            if (i % 2)
+                thick(p, pts({b.handR, b.at(0.5, 0.45)}), 0.8, QColor(170, 175, 185));
+            ++i;
+        }
+        box(p, QRectF(4, 64, 125, 6), QColor(190, 130, 80), 1, 1.2);
+        box(p, QRectF(10, 70, 4, 26), QColor(160, 110, 70), 0, 1);
+        box(p, QRectF(119, 70, 4, 26), QColor(160, 110, 70), 0, 1);
+        for (int k = 0; k < 4; ++k) {
+            const qreal x = 22 + k * 30;
+            box(p, QRectF(x - 11, 60, 22, 5), QColor(120, 190, 230), 1, 0.8);
+            ellipse(p, {x - 3, 61}, 5, 1.8, white, 0.6);
+            held(p, k % 2 ? "🍝" : "🥗", {x - 3, 58.5}, 7);
+            box(p, QRectF(x + 4, 55, 4, 6), QColor(220, 240, 255), 0.5, 0.6);
+        }
+    };
+}
+
+// A child's drawing on a sheet taped to the wall: a house, the sun, a tree,
+// and the crayons that made it.
+Draw childsDrawing()
+{
+    return [](QPainter &p) {
+        p.save();
+        p.translate(66, 46);
+        p.rotate(-4);
+        box(p, QRectF(-50, -40, 100, 76), white, 1, 1.3);
+        for (QPointF t : {QPointF(-46, -40), QPointF(46, -40)}) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 240, 150, 220));
+            p.drawRect(QRectF(t.x() - 5, t.y() - 3, 10, 6));
+        }
+        auto crayon = [&](const QColor &c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+        p.setBrush(Qt::NoBrush);
+        p.setPen(crayon(QColor(90, 170, 60), 3));
+        p.drawLine(QPointF(-46, 26), QPointF(46, 26));
+        p.setPen(crayon(QColor(250, 190, 30), 2.5));
+        p.drawEllipse(QPointF(-32, -22), 9, 9);
+        for (int i = 0; i < 8; ++i) {
+            const qreal a = i * M_PI / 4;
+            p.drawLine(QPointF(-32, -22) + QPointF(std::cos(a), std::sin(a)) * 12,
+                       QPointF(-32, -22) + QPointF(std::cos(a), std::sin(a)) * 16);
+        }
+        p.setPen(crayon(red, 2.5));
+        p.drawPolyline(pts({{-6, 0}, {10, -16}, {26, 0}}));
+        p.setPen(crayon(QColor(60, 120, 220), 2.5));
+        p.drawRect(QRectF(-3, 0, 26, 25));
+        p.drawRect(QRectF(6, 12, 7, 13));
+        p.setPen(crayon(QColor(140, 90, 50), 3));
+        p.drawLine(QPointF(38, 25), QPointF(38, 4));
+        p.setPen(crayon(QColor(60, 160, 60), 2.5));
+        p.drawEllipse(QPointF(38, -4), 8, 9);
+        p.restore();
+        for (int i = 0; i < 3; ++i) {
+            const QColor c = i == 0 ? red : i == 1 ? QColor(60, 120, 220) : yellow;
+            p.save();
+            p.translate(34 + i * 22, 92);
+            p.rotate(-8 + i * 6);
+            box(p, QRectF(-9, -2.2, 16, 4.4), c, 1, 0.9);
+            polygon(p, pts({{7, -2.2}, {11, 0}, {7, 2.2}}), c.darker(120), 0.8);
+            p.restore();
+        }
+    };
+}
+
+// The school's music corner: a drum, a xylophone, a tambourine and maracas.
+Draw instruments()
+{
+    return [](QPainter &p) {
+        // Xylophone: bars of the rainbow on a frame, two beaters.
+        const QColor bars[] = {red, orange, yellow, green, QColor(60, 150, 230), purple};
+        box(p, QRectF(6, 70, 70, 5), QColor(150, 100, 60), 1, 1);
+        for (int i = 0; i < 6; ++i)
+            box(p, QRectF(9 + i * 11, 56 - i * 1.5 + 3, 9, 20 - i * 2.4), bars[i], 1, 0.9);
+        for (int s = 0; s < 2; ++s) {
+            thick(p, pts({{30.0 + s * 24, 46}, {22.0 + s * 26, 30}}), 1.1, QColor(200, 160, 100));
+            ellipse(p, {30.0 + s * 24, 46}, 2.4, 2.4, red, 0.8);
+        }
+        // A drum.
+        box(p, QRectF(84, 52, 40, 36), QColor(230, 60, 60), 2, 1.2);
+        p.setPen(QPen(white, 1.4));
+        for (int i = 0; i < 5; ++i)
+            p.drawLine(QPointF(84 + i * 10, 54), QPointF(89 + i * 10, 86));
+        ellipse(p, {104, 52}, 20, 6, QColor(250, 245, 230), 1.2);
+        ellipse(p, {104, 88}, 20, 5, QColor(230, 60, 60), 1.1);
+        // A tambourine and two maracas.
+        ellipse(p, {34, 22}, 15, 15, QColor(250, 235, 200), 1.2);
+        ellipse(p, {34, 22}, 15, 15, Qt::transparent, 4);
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = i * M_PI / 3;
+            ellipse(p, QPointF(34, 22) + QPointF(std::cos(a), std::sin(a)) * 15, 2.2, 2.2, QColor(220, 200, 80), 0.6);
+        }
+        for (int s = 0; s < 2; ++s) {
+            const QPointF c(96 + s * 18, 20 + s * 4);
+            thick(p, pts({c + QPointF(0, 8), c + QPointF(0, 20)}), 2, QColor(150, 100, 60));
+            ellipse(p, c, 7, 9, s ? yellow : QColor(60, 180, 120), 1.1);
+            p.setPen(QPen(red, 1.2));
+            p.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
+        }
+    };
+}
+
+// A chess board seen from in front, the pieces set out on it.
+Draw chessBoard()
+{
+    return [](QPainter &p) {
+        shadow(p, {66, 92}, 120, 8);
+        // The board in perspective: 8 x 8 squares narrowing towards the back.
+        auto at = [](qreal u, qreal v) {
+            const qreal y = 42 + v * 46, half = 38 + v * 22;
+            return QPointF(66 + (u - 0.5) * 2 * half, y);
+        };
+        polygon(p, pts({at(0, 0) + QPointF(-3, -2), at(1, 0) + QPointF(3, -2), at(1, 1) + QPointF(4, 3), at(0, 1) + QPointF(-4, 3)}),
+                QColor(140, 90, 50), 1.3);
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                p.setBrush((r + c) % 2 ? QColor(120, 80, 50) : QColor(245, 225, 190));
+                p.drawPolygon(pts({at(c / 8.0, r / 8.0), at((c + 1) / 8.0, r / 8.0), at((c + 1) / 8.0, (r + 1) / 8.0),
+                                   at(c / 8.0, (r + 1) / 8.0)}));
+            }
+        // Pieces: a king, a queen and rooks of each side, pawns in front.
+        auto piece = [&](QPointF base, qreal h, const QColor &c, int kind) {
+            const qreal w = h * 0.42;
+            polygon(p, pts({base + QPointF(-w, 0), base + QPointF(w, 0), base + QPointF(w * 0.55, -h * 0.2),
+                            base + QPointF(w * 0.35, -h * 0.7), base + QPointF(-w * 0.35, -h * 0.7),
+                            base + QPointF(-w * 0.55, -h * 0.2)}),
+                    c, 0.9);
+            if (kind == 0)
+                ellipse(p, base + QPointF(0, -h * 0.8), w * 0.55, w * 0.55, c, 0.9);
+            else if (kind == 1)
+                box(p, QRectF(base + QPointF(-w * 0.6, -h), base + QPointF(w * 0.6, -h * 0.68)), c, 0.3, 0.9);
+            else {
+                ellipse(p, base + QPointF(0, -h * 0.82), w * 0.6, w * 0.4, c, 0.9);
+                thick(p, pts({base + QPointF(0, -h * 0.95), base + QPointF(0, -h * 1.22)}), 0.7, c);
+                thick(p, pts({base + QPointF(-w * 0.22, -h * 1.1), base + QPointF(w * 0.22, -h * 1.1)}), 0.7, c);
+            }
+        };
+        const QColor dark(50, 45, 50), light(252, 250, 240);
+        for (int c = 0; c < 8; c += 2)
+            piece(at((c + 0.5) / 8, 1.5 / 8), 10, dark, 0);
+        piece(at(0.5 / 8, 0.6 / 8), 12, dark, 1);
+        piece(at(7.5 / 8, 0.6 / 8), 12, dark, 1);
+        piece(at(4.5 / 8, 0.6 / 8), 15, dark, 2);
+        for (int c = 1; c < 8; c += 2)
+            piece(at((c + 0.5) / 8, 6.5 / 8), 13, light, 0);
+        piece(at(0.5 / 8, 7.6 / 8), 16, light, 1);
+        piece(at(7.5 / 8, 7.6 / 8), 16, light, 1);
+        piece(at(4.5 / 8, 7.6 / 8), 20, light, 2);
+    };
+}
+
+// The wind: a tree bent over, leaves blown off it, a windsock stretched out.
+Draw windyDay()
+{
+    return [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 190, 80));
+        p.drawRect(QRectF(0, 88, 133, 12));
+        // The trunk bending with the wind, the crown pushed to the right.
+        QPainterPath trunk;
+        trunk.moveTo(30, 90);
+        trunk.cubicTo(30, 70, 34, 56, 48, 42);
+        trunk.lineTo(52, 46);
+        trunk.cubicTo(42, 58, 38, 72, 40, 90);
+        trunk.closeSubpath();
+        fill(p, trunk, QColor(140, 90, 50), 1.2);
+        QPainterPath crown = circle({56, 32}, 20, 14);
+        crown = crown.united(circle({70, 38}, 14, 10)).united(circle({44, 28}, 12, 10));
+        fill(p, crown, QColor(70, 160, 70), 1.2);
+        // Leaves flying away.
+        for (int i = 0; i < 6; ++i) {
+            p.save();
+            p.translate(84 + i * 7, 20 + (i * 17 % 40));
+            p.rotate(i * 50);
+            ellipse(p, {0, 0}, 3, 1.6, i % 2 ? QColor(90, 170, 70) : QColor(240, 160, 50), 0.7);
+            p.restore();
+        }
+        // A windsock on its pole, blown out flat.
+        thick(p, pts({{112, 90}, {112, 48}}), 1.4, QColor(120, 120, 130));
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = 112 + i * 5;
+            polygon(p, pts({{x, 48.0 + i * 0.6}, {x + 5, 48.6 + i * 0.6}, {x + 5, 57.4 - i * 0.6}, {x, 58.0 - i * 0.6}}),
+                    i % 2 ? white : QColor(240, 90, 40), 0.8);
+        }
+        // Gusts.
+        p.setPen(QPen(QColor(90, 140, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath w;
+            const QPointF a(2, 50 + i * 12);
+            w.moveTo(a);
+            w.cubicTo(a + QPointF(10, -4), a + QPointF(16, 4), a + QPointF(24 - i * 3, 0));
+            w.arcTo(QRectF(a.x() + 20 - i * 3, a.y() - 5, 6, 6), 270, 180);
+            p.drawPath(w);
+        }
+    };
+}
+
+// A child doing karate: a white suit with a black belt, one fist punching,
+// one knee raised, a shout.
+Draw karateKid()
+{
+    return [](QPainter &p) {
+        Person P = boy();
+        P.x = 40;
+        P.top = white;
+        P.bottom = white;
+        P.legs = Legs::Trousers;
+        P.shortSleeves = false;
+        P.face = Face::Open;
+        P.shoes = QColor();
+        P.skin = skinTan;
+        P.armR = {95, 90};
+        P.armL = {30, -120};
+        P.legL = {60, -10};
+        P.onClothes = [](QPainter &q, const Body &b) {
+            // The suit's crossed front and the black belt.
+            q.setPen(inkPen(0.8));
+            q.drawLine(QPointF(b.cx - b.R * 0.6, b.shoulderY), QPointF(b.cx + b.R * 0.3, b.hipY - b.R * 0.5));
+            q.drawLine(QPointF(b.cx + b.R * 0.6, b.shoulderY), QPointF(b.cx - b.R * 0.1, b.hipY - b.R * 0.9));
+            box(q, QRectF(b.cx - b.waistHalf - 0.5, b.hipY - b.R * 0.45, 2 * b.waistHalf + 1, b.R * 0.35),
+                QColor(30, 30, 35), 0.5, 0.8);
+            thick(q, pts({{b.cx + 1, b.hipY - b.R * 0.3}, {b.cx + 3, b.hipY + b.R * 0.6}}), 1.4, QColor(30, 30, 35));
+        };
+        const Body b = drawPerson(p, P);
+        // Bare feet, and lines where the punch goes.
+        for (QPointF f : {b.footL, b.footR})
+            ellipse(p, f + QPointF(0, -0.5), b.legW * 0.6, b.legW * 0.4, P.skin, 0.8);
+        p.setPen(QPen(QColor(150, 150, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(b.handR + QPointF(5, i * 3), b.handR + QPointF(12, i * 4));
+    };
+}
+
+// A beach ball of six coloured panels: a toy ball, unlike the football of the sports.
+Draw beachBall()
+{
+    return [](QPainter &p) {
+        shadow(p, {50, 94}, 70, 8);
+        const QPointF c(50, 50);
+        const qreal r = 42;
+        const QColor panels[] = {red, yellow, QColor(60, 130, 230), white, green, orange};
+        for (int i = 0; i < 6; ++i) {
+            QPainterPath slice;
+            slice.moveTo(c + QPointF(0, -r));
+            const qreal a0 = -0.9 + i * 0.3, a1 = a0 + 0.3;
+            slice.cubicTo(c + QPointF(r * a0 * 1.6, -r * 0.5), c + QPointF(r * a0 * 1.6, r * 0.5), c + QPointF(0, r));
+            slice.cubicTo(c + QPointF(r * a1 * 1.6, r * 0.5), c + QPointF(r * a1 * 1.6, -r * 0.5), c + QPointF(0, -r));
+            QPainterPath ball = circle(c, r, r);
+            fill(p, slice.intersected(ball), panels[i], 0.8);
+        }
+        ellipse(p, c, r, r, Qt::transparent, 1.6);
+        ellipse(p, c + QPointF(0, -r + 4), 5, 3, white, 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(c + QPointF(-16, -18), 9, 6);
+    };
+}
+
+// "Yo": the child points at their own chest and says so in a big bubble,
+// the word a child can match to "me", unlike any other child of the pack.
+Draw meSayingYo()
+{
+    return [](QPainter &p) {
+        Person P = me();
+        P.x = 26;
+        P.armR = {30, -75};
+        P.armL = {20, -60};
+        const Body b = drawPerson(p, P);
+        const QPointF chest(b.cx - 1.2, b.shoulderY + b.R * 0.75);
+        thick(p, pts({b.handR, chest}), 1.5, P.skin);
+        hand(p, b, P, true);
+        hand(p, b, P, false);
+        // The speech bubble, its tail at the child's mouth.
+        QPainterPath bubble;
+        bubble.addEllipse(QRectF(34, 2, 40, 26));
+        QPainterPath tail;
+        tail.moveTo(42, 22);
+        tail.lineTo(b.at(0.9, 0.2));
+        tail.lineTo(50, 26);
+        tail.closeSubpath();
+        fill(p, bubble.united(tail), white, 1.3);
+        drawFittedText(p, QString::fromUtf8("¡yo!"), QRectF(38, 5, 32, 20), comicFont(40), QColor(230, 60, 60));
     };
 }
 
@@ -2786,7 +3708,7 @@ std::vector<NamedDrawing> castDrawings()
     add("person-grandparents", 0.75, group({grandpa, grandma}, {22, 52}, true));
     add("person-siblings", 0.62, group({boy, girl}, {18, 44}));
     add("person-family", 1.25, group({papa, mama, boy, girl, baby}, {16, 42, 66, 87, 108}));
-    add("person-me", single, mePointing());
+    add("person-me", 0.78, meSayingYo());
     add("person-me-hand-up", single, meHandUp());
     add("person-me-dancing", 0.75, childDancing());
     add("person-me-asleep", 1.4, childAsleep());
@@ -2811,6 +3733,39 @@ std::vector<NamedDrawing> castDrawings()
     add("person-pilot-plane", 1.4, pilotInPlane());
     add("person-hairdresser-cutting", 0.85, hairdresserCutting());
     add("person-farmer-tractor", 1.05, farmerOnTractor());
+    add("person-baby-bottle", single, babyBottle());
+    add("person-papa-coffee", single, toMouth(papa, "☕", 15, -20));
+    add("person-girl-juice", single, toMouth(girl, "🧃", 12, -15));
+    add("person-boy-juice", single, toMouth(boy, "🧃", 12, -15));
+    add("person-grandma-tea", single, toMouth(grandma, "🍵", 15, 0));
+    add("person-boy-pizza", single, toMouth(boy, "🍕", 14, -30));
+    add("person-girl-apple", single, toMouth(girl, "🍎", 11, 0));
+    add("person-girl-spaghetti", 0.9, girlSpaghetti());
+    add("person-mama-bread", 1.0, mamaCuttingBread());
+    add("person-grandpa-fishing", 1.25, grandpaFishing());
+    add("person-boy-videogames", 1.0, boyVideogames());
+    add("person-girl-guitar", 0.7, girlGuitar());
+    add("person-papa-camera", 0.7, papaCamera());
+    add("person-grandma-watering", 0.9, grandmaWatering());
+    add("person-children-football", 1.05, childrenFootball());
+    add("person-papa-cycling", 1.0, papaCycling());
+    add("person-girl-tennis", 0.8, girlTennis());
+    add("person-boy-scissors", 0.7, boyScissors());
+    add("person-girl-painting", 0.95, girlPainting());
+    add("person-boy-brushing-teeth", 0.95, boyBrushingTeeth());
+    add("person-me-umbrella", 0.9, meUmbrella());
+    add("person-me-kite", 0.9, meKite());
+    add("person-me-scarf", single, meScarf());
+    add("person-children-reading", 0.62, childrenReading());
+    add("person-teacher-singing", 1.16, teacherSinging());
+    add("library", 1.33, library());
+    add("dining-hall", 1.33, diningHall());
+    add("childs-drawing", 1.33, childsDrawing());
+    add("instruments", 1.33, instruments());
+    add("chess", 1.33, chessBoard());
+    add("windy-day", 1.33, windyDay());
+    add("beach-ball", 1.0, beachBall());
+    add("person-karate", 0.8, karateKid());
     add("snowman-scarf", 0.8, snowmanScarf());
     add("duck-swimming", 1.4, duckSwimming());
     return cast;

@@ -372,6 +372,19 @@ void childFigure(QPainter &p, const QString &part)
         bit.addEllipse(QPointF(53, 36), 5.5, 4.5);
         tip = {58.5, 34};
         from = {84, 24};
+    } else if (part == QLatin1String("arm")) {
+        // One whole arm, shoulder to hand.
+        QPainterPath armLine;
+        armLine.moveTo(arms[1].p1());
+        armLine.lineTo(arms[1].p2());
+        QPainterPathStroker stroker;
+        stroker.setWidth(6.5);
+        stroker.setCapStyle(Qt::RoundCap);
+        bit = stroker.createStroke(armLine);
+        bit.addEllipse(arms[1].p2() + (arms[1].p2() - arms[1].p1()) / arms[1].length() * 2, 3.6, 3.6);
+        bit = bit.simplified();
+        tip = {64, 48};
+        from = {88, 40};
     } else if (part == QLatin1String("tummy")) {
         bit.addEllipse(QPointF(42, 52), 8, 6.5);
         tip = {51, 52};
@@ -382,15 +395,14 @@ void childFigure(QPainter &p, const QString &part)
         from = {84, 76};
     }
     if (part == QLatin1String("head")) {
-        // The whole head lights up, face and hair alike, its face still drawn on it.
-        highlight(p, bit);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 50, 30));
-        p.drawEllipse(QPointF(38, 17), 1.3, 1.5);
-        p.drawEllipse(QPointF(46, 17), 1.3, 1.5);
-        p.setPen(QPen(QColor(120, 40, 20), 1.1, Qt::SolidLine, Qt::RoundCap));
+        // A glowing ring round the whole head: painted over, the head became
+        // a disc and its face was lost.
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(38.5, 19, 7, 5), 200 * 16, 140 * 16);
+        p.setPen(QPen(glow, 8));
+        p.drawEllipse(QPointF(42, 15.5), 15, 15.5);
+        p.setPen(QPen(bright, 2.4));
+        p.drawEllipse(QPointF(42, 15.5), 15, 15.5);
+        tip = {57.5, 12};
     } else {
         highlight(p, bit);
     }
@@ -608,6 +620,40 @@ std::map<QString, Drawing> &registry()
              drop.cubicTo(24, 68, 24, 58, 31, 48);
              p.drawPath(drop);
          }}},
+        {QStringLiteral("pencil-case"), {1.4, [](QPainter &p) {
+             shadow(p, {70, 92}, 120, 9);
+             // Coloured pencils standing up out of the open zip, then the case round them.
+             const QColor leads[] = {QColor(229, 57, 53), QColor(255, 200, 40), QColor(67, 160, 71), QColor(30, 136, 229)};
+             for (int i = 0; i < 4; ++i)
+                 pencil(p, {40.0 + i * 18, 10.0 + (i % 2) * 6}, 84 + i * 4, 44, 8, leads[i]);
+             p.setPen(outline(1.8));
+             p.setBrush(QColor(126, 87, 194));
+             QPainterPath bag;
+             bag.moveTo(12, 46);
+             bag.cubicTo(12, 40, 20, 38, 30, 40);
+             bag.lineTo(110, 40);
+             bag.cubicTo(120, 38, 128, 40, 128, 46);
+             bag.lineTo(128, 80);
+             bag.cubicTo(128, 88, 122, 90, 112, 90);
+             bag.lineTo(28, 90);
+             bag.cubicTo(18, 90, 12, 88, 12, 80);
+             bag.closeSubpath();
+             p.drawPath(bag);
+             // The zip along the top and its pull.
+             p.setPen(QPen(QColor(80, 60, 130), 1.2, Qt::DashLine));
+             p.drawLine(QPointF(18, 47), QPointF(122, 47));
+             p.setPen(outline(1.2));
+             p.setBrush(QColor(250, 210, 60));
+             p.drawRoundedRect(QRectF(112, 44, 6, 14), 2, 2);
+             // A star patch.
+             p.setBrush(QColor(255, 235, 59));
+             QPolygonF star;
+             for (int i = 0; i < 10; ++i) {
+                 const qreal a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5 : 11;
+                 star << QPointF(40 + std::cos(a) * r, 68 + std::sin(a) * r);
+             }
+             p.drawPolygon(star);
+         }}},
         {QStringLiteral("blackboard"), {1.33, [](QPainter &p) { blackboard(p, QRectF(2, 6, 129, 88)); }}},
         {QStringLiteral("whiteboard"), {1.33, [](QPainter &p) { whiteboard(p, QRectF(2, 6, 129, 88)); }}},
         {QStringLiteral("desk"), {1.15, [](QPainter &p) {
@@ -700,6 +746,7 @@ std::map<QString, Drawing> &registry()
         {QStringLiteral("figure-head"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("head")); }}},
         {QStringLiteral("figure-neck"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("neck")); }}},
         {QStringLiteral("figure-shoulder"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("shoulder")); }}},
+        {QStringLiteral("figure-arm"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("arm")); }}},
         {QStringLiteral("figure-tummy"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("tummy")); }}},
         {QStringLiteral("figure-knee"), {1.0, [](QPainter &p) { childFigure(p, QStringLiteral("knee")); }}},
         {QStringLiteral("figure-arms-up"), {0.85, [](QPainter &p) { childFigure(p, QStringLiteral("arms-up")); }}},
@@ -795,6 +842,37 @@ QStringList drawingsOutOfFrame(const QStringList &names)
             spilling << name;
     }
     return spilling;
+}
+
+QRectF drawingInk(const QString &name)
+{
+    static std::map<QString, QRectF> known;
+    if (auto it = known.find(name); it != known.end())
+        return it->second;
+    // Drawn at 4 pixels a unit; the soft ground shadows (alpha 32) are not ink.
+    constexpr int unit = 4;
+    const qreal aspect = drawingAspect(name);
+    QImage img(int(std::ceil(100 * aspect * unit)), 100 * unit, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    drawDrawing(p, name, QRectF(0, 0, 100 * aspect * unit, 100 * unit));
+    p.end();
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) > 40) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const QRectF ink = right < 0 ? QRectF(0, 0, 100 * aspect, 100)
+                                 : QRectF(qreal(left) / unit, qreal(top) / unit, qreal(right - left + 1) / unit,
+                                          qreal(bottom - top + 1) / unit);
+    known.emplace(name, ink);
+    return ink;
 }
 
 qreal drawingAspect(const QString &name)

@@ -702,7 +702,7 @@ void sceneFiesta(QPainter &p)
     p.setBrush(QColor(200, 40, 40));
     p.drawRect(QRectF(280, 390, 370, 14));
     castMember(p, "person-mama-dancing", {400, 398}, 150);
-    emoji(p, "🎸", 560, 350, 90);
+    castMember(p, "person-girl-guitar", {565, 398}, 150);
     castMember(p, "person-papa-dancing", {200, 600}, 190);
     emoji(p, "🥘", 720, 560, 90);
     emoji(p, "🎈", 60, 470, 70);
@@ -857,7 +857,8 @@ void splash(QPainter &p, int side)
     p.drawPath(b.united(tail));
     drawFittedText(p, QString::fromUtf8("¡Hola!"), bubble.adjusted(18, 12, -18, -12), comicFont(60),
                    QColor(229, 57, 53), Qt::white, 1);
-    emoji(p, "🧒", 95, 330, 120);
+    // The child of our cast, waving hello, stands on the grass.
+    drawDrawing(p, QStringLiteral("person-me-hand-up"), QRectF(15, 161, 0.62 * 259, 259));
     emoji(p, "🐕", 250, 360, 90);
     emoji(p, "🍎", 335, 372, 54);
     emoji(p, "⚽", 395, 380, 46);

@@ -48,6 +48,26 @@ QRectF centredBox(const QRectF &r, qreal aspect, qreal fill)
     return QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
 }
 
+// A person's picture of their own (an item, a Memory face) leaves out the
+// frame's empty room, so the figure fills the picture and its face is large
+// enough to read. A grown-up fills the height; a child (from 38 units down
+// to the ground at 96, a grown-up from about 10) is drawn as if the picture
+// reached up to 30 units, so a child still stands a head shorter than a
+// grown-up in the next picture.
+void drawPersonFilling(QPainter &p, const QString &name, const QRectF &r)
+{
+    const QRectF ink = drawingInk(name);
+    const qreal top = std::min<qreal>(ink.top(), 30), bottom = std::max<qreal>(ink.bottom(), 97);
+    const qreal room = r.height() * 0.96;
+    qreal scale = room / (bottom - top);
+    scale = std::min(scale, r.width() * 0.94 / ink.width());
+    const qreal aspect = drawingAspect(name);
+    const QPointF inkMiddle((ink.left() + ink.right()) / 2, bottom);
+    const QPointF at(r.center().x(), r.bottom() - (r.height() - room) / 2);
+    drawDrawing(p, name, QRectF(at.x() - inkMiddle.x() * scale, at.y() - inkMiddle.y() * scale, 100 * aspect * scale,
+                                100 * scale));
+}
+
 // ---------------------------------------------------------------- numbers
 
 // How many frames a card lays out room for: numbers of one range share one
@@ -491,10 +511,13 @@ void drawPaintSplash(QPainter &p, const QRectF &r, const QColor &colour, uint64_
     }
     p.save();
     smooth(p);
+    // A light colour lies on the same pale ground as the others: a wider,
+    // darker rim keeps its shape clear.
     const bool light = luminance(colour) > 0.8;
-    const qreal penW = std::max<qreal>(1.2, R * 0.035) * 2;
-    p.setPen(QPen(light ? QColor(140, 150, 160) : colour.darker(150), penW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(light ? QColor(140, 150, 160) : colour.darker(150));
+    const qreal penW = std::max<qreal>(1.2, R * (light ? 0.065 : 0.035)) * 2;
+    const QColor rim = light ? QColor(112, 122, 138) : colour.darker(150);
+    p.setPen(QPen(rim, penW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(rim);
     for (const QPainterPath &part : parts)
         p.drawPath(part);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R * 1.6);
@@ -551,8 +574,9 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     if (form == QLatin1String("colour") || form == QLatin1String("color")) {
         const QColor c = toColour(arg, pictureText);
         if (style.background) {
-            // A light colour needs a darker ground to be seen.
-            p.fillRect(whole, luminance(c) > 0.78 ? QColor(176, 196, 214) : QColor(247, 243, 233));
+            // One ground for every colour, so none looks picked out; a light
+            // colour's splash carries a grey rim that shows it.
+            p.fillRect(whole, QColor(247, 243, 233));
         }
         drawPaintSplash(p, r, c, stableHash(arg.toUpper()));
         p.restore();
@@ -563,14 +587,16 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
         const QStringList clusters = emojiClusters(arg);
         if (clusters.isEmpty())
             throw PictureError("empty emoji picture");
+        const QColor subject = emojiMeanColour(clusters.first());
         if (style.background)
-            softBackground(p, whole, backgroundFor(emojiMeanColour(clusters.first()), style.pastel));
+            softBackground(p, whole, backgroundFor(subject, style.pastel));
         const qreal n = clusters.size();
         qreal h = std::min(r.height() * 0.80, style.maxEmojiPx);
         qreal w = r.width() * 0.92;
         if (n == 1)
             w = std::min(w, h * 1.2);
-        drawEmojiRow(p, clusters, QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h), style.background);
+        drawEmojiRow(p, clusters, QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h), style.background,
+                     style.background && isPale(subject));
         p.restore();
         return;
     }
@@ -594,6 +620,15 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     } else if (form == QLatin1String("clock24")) {
         const auto [h, m] = toTime(arg, pictureText, 23);
         const bool day = h >= 7 && h < 20;
+        // In a scene the clock is a card of its own, rounded and framed,
+        // not a square of sky cut out of the scene.
+        const qreal corner = whole.height() * 0.1;
+        if (!style.background) {
+            QPainterPath card;
+            card.addRoundedRect(whole, corner, corner);
+            p.save();
+            p.setClipPath(card, Qt::IntersectClip);
+        }
         // Day: blue sky and sun; night: dark sky, moon and stars.
         QLinearGradient sky(whole.topLeft(), whole.bottomLeft());
         sky.setColorAt(0, day ? QColor(120, 190, 250) : QColor(16, 24, 70));
@@ -623,6 +658,13 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
         drawFittedText(p, digits, panel.adjusted(panel.width() * 0.08, panel.height() * 0.14, -panel.width() * 0.08,
                                                  -panel.height() * 0.14),
                        dejaVuFont(50), day ? QColor(255, 214, 64) : QColor(120, 230, 255));
+        if (!style.background) {
+            const qreal rim = std::max<qreal>(1.5, whole.height() * 0.025);
+            p.restore();
+            p.setPen(QPen(QColor(70, 80, 100), rim));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(whole.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), corner, corner);
+        }
     } else if (form == QLatin1String("day")) {
         const int d = toInt(arg, pictureText);
         if (d < 1 || d > 7)
@@ -636,8 +678,10 @@ void drawForm(QPainter &p, const QString &rawPicture, const QRectF &whole, const
     } else if (form == QLatin1String("draw")) {
         if (!hasDrawing(arg))
             throw PictureError("unknown drawing \"" + arg.toStdString() + "\" (see DRAWINGS.md)");
-        const qreal fill = style.background ? 0.90 : 1.0;
-        drawDrawing(p, arg, centredBox(r, drawingAspect(arg), fill));
+        if (style.background && arg.startsWith(QLatin1String("person-")))
+            drawPersonFilling(p, arg, r);
+        else
+            drawDrawing(p, arg, centredBox(r, drawingAspect(arg), style.background ? 0.90 : 1.0));
     } else {
         throw PictureError("unknown picture form \"" + form.toStdString() + "\" in \"" + pictureText.toStdString() + "\"");
     }

@@ -28,6 +28,8 @@ QStringList drawingNames();
 bool hasDrawing(const QString &name);
 qreal drawingAspect(const QString &name); // width / height
 void drawDrawing(QPainter &p, const QString &name, const QRectF &box);
+// Where a drawing puts its ink, in its own units (100 high).
+QRectF drawingInk(const QString &name);
 // Those of the named drawings that paint outside their own frame (and would be cut off).
 QStringList drawingsOutOfFrame(const QStringList &names);
 

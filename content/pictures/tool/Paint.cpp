@@ -180,18 +180,20 @@ QColor emojiMeanColour(const QString &cluster)
     return w > 0 ? QColor(int(r / w), int(g / w), int(b / w)) : QColor(Qt::black);
 }
 
+bool isPale(const QColor &subject)
+{
+    const double lum = 0.299 * subject.redF() + 0.587 * subject.greenF() + 0.114 * subject.blueF();
+    return lum > 0.70 && subject.hsvSaturationF() < 0.4;
+}
+
 QColor backgroundFor(const QColor &subject, const QColor &pastel)
 {
-    const auto lum = [](const QColor &c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
     const auto dist = [](const QColor &a, const QColor &b) {
         return std::hypot(a.redF() - b.redF(), a.greenF() - b.greenF(), a.blueF() - b.blueF());
     };
-    // White and pale things (clouds, teeth, plates, snow) vanish on a pale
-    // ground: give them a clear sky-blue one, bright rather than grey so the
-    // picture looks as cheerful as its neighbours.
-    if (lum(subject) > 0.70 && subject.hsvSaturationF() < 0.4)
-        return QColor(120, 188, 240);
-    if (dist(subject, pastel) > 0.32)
+    // A pale subject on a ground of its own would look picked out beside
+    // its neighbours; it keeps theirs and gets an outline.
+    if (isPale(subject) || dist(subject, pastel) > 0.32)
         return pastel;
     // Too like the topic's ground: take the pastel that differs most.
     static const QColor pastels[] = {QColor(255, 228, 196), QColor(204, 236, 255), QColor(220, 245, 208),
@@ -206,7 +208,7 @@ QColor backgroundFor(const QColor &subject, const QColor &pastel)
     return best;
 }
 
-void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow)
+void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow, bool outlined)
 {
     const QImage &glyph = emojiGlyph(cluster);
     const qreal scale = std::min(box.width() / glyph.width(), box.height() / glyph.height());
@@ -230,11 +232,25 @@ void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shad
     const QImage scaled = glyph.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     p.save();
     p.resetTransform();
-    p.drawImage(QPointF(std::round(dev.left()), std::round(dev.top())), scaled);
+    const QPointF at(std::round(dev.left()), std::round(dev.top()));
+    if (outlined) {
+        // The glyph's silhouette in slate, laid round it: a soft dark rim.
+        QImage rim = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter r(&rim);
+        r.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        r.fillRect(rim.rect(), QColor(84, 96, 118));
+        r.end();
+        const qreal d = std::max(1.5, std::min(w, h) * 0.022);
+        for (int i = 0; i < 16; ++i) {
+            const qreal a = i * M_PI / 8;
+            p.drawImage(at + QPointF(std::cos(a) * d, std::sin(a) * d), rim);
+        }
+    }
+    p.drawImage(at, scaled);
     p.restore();
 }
 
-void drawEmojiRow(QPainter &p, const QStringList &clusters, const QRectF &box, bool shadow)
+void drawEmojiRow(QPainter &p, const QStringList &clusters, const QRectF &box, bool shadow, bool outlined)
 {
     const int n = int(clusters.size());
     if (n == 0)
@@ -261,7 +277,7 @@ void drawEmojiRow(QPainter &p, const QStringList &clusters, const QRectF &box, b
         const qreal left = box.center().x() - inRow * side / 2;
         const int c = i % cols;
         drawEmoji(p, clusters[i], QRectF(left + c * side + gap / 2, top + r * side + gap / 2, side - gap, side - gap),
-                  shadow);
+                  shadow, outlined);
     }
 }
 

@@ -40,12 +40,17 @@ QColor emojiMeanColour(const QString &cluster);
 // The ground a subject of the given colour stands out on: the topic's
 // pastel, another pastel, or a mid blue for white and pale things.
 QColor backgroundFor(const QColor &subject, const QColor &pastel);
+// White and pale things (clouds, milk, teeth, a white rabbit) that would
+// vanish on a pale ground: they keep the ground of their neighbours and are
+// drawn outlined instead.
+bool isPale(const QColor &subject);
 
 // Draws one emoji scaled smoothly so that it fits box (keeping proportions),
 // centred. With shadow, a soft ellipse lies under it.
-void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow = false);
+void drawEmoji(QPainter &p, const QString &cluster, const QRectF &box, bool shadow = false, bool outlined = false);
 // Several emoji side by side (in rows when many), each as large as fits.
-void drawEmojiRow(QPainter &p, const QStringList &clusters, const QRectF &box, bool shadow = false);
+void drawEmojiRow(QPainter &p, const QStringList &clusters, const QRectF &box, bool shadow = false,
+                  bool outlined = false);
 
 // Text fitted into a box (largest pixel size that fits), centred.
 void drawFittedText(QPainter &p, const QString &text, const QRectF &box, const QFont &base,

@@ -404,6 +404,29 @@ void foggyStreet(QPainter &p)
     house(QRectF(104, 33, 26, 23), QColor(200, 120, 100));
     lamp({50, 60}, 24, true);
     lamp({86, 60}, 24, true);
+    // A red bus coming out of the fog, its lights on: the one bright thing,
+    // half hidden by the mist, says "fog" even at a small size.
+    {
+        const QRectF bus(53, 58, 27, 25);
+        p.setPen(QPen(QColor(120, 30, 30), 0.8));
+        p.setBrush(QColor(215, 45, 45));
+        p.drawRoundedRect(bus, 2.5, 2.5);
+        p.setBrush(QColor(190, 215, 235));
+        p.drawRoundedRect(QRectF(bus.left() + 2.5, bus.top() + 3, bus.width() - 5, 9), 1.2, 1.2);
+        p.setBrush(QColor(60, 60, 65));
+        p.drawRect(QRectF(bus.left() + 3, bus.bottom(), 4, 3));
+        p.drawRect(QRectF(bus.right() - 7, bus.bottom(), 4, 3));
+        for (qreal x : {bus.left() + 5.0, bus.right() - 5.0}) {
+            QRadialGradient beam(QPointF(x, bus.bottom() - 5), 7);
+            beam.setColorAt(0, QColor(255, 245, 190, 240));
+            beam.setColorAt(1, QColor(255, 245, 190, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(beam);
+            p.drawEllipse(QPointF(x, bus.bottom() - 5), 7, 7);
+            p.setBrush(QColor(255, 240, 160));
+            p.drawEllipse(QPointF(x, bus.bottom() - 5), 2, 2);
+        }
+    }
     veil(150);
     tree({8, 96}, 48, QColor(70, 140, 70));
     lamp({28, 98}, 66, true);

@@ -222,8 +222,10 @@ void checkDrawingList(const QString &path)
         throw PictureError(path.toStdString() + ": drawings listed but not drawn by the picture tool: " +
                            missing.join(QStringLiteral(", ")).toStdString());
     // The people share one frame and scale: a hat or a prop rising out of it
-    // would be cut off in every picture that shows them.
-    static const QRegularExpression cast(QStringLiteral("^person-"));
+    // would be cut off in every picture that shows them. So would a part of
+    // the places and activities that fill an item picture whole.
+    static const QRegularExpression cast(
+        QStringLiteral("^(person-.*|library|dining-hall|childs-drawing|instruments|chess|windy-day|beach-ball)$"));
     const QStringList spilling = drawingsOutOfFrame(drawingNames().filter(cast));
     if (!spilling.isEmpty())
         throw PictureError("drawings that reach outside their frame and would be cut off: " +
