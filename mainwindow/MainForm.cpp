@@ -238,7 +238,7 @@ void MainForm::beginActivity(int activity)
     if (activity >= 0 && activity < activityCount())
         activityEntry(activity)->setChecked(true);
     qCInfo(lcActivity) << "start" << activity << m_state.TopicCode;
-    placeRecorderForPage(activity);
+    emit activityBegun(activity);
 }
 
 void MainForm::setActivityChecked(int activity, bool checked)
@@ -256,43 +256,10 @@ bool MainForm::recorderOnPage(int activity) const
     return activity >= 0 && activity < activityCount() && m_activities[std::size_t(activity)].recorderOnPage;
 }
 
-void MainForm::placeRecorderForPage(int activity)
-{
-    if (recorderOnPage(activity))
-        PlaceRecorderWindow();
-    else
-        HideRecorderAndButtons();
-}
-
 void MainForm::ClearActivityChecks()
 {
     for (QAction *a : activityEntries())
         a->setChecked(false);
-}
-
-QWidget *MainForm::Recorder()
-{
-    if (!recorderWindow && m_recorderFactory)
-        recorderWindow = m_recorderFactory->makeRecorder(*this);
-    return recorderWindow;
-}
-
-void MainForm::HideRecorder()
-{
-    if (QWidget *recorder = Recorder())
-        recorder->hide();
-}
-
-void MainForm::HideRecorderAndButtons()
-{
-    HideRecorder();
-    ShowRecorderButtons(false);
-}
-
-void MainForm::ShowRecorderButtons(bool visible)
-{
-    m_stage->RecorderButton1->setVisible(visible);
-    m_stage->RecorderButton2->setVisible(visible);
 }
 
 QPoint MainForm::recorderPlace(int belowTop) const
@@ -301,32 +268,6 @@ QPoint MainForm::recorderPlace(int belowTop) const
         return {twipsOf(m_stage->Background_5->x()) + twipsOf(m_stage->Background_0->width()) + 240,
                 twipsOf(m_stage->Background_5->y()) + belowTop};
     return {twipsOf(x()) + outerWidthTwips() + 240, twipsOf(y()) + belowTop};
-}
-
-void MainForm::MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen)
-{
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int right = screen ? twipsOf(screen->geometry().width()) - twipsOf(recorder->frameGeometry().width()) : 0;
-    if (keepOnScreen && screen && at.x() > right)
-        at.setX(right);
-    SetTopmost(recorder);
-    recorder->move(px(at.x()), px(at.y()));
-}
-
-void MainForm::PlaceRecorderWindow()
-{
-    QWidget *recorder = Recorder();
-    if (!recorder) {
-        ShowRecorderButtons(false);
-        return;
-    }
-    MoveRecorder(recorder, recorderPlace(windowState() & Qt::WindowMaximized ? 6195 : 5490), true);
-    if (m_state.RecorderShown && m_state.RecorderAvailable) {
-        recorder->show();
-        ShowRecorderButtons(false);
-    } else {
-        ShowRecorderButtons(m_state.RecorderAvailable);
-    }
 }
 
 void MainForm::LoadScene()
@@ -396,7 +337,7 @@ void MainForm::TopicCommand()
     if (m_state.Activity >= 0)
         KeyPreview = false;
     m_state.TopicCancelled = false;
-    HideRecorder();
+    emit activityBegun(NoActivity);
     emit topicChooserRequested();
 
     if (m_state.TopicIndex == -1 && m_state.TopicCancelled) {

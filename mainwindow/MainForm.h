@@ -32,17 +32,6 @@ class Media;
 class Random;
 class Timer;
 struct SharedState;
-class MainForm;
-
-// Makes the voice recorder window when the window first needs it. The
-// recorder lives in a subsystem the window does not depend on.
-class RecorderFactory
-{
-public:
-    virtual ~RecorderFactory() = default;
-    virtual QWidget *makeRecorder(MainForm &form) = 0;
-};
-
 // Sizes of our layouts, in twips: the window's client area below the menu
 // bar, and the pages stacked in it.
 constexpr int MainOuterWidth = 13920;
@@ -82,13 +71,14 @@ public:
     bool activityOffered(int activity) const;
     // Whether the children's recorder belongs on the activity's page.
     bool recorderOnPage(int activity) const;
+    // Where the recorder goes right of the window, in twips: its left, and
+    // its top `belowTop` twips under the window's top (the page's top when
+    // maximised).
+    QPoint recorderPlace(int belowTop) const;
     // The picture menu's set-up timer of button i (0: the topic chooser).
     Timer *controlTimer(int i) const { return m_controlTimers[std::size_t(i)]; }
 
     bool KeyPreview = true;
-    // The voice recorder window while it exists: made when first shown,
-    // hidden or placed; its close box discards it.
-    QPointer<QWidget> recorderWindow;
 
     // ---- Commands of the window as a whole.
     // What every activity start does first: sets Activity, stops all timers
@@ -105,25 +95,6 @@ public:
     void StopAllTimers() { m_timers.stopAll(); }
     void ClearActivityChecks();
     void LoadScene();
-    // The voice recorder window, made first when there is none (null when
-    // the program has no recorder).
-    QWidget *Recorder();
-    void setRecorderFactory(RecorderFactory *factory) { m_recorderFactory = factory; }
-    void HideRecorder();
-    // What the other activities do: hide the window and both its buttons.
-    void HideRecorderAndButtons();
-    void ShowRecorderButtons(bool visible);
-    // Words and Sentences: the recorder beside the window, shown when the
-    // learner wants it and a microphone exists; otherwise its buttons when
-    // a microphone exists.
-    void PlaceRecorderWindow();
-    // Where the recorder goes right of the window, in twips: its left, and
-    // its top `belowTop` twips under the window's top (the page's top when
-    // maximised).
-    QPoint recorderPlace(int belowTop) const;
-    // Keeps the recorder above other windows and moves it to `at` (twips),
-    // pushed back onto the screen on the right when keepOnScreen is set.
-    void MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen);
     void ShuffleCommand();
     void CaptionsCommand();
     void TopicCommand();
@@ -188,6 +159,9 @@ signals:
     // before the steps are paused.
     void menuOpening();
     void topicChooserRequested();
+    // An activity began (its number), or the topic chooser is opening
+    // (NoActivity): the recorder takes its place for the page, or goes.
+    void activityBegun(int activity);
     void pictureMenuRequested();
     // A recorder button was clicked; "Show voice recorder" was chosen (its
     // check mark is set from RecorderShown once this returns).
@@ -210,8 +184,6 @@ private:
     void musicTick();
     void menuTick();
     void controlTick(int i);
-    // Words and Sentences show the recorder (or its buttons); the others hide both.
-    void placeRecorderForPage(int activity);
 
     SharedState &m_state;
     PhysicalKeyPresses m_physicalKeys;
@@ -229,7 +201,6 @@ private:
     bool m_captionWasVisible = false;
     bool m_closingProgram = false;
     QPointer<PictureMenu> m_pictureMenu;
-    RecorderFactory *m_recorderFactory = nullptr;
 };
 
 } // namespace zarandel

@@ -278,6 +278,12 @@ int WindowStage::outerHeightTwips() const
     return twipsOf(std::max(m_window.frameGeometry().height(), m_window.height()));
 }
 
+void WindowStage::showRecorderButtons(bool visible)
+{
+    RecorderButton1->setVisible(visible);
+    RecorderButton2->setVisible(visible);
+}
+
 void WindowStage::movePages(QPoint origin)
 {
     for (QLabel *page : pages())

@@ -46,6 +46,7 @@ public:
     QPushButton *RecorderButton1 = nullptr;
     QPushButton *RecorderButton2 = nullptr;
 
+    void showRecorderButtons(bool visible);
     // The window's outer size, frame included, in twips.
     int outerWidthTwips() const;
     int outerHeightTwips() const;

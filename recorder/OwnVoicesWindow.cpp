@@ -1,4 +1,5 @@
 #include "recorder/OwnVoicesWindow.h"
+#include "recorder/VoiceRecorder.h"
 
 #include "core/Logging.h"
 #include "core/Media.h"
@@ -128,8 +129,11 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
             QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     });
     connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
-    m_childRecorderWasShown = m.recorderWindow && m.recorderWindow->isVisible();
-    m.HideRecorder();
+    // The children's recorder, while it exists, is a tool window of the main one.
+    m_childRecorder = m.findChild<VoiceRecorder *>(QString(), Qt::FindDirectChildrenOnly);
+    m_childRecorderWasShown = m_childRecorder && m_childRecorder->isVisible();
+    if (m_childRecorder)
+        m_childRecorder->hide();
     fillList();
 }
 
@@ -353,8 +357,8 @@ void OwnVoicesWindow::closeEvent(QCloseEvent *event)
 {
     stopTake();
     event->accept();
-    if (m_childRecorderWasShown && m.recorderWindow)
-        m.recorderWindow->show();
+    if (m_childRecorderWasShown && m_childRecorder)
+        m_childRecorder->show();
     m.ResumeSteps();
 }
 

@@ -7,6 +7,7 @@
 #include "recorder/PlinketSound2.h"
 #include "rules/VoiceTexts.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -93,6 +94,7 @@ private:
     QList<Text> m_texts;
     bool m_recording = false;
     bool m_childRecorderWasShown = false; // hidden while the teacher records
+    QPointer<QWidget> m_childRecorder;
     QTemporaryDir m_scratch; // the take, written for listening to it
 };
 

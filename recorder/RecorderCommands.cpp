@@ -3,17 +3,20 @@
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "platform/Twips.h"
+#include "platform/Widgets.h"
 #include "recorder/OwnVoicesWindow.h"
 #include "recorder/VoiceRecorder.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace zarandel {
 
 RecorderCommands::RecorderCommands(MainForm &form, WaveAudio &audio) : QObject(&form), m(form), m_audio(audio)
 {
-    form.setRecorderFactory(this);
+    connect(&form, &MainForm::activityBegun, this, &RecorderCommands::activityBegun);
     connect(&form, &MainForm::recorderButtonClicked, this, &RecorderCommands::RecorderButtonClick);
     connect(&form, &MainForm::recorderMenuChosen, this, &RecorderCommands::mnuRecorderClick);
     connect(&form, &MainForm::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
@@ -35,20 +38,64 @@ void RecorderCommands::mnuOwnVoicesClick()
     window->show();
 }
 
-QWidget *RecorderCommands::makeRecorder(MainForm &form)
+QWidget *RecorderCommands::Recorder()
 {
-    return new VoiceRecorder(form, m_audio);
+    if (!recorderWindow)
+        recorderWindow = new VoiceRecorder(m, m_audio);
+    return recorderWindow;
+}
+
+void RecorderCommands::activityBegun(int activity)
+{
+    if (activity == NoActivity)
+        HideRecorder();  // the topic chooser opens
+    else if (m.recorderOnPage(activity))
+        PlaceRecorderWindow();
+    else
+        HideRecorderAndButtons();
+}
+
+void RecorderCommands::HideRecorder()
+{
+    Recorder()->hide();
+}
+
+void RecorderCommands::HideRecorderAndButtons()
+{
+    HideRecorder();
+    m.stage().showRecorderButtons(false);
+}
+
+void RecorderCommands::MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen)
+{
+    const QScreen *screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
+    const int right = screen ? twipsOf(screen->geometry().width()) - twipsOf(recorder->frameGeometry().width()) : 0;
+    if (keepOnScreen && screen && at.x() > right)
+        at.setX(right);
+    SetTopmost(recorder);
+    recorder->move(px(at.x()), px(at.y()));
+}
+
+void RecorderCommands::PlaceRecorderWindow()
+{
+    QWidget *recorder = Recorder();
+    const SharedState &s = m.state();
+    MoveRecorder(recorder, m.recorderPlace(m.windowState() & Qt::WindowMaximized ? 6195 : 5490), true);
+    if (s.RecorderShown && s.RecorderAvailable) {
+        recorder->show();
+        m.stage().showRecorderButtons(false);
+    } else {
+        m.stage().showRecorderButtons(s.RecorderAvailable);
+    }
 }
 
 void RecorderCommands::RecorderButtonClick()
 {
-    QWidget *recorder = m.Recorder();
-    if (!recorder)
-        return;
+    QWidget *recorder = Recorder();
     const bool maximised = m.windowState() & Qt::WindowMaximized;
-    m.MoveRecorder(recorder, m.recorderPlace(maximised ? 6195 : 5490), true);
+    MoveRecorder(recorder, m.recorderPlace(maximised ? 6195 : 5490), true);
     recorder->show();
-    m.ShowRecorderButtons(false);
+    m.stage().showRecorderButtons(false);
     m.mnuRecorder->setChecked(true);
     m.state().RecorderShown = true;
     m.writeSettings();
@@ -62,14 +109,14 @@ void RecorderCommands::mnuRecorderClick()
     s.RecorderShown = !s.RecorderShown;
     if (s.RecorderShown) {
         if (m.stage().BackGround_1->isVisibleTo(&m) || m.stage().Background_5->isVisibleTo(&m)) {
-            QWidget *recorder = m.Recorder();
-            m.MoveRecorder(recorder, m.recorderPlace(5490), false);  // not pushed back onto the screen
+            QWidget *recorder = Recorder();
+            MoveRecorder(recorder, m.recorderPlace(5490), false);  // not pushed back onto the screen
             if (m.recorderOnPage(s.Activity))
                 recorder->show();
-            m.ShowRecorderButtons(false);
+            m.stage().showRecorderButtons(false);
         }
-    } else if (m.recorderWindow) {
-        m.recorderWindow->hide();
+    } else if (recorderWindow) {
+        recorderWindow->hide();
     }
     m.writeSettings();
 }

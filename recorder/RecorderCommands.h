@@ -1,25 +1,39 @@
 #pragma once
-// The main window's commands for the voice recorder: its buttons on the
-// Words and Sentences pages and "Show voice recorder". Also makes the
-// recorder window whenever the main window first needs one, and opens
-// "Record the voices..." for the teacher.
+// The voice recorder beside the main window: made when first needed,
+// placed on the pages the activities keep it on (or its buttons, when the
+// learner put it away), hidden on the others; the commands of its buttons
+// and of "Show voice recorder"; and "Record the voices..." for the teacher.
 #include "mainwindow/MainForm.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace zarandel {
 
 class OwnVoices;
 class WaveAudio;
 
-class RecorderCommands : public QObject, public RecorderFactory
+class RecorderCommands : public QObject
 {
     Q_OBJECT
 public:
     // Connects itself to the form's recorder button and menu entry.
     RecorderCommands(MainForm &form, WaveAudio &audio);
 
-    QWidget *makeRecorder(MainForm &form) override;
+    // The voice recorder window, made first when there is none.
+    QWidget *Recorder();
+    void HideRecorder();
+    // Hides the window and both its buttons.
+    void HideRecorderAndButtons();
+    // On an activity's page: the recorder beside the window, shown when the
+    // learner wants it and a microphone exists; otherwise its buttons when
+    // a microphone exists.
+    void PlaceRecorderWindow();
+    // Keeps the recorder above other windows and moves it to `at` (twips),
+    // pushed back onto the screen on the right when keepOnScreen is set.
+    void MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen);
+    // The recorder window while it exists; its close box discards it.
+    QPointer<QWidget> recorderWindow;
     void RecorderButtonClick();
     void mnuRecorderClick();
     // "Record the voices..." records into these; without them the entry stays off.
@@ -27,6 +41,8 @@ public:
     void mnuOwnVoicesClick();
 
 private:
+    void activityBegun(int activity);
+
     MainForm &m;
     WaveAudio &m_audio;
     OwnVoices *m_ownVoices = nullptr;

@@ -275,7 +275,7 @@ void VoiceRecorder::closeEvent(QCloseEvent *event)
     SharedState &s = m.state();
     s.RecorderShown = false;
     m.mnuRecorder->setChecked(false);
-    m.ShowRecorderButtons(true);
+    m.stage().showRecorderButtons(true);
     m.writeSettings();
 }
 

@@ -40,9 +40,10 @@ struct VoicesFixture : GameFixture
 {
     ScriptedWaveAudio audio;
     OwnVoices own{f.dir.path() + QStringLiteral("/voices")};
+    RecorderCommands *commands;
     VoicesFixture() : GameFixture(10)
     {
-        auto *commands = new RecorderCommands(*form, audio);
+        commands = new RecorderCommands(*form, audio);
         commands->setOwnVoices(&own);
         media.setOwnVoices(&own);
         for (int i = 0; i < 10; ++i) {
@@ -205,12 +206,12 @@ private slots:
         t.state.RecorderShown = true;
         t.state.RecorderAvailable = true;
         t.host->Start(WordsActivity);
-        t.form->PlaceRecorderWindow();
-        QVERIFY(t.form->recorderWindow && t.form->recorderWindow->isVisible());
+        t.commands->PlaceRecorderWindow();
+        QVERIFY(t.commands->recorderWindow && t.commands->recorderWindow->isVisible());
         t.open();
-        QVERIFY(!t.form->recorderWindow->isVisible());
+        QVERIFY(!t.commands->recorderWindow->isVisible());
         t.close();
-        QVERIFY(t.form->recorderWindow->isVisible());
+        QVERIFY(t.commands->recorderWindow->isVisible());
 
         t.host->Start(QuizActivity);
         t.open();

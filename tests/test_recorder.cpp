@@ -41,8 +41,8 @@ struct RecorderFixture : GameFixture
     RecorderCommands *commands;
     RecorderFixture() { commands = new RecorderCommands(*form, audio); }
     // The recorder's engine closes its device when it goes: before the device.
-    ~RecorderFixture() { delete form->recorderWindow.data(); }
-    VoiceRecorder *recorder() { return qobject_cast<VoiceRecorder *>(form->Recorder()); }
+    ~RecorderFixture() { delete commands->recorderWindow.data(); }
+    VoiceRecorder *recorder() { return qobject_cast<VoiceRecorder *>(commands->Recorder()); }
     void deliver() { QCoreApplication::sendPostedEvents(); }
     // As a device delivers sound: a buffer at a time, each handed back
     // before the next fills.
@@ -220,12 +220,12 @@ void RecorderTest::withoutMicrophoneNothingShows()
     t.audio.captureNames.clear();
     t.host->words().StartWords();
     QVERIFY(!t.state.RecorderAvailable);
-    QVERIFY(t.form->Recorder() != nullptr);
+    QVERIFY(t.commands->Recorder() != nullptr);
     QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.form->mnuRecorder->trigger();
     QVERIFY(!t.form->mnuRecorder->isChecked());
     QVERIFY(!t.state.RecorderShown);
-    QVERIFY(t.form->Recorder()->isHidden());
+    QVERIFY(t.commands->Recorder()->isHidden());
 }
 
 void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
@@ -237,7 +237,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QCOMPARE(t.form->stage().RecorderButton1->toolTip(), QStringLiteral(" Voice recorder "));
 
     t.form->stage().RecorderButton1->click();
-    QWidget *r = t.form->Recorder();
+    QWidget *r = t.commands->Recorder();
     QVERIFY(r->isVisible());
     QVERIFY(t.form->stage().RecorderButton1->isHidden() && t.form->stage().RecorderButton2->isHidden());
     QVERIFY(t.form->mnuRecorder->isChecked());
@@ -250,7 +250,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
 
     r->close();  // its close box discards it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(t.form->recorderWindow.isNull());
+    QVERIFY(t.commands->recorderWindow.isNull());
     QVERIFY(!t.state.RecorderShown);
     QVERIFY(!t.form->mnuRecorder->isChecked());
     QVERIFY(!t.form->stage().RecorderButton1->isHidden());
@@ -261,10 +261,10 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     t.form->mnuRecorder->trigger();
     QVERIFY(t.state.RecorderShown);
     QVERIFY(t.form->mnuRecorder->isChecked());
-    QVERIFY(t.form->Recorder()->isHidden());
+    QVERIFY(t.commands->Recorder()->isHidden());
     QVERIFY(t.form->stage().RecorderButton1->isHidden());
-    QCOMPARE(t.form->Recorder()->y(), px(twipsOf(t.form->y()) + 5490));
-    QCOMPARE(t.form->Recorder()->x(), expected.x());  // the menu does not push it back onto the screen
+    QCOMPARE(t.commands->Recorder()->y(), px(twipsOf(t.form->y()) + 5490));
+    QCOMPARE(t.commands->Recorder()->x(), expected.x());  // the menu does not push it back onto the screen
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     t.form->mnuRecorder->trigger();
     QVERIFY(!t.state.RecorderShown);
@@ -284,19 +284,19 @@ void RecorderTest::wordsAndSentencesPlaceTheWindow()
     RecorderFixture t;
     t.state.RecorderShown = true;
     t.host->words().StartWords();
-    QVERIFY(t.form->Recorder()->isVisible());
+    QVERIFY(t.commands->Recorder()->isVisible());
     QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.host->quiz().StartQuiz();
-    QVERIFY(t.form->Recorder()->isHidden());
+    QVERIFY(t.commands->Recorder()->isHidden());
     QVERIFY(t.form->stage().RecorderButton1->isHidden());
     t.host->sentences().StartSentences();
-    QVERIFY(t.form->Recorder()->isVisible());
+    QVERIFY(t.commands->Recorder()->isVisible());
     QVERIFY(t.form->stage().RecorderButton2->isHidden());
 
     t.state.RecorderShown = false;
-    t.form->HideRecorder();
+    t.commands->HideRecorder();
     t.host->words().StartWords();
-    QVERIFY(t.form->Recorder()->isHidden());
+    QVERIFY(t.commands->Recorder()->isHidden());
     QVERIFY(t.form->stage().RecorderButton1->isVisibleTo(t.form.get()));
 }
 
@@ -309,7 +309,7 @@ void RecorderTest::maximisedWindowPlacesItBesideThePage()
     const int left = twipsOf(t.form->stage().Background_5->x()) + twipsOf(t.form->stage().Background_0->width()) + 240;
     const int pageTop = twipsOf(t.form->stage().Background_5->y());
     t.form->stage().RecorderButton1->click();
-    QWidget *r = t.form->Recorder();
+    QWidget *r = t.commands->Recorder();
     const int screenRight = t.form->screen()->geometry().width();
     QCOMPARE(r->x(), std::min(px(left), screenRight - r->width()));
     QCOMPARE(r->y(), px(pageTop + 6195));  // a button: 6195 below the page's top

@@ -134,9 +134,9 @@ void WindowSystemTest::toolWindowsOnlyClose()
     ShownWindow w;
     MainForm &m = *w.form;
     test::ScriptedWaveAudio audio;
-    new RecorderCommands(m, audio);
+    auto *commands = new RecorderCommands(m, audio);
     m.StarsCommand();
-    QWidget *recorder = m.Recorder();
+    QWidget *recorder = commands->Recorder();
     QVERIFY(m.pictureMenu() && recorder);
     recorder->show();
     for (QWidget *tool : {static_cast<QWidget *>(m.pictureMenu()), recorder}) {
@@ -163,8 +163,8 @@ void WindowSystemTest::mainWindowKeepsItsPartsWhenToolsComeFirst()
     test::WindowFixture w;
     MainForm &m = *w.form;
     test::ScriptedWaveAudio audio;
-    new RecorderCommands(m, audio);
-    QWidget *recorder = m.Recorder();
+    auto *commands = new RecorderCommands(m, audio);
+    QWidget *recorder = commands->Recorder();
     QVERIFY(recorder);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
