@@ -58,7 +58,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-HelpWindow::HelpWindow(MainForm &form) : ButtonDialog(&form), m(form)
+HelpWindow::HelpWindow(MainForm &form) : PausingDialog(form, &form), m(form)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowColour(this, Qt::white);
@@ -239,11 +239,11 @@ void HelpWindow::timer2Tick()
 
 void connectHelpCommand(MainForm &form, HelpWindow &help)
 {
-    QObject::connect(form.mnuHelp, &QAction::triggered, &help, [&form, &help] {
-        form.PauseForDialog();
-        help.Open();
+    QObject::connect(form.mnuHelp, &QAction::triggered, &help, [&help] {
+        // Help is the teacher's: the game waits and is given back when it closes.
+        help.pauseGame();
+        help.askFor(&help, &HelpWindow::giveGameBack);
     });
-    QObject::connect(&help, &HelpWindow::answered, &form, &MainForm::ResumeSteps);
 }
 
 } // namespace zarandel

@@ -6,7 +6,7 @@
 // Built once and only hidden between uses, so the page, the link's visited
 // colour and the window's place last for the whole run. Shown
 // application-modal without a nested event loop; Close reports answered(false).
-#include "platform/ButtonDialog.h"
+#include "mainwindow/PausingDialog.h"
 
 #include <QUrl>
 
@@ -21,7 +21,7 @@ namespace zarandel {
 class MainForm;
 class Timer;
 
-class HelpWindow : public ButtonDialog
+class HelpWindow : public PausingDialog
 {
     Q_OBJECT
 public:
