@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "topics/GetWords.h"
+#include "topics/ProgramVoices.h"
 #include "topics/TopicLoader.h"
 
 #include <QAction>
@@ -108,6 +109,9 @@ void Startup::splashTick()
 void Startup::setOwnVoices(OwnVoices *voices)
 {
     m_ownVoices = voices;
+    // Only the program's own voices, by their exact names, are recordings.
+    if (voices)
+        voices->setVoiceNames(programVoiceNames(m_state.DataFolder));
     m_media.setOwnVoices(voices);
 }
 

@@ -8,13 +8,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
+#include <cstdio>
 
 namespace zarandel {
 
@@ -41,17 +41,126 @@ bool refused(QString *error, const QString &why)
     return false;
 }
 
+// What the teacher can do about a file that could not be written.
+QString notSaved(const QString &why)
+{
+    const QString next = why == QLatin1String("the disk is full")
+                             ? QStringLiteral("make room on the disk, then try again")
+                             : QStringLiteral("try again, or ask whoever looks after this computer");
+    return QStringLiteral("It could not be saved: %1. The earlier voices are kept; %2.").arg(why, next);
+}
+
+// In a change's folder, the names whose recordings it takes away, one a
+// line. A voice's name never starts with a dot, so it is no voice.
+const QString RemovedList = QStringLiteral(".removed");
+
 } // namespace
 
-OwnVoices::OwnVoices(QString folder) : m_folder(std::move(folder)) {}
+OwnVoices::OwnVoices(QString folder) : m_folder(std::move(folder))
+{
+    if (!m_folder.isEmpty())
+        finishChange();
+}
+
+bool OwnVoices::finishChange(QString *error)
+{
+    QDir(stagingFolder()).removeRecursively(); // never made ready: the earlier files stand
+    const QString ready = readyFolder();
+    if (!QFileInfo(ready).isDir())
+        return true;
+    bool ok = true;
+    QDirIterator it(ready, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir from(ready);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = from.relativeFilePath(path);
+        if (name == RemovedList)
+            continue;
+        const QString to = m_folder + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        // rename() puts the new file in the old one's place in one step.
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(to).constData()) != 0)
+            ok = false;
+    }
+    QFile removed(ready + QLatin1Char('/') + RemovedList);
+    if (removed.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : removed.readAll().split('\n'))
+            if (!line.isEmpty() && isVoiceName(QString::fromUtf8(line)))
+                QFile::remove(m_folder + QLatin1Char('/') + QString::fromUtf8(line));
+        removed.close();
+    }
+    if (!ok) // kept, to be finished at the next start
+        return refused(error, notSaved(QStringLiteral("the files could not be put in their places")));
+    // The moves are on the disk before the list of them goes.
+    syncFolder(m_folder, nullptr);
+    QDir(ready).removeRecursively();
+    return true;
+}
+
+OwnVoices::Change::Change(OwnVoices &voices) : m_voices(voices), m_staging(voices.stagingFolder())
+{
+    voices.finishChange();
+}
+
+OwnVoices::Change::~Change()
+{
+    if (!m_ready)
+        QDir(m_staging).removeRecursively();
+}
+
+bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QString *error)
+{
+    const QString name = hostPath(file);
+    if (!m_voices.isVoiceName(name) || !isPlayableVoice(bytes))
+        return refused(error, QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+    const QString path = m_staging + QLatin1Char('/') + name;
+    if (QFileInfo::exists(path))
+        return refused(error, QStringLiteral("\"%1\" comes twice.").arg(file));
+    QString why;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return refused(error, notSaved(failureWords(errno, QString())));
+    if (!writeNewFile(path, bytes, &why))
+        return refused(error, notSaved(why));
+    ++m_added;
+    return true;
+}
+
+void OwnVoices::Change::remove(const QString &file)
+{
+    const QString name = hostPath(file);
+    if (m_voices.isVoiceName(name))
+        m_removed << name;
+}
+
+bool OwnVoices::Change::commit(QString *error)
+{
+    if (m_added == 0 && m_removed.isEmpty())
+        return true;
+    QString why;
+    if (!QDir().mkpath(m_staging))
+        return refused(error, notSaved(failureWords(errno, QString())));
+    if (!m_removed.isEmpty()
+        && !writeNewFile(m_staging + QLatin1Char('/') + RemovedList, m_removed.join(QLatin1Char('\n')).toUtf8(), &why))
+        return refused(error, notSaved(why));
+    // Every byte on the disk before the one step that makes the change count.
+    if (!syncFolder(m_staging, &why))
+        return refused(error, notSaved(why));
+    QDir(m_voices.readyFolder()).removeRecursively();
+    if (std::rename(QFile::encodeName(m_staging).constData(), QFile::encodeName(m_voices.readyFolder()).constData()) != 0)
+        return refused(error, notSaved(failureWords(errno, QString())));
+    m_ready = true;
+    return m_voices.finishChange(error);
+}
 
 QString OwnVoices::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Voices");
 }
 
-bool OwnVoices::isVoiceName(const QString &name)
+bool OwnVoices::isVoiceName(const QString &name) const
 {
+    if (!m_names.isEmpty())
+        return m_names.contains(name);
     static const QRegularExpression voice(QStringLiteral("^(?:[A-Za-z][A-Za-z0-9]*/)?[A-Za-z][A-Za-z0-9]*\\.wav$"));
     return voice.match(name).hasMatch();
 }
@@ -76,7 +185,8 @@ bool isVoice(const std::optional<WavSound> &sound)
 
 bool OwnVoices::isPlayableVoice(const QByteArray &fileBytes)
 {
-    return isVoice(parseWav(fileBytes));
+    // Samples of a short voice followed by a megabyte of anything are no voice.
+    return fileBytes.size() <= LargestVoiceFileBytes && isVoice(parseWav(fileBytes));
 }
 
 bool OwnVoices::playable(const QString &path) const
@@ -86,7 +196,7 @@ bool OwnVoices::playable(const QString &path) const
         return false;
     Checked &c = m_checked[path];
     if (c.size != info.size() || c.modified != info.lastModified()) {
-        c = {info.lastModified(), info.size(), isVoice(readWav(path))};
+        c = {info.lastModified(), info.size(), info.size() <= LargestVoiceFileBytes && isVoice(readWav(path))};
         if (!c.playable)
             qCInfo(lcSound).noquote() << "own voice not usable:" << path;
     }
@@ -112,35 +222,24 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
             return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
         const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name));
         if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
-            return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds."));
+            return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds. "
+                                         "Record it again, saying it more quickly."));
         voices.append({name, pcm16MonoWav(VoiceRate, voice)});
     }
-    if (!store(voices, error))
-        return false;
+    QString why;
+    if (!store(voices, &why))
+        return refuse(QStringLiteral("The recording could not be saved. ") + why);
     qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
     return true;
 }
 
 bool OwnVoices::store(const QList<QPair<QString, QByteArray>> &files, QString *error)
 {
-    const auto refuse = [error](const QString &why) { return refused(error, why); };
-    std::vector<std::unique_ptr<WholeFileWriter>> written;
-    for (const auto &[name, bytes] : files) {
-        const QString path = fileFor(name);
-        if (path.isEmpty() || !isPlayableVoice(bytes))
-            return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(name));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        auto out = std::make_unique<WholeFileWriter>(path);
-        if (!out->write(bytes))
-            return refuse(QStringLiteral("The recording could not be saved: %1. The earlier voice is kept.")
-                              .arg(out->failure()));
-        written.push_back(std::move(out));
-    }
-    // Every file is written; only now do they take the old ones' places.
-    for (const auto &out : written)
-        if (!out->commit())
-            return refuse(QStringLiteral("The recording could not be saved: %1.").arg(out->failure()));
-    return true;
+    Change change(*this);
+    for (const auto &[name, bytes] : files)
+        if (!change.add(name, bytes, error))
+            return false;
+    return change.commit(error);
 }
 
 QStringList OwnVoices::usable() const
@@ -150,13 +249,10 @@ QStringList OwnVoices::usable() const
 
 bool OwnVoices::remove(const QStringList &files)
 {
-    bool ok = true;
-    for (const QString &file : files) {
-        const QString path = fileFor(file);
-        if (!path.isEmpty() && QFileInfo::exists(path))
-            ok = QFile::remove(path) && ok;
-    }
-    return ok;
+    Change change(*this);
+    for (const QString &file : files)
+        change.remove(file);
+    return change.commit(nullptr);
 }
 
 QStringList OwnVoices::unusable() const

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -345,7 +346,19 @@ void OwnVoicesWindow::importAll()
                                                       QStringLiteral("Zip archives (*.zip)"));
     if (path.isEmpty())
         return;
-    say(importVoices(m_voices, path).message);
+    // A whole school's voices take a few seconds: the teacher sees them
+    // come, and may stop; a stopped import keeps nothing of the archive.
+    QProgressDialog progress(QStringLiteral("Adding the recordings from %1...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Stop"), 0, 100, this);
+    progress.setWindowTitle(QStringLiteral("Add recordings from a file"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const ArchiveResult result = importVoices(m_voices, path, [&progress](int percent) {
+        progress.setValue(percent);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    say(result.message);
     readVoices();
 }
 
