@@ -196,9 +196,14 @@ bool OwnVoices::playable(const QString &path) const
         return false;
     Checked &c = m_checked[path];
     if (c.size != info.size() || c.modified != info.lastModified()) {
-        c = {info.lastModified(), info.size(), info.size() <= LargestVoiceFileBytes && isVoice(readWav(path))};
+        QString why;
+        const bool small = info.size() <= LargestVoiceFileBytes;
+        c = {info.lastModified(), info.size(), small && isVoice(readWav(path, &why))};
         if (!c.playable)
-            qCInfo(lcSound).noquote() << "own voice not usable:" << path;
+            qCWarning(lcSound).noquote()
+                << "own voice not used:" << path + ":"
+                << (!small ? QStringLiteral("larger than any voice")
+                           : why.isEmpty() ? QStringLiteral("not 22,050 Hz 16-bit mono under 6 s") : why);
     }
     return c.playable;
 }
