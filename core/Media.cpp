@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QSet>
 #include <QWidget>
 #include <cmath>
 
@@ -37,9 +36,8 @@ void Media::PlaySound(const QString &name)
         return;
     }
     // Once a file: a child clicking a silent word again says nothing new.
-    static QSet<QString> warned;
-    if (!warned.contains(path)) {
-        warned.insert(path);
+    if (!m_warnedMissing.contains(path)) {
+        m_warnedMissing.insert(path);
         qCWarning(lcSound).noquote() << "not played:" << path + ":"
                                      << (info.exists() ? "the file cannot be read" : "there is no such file");
     }

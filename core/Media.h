@@ -1,6 +1,7 @@
 #pragma once
 // The small media and window services every activity uses: play a sound,
 // time a voice, load a topic picture, keep a window on top.
+#include <QSet>
 #include <QString>
 
 class QLabel;
@@ -43,6 +44,7 @@ private:
     const SharedState &m_state;
     SoundOutput &m_output;
     const OwnVoices *m_ownVoices = nullptr;
+    QSet<QString> m_warnedMissing; // sounds already said in the log to be missing
 };
 
 // Loads a topic picture given by its .bmp name, falling back to the same

@@ -47,7 +47,7 @@ QString notSaved(const QString &why)
     const QString next = why == QLatin1String("the disk is full")
                              ? QStringLiteral("make room on the disk, then try again")
                              : QStringLiteral("try again, or ask whoever looks after this computer");
-    return QStringLiteral("It could not be saved: %1. The earlier voices are kept; %2.").arg(why, next);
+    return QStringLiteral("it could not be saved: %1. The earlier voices are kept; %2.").arg(why, next);
 }
 
 // In a change's folder, the names whose recordings it takes away, one a
@@ -114,7 +114,7 @@ bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QStrin
     if (!m_voices.isVoiceName(name) || !isPlayableVoice(bytes))
         return refused(error, QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
     const QString path = m_staging + QLatin1Char('/') + name;
-    if (QFileInfo::exists(path))
+    if (has(name))
         return refused(error, QStringLiteral("\"%1\" comes twice.").arg(file));
     QString why;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -123,6 +123,11 @@ bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QStrin
         return refused(error, notSaved(why));
     ++m_added;
     return true;
+}
+
+bool OwnVoices::Change::has(const QString &file) const
+{
+    return QFileInfo::exists(m_staging + QLatin1Char('/') + hostPath(file));
 }
 
 void OwnVoices::Change::remove(const QString &file)
@@ -233,7 +238,7 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
     }
     QString why;
     if (!store(voices, &why))
-        return refuse(QStringLiteral("The recording could not be saved. ") + why);
+        return refuse(QStringLiteral("The recording was not kept: ") + why);
     qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
     return true;
 }

@@ -55,6 +55,8 @@ public:
         // Writes one voice of the change (a name of the folder, the file's
         // bytes); false and why when it is no voice or cannot be written.
         bool add(const QString &name, const QByteArray &bytes, QString *error);
+        // Whether the change already holds a voice of that name.
+        bool has(const QString &name) const;
         // The pack's voice plays again for name when the change is kept.
         void remove(const QString &name);
         int added() const { return m_added; }

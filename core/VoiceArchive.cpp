@@ -1,6 +1,7 @@
 #include "core/VoiceArchive.h"
 
 #include "core/OwnVoices.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -69,37 +71,48 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
 {
     const QStringList names = voices.usable();
     if (names.isEmpty())
-        return failed(QStringLiteral("There are no recordings to save yet."));
+        return failed(QStringLiteral("There are no recordings to save yet. Choose a text, press Record and keep "
+                                     "what you said; then save."));
+    const auto notWritten = [&archivePath](const QString &why) {
+        return failed(QStringLiteral("%1 could not be written: %2. Choose another folder, such as Documents or a USB "
+                                     "stick, or make room on the disk, then save again.")
+                          .arg(archivePath, why));
+    };
     // Written beside its place and renamed in when whole: a failure never
     // leaves half an archive where an earlier one was.
     // Unbuffered: a full disk fails the write that met it, not a flush
     // whose failure Qt does not report.
     QSaveFile out(archivePath);
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(QStringLiteral("%1 cannot be written: %2").arg(archivePath, out.errorString()));
+        return notWritten(failureWords(errno, out.errorString()));
     std::unique_ptr<archive, WriteCloser> a(archive_write_new());
     archive_write_set_format_zip(a.get());
     auto write = [](archive *, void *file, const void *buffer, size_t length) -> la_ssize_t {
         return la_ssize_t(static_cast<QSaveFile *>(file)->write(static_cast<const char *>(buffer), qint64(length)));
     };
     if (archive_write_open(a.get(), &out, nullptr, write, nullptr) != ARCHIVE_OK)
-        return failed(QStringLiteral("%1 cannot be written.").arg(archivePath));
+        return notWritten(failureWords(errno, QString()));
     for (const QString &name : names) {
         QFile in(voices.folder() + QLatin1Char('/') + name);
         if (!in.open(QIODevice::ReadOnly))
-            return failed(QStringLiteral("%1 cannot be read.").arg(in.fileName()));
+            return failed(QStringLiteral("Nothing was saved: %1 cannot be read (%2). Record that text again, then "
+                                         "save again.")
+                              .arg(in.fileName(), in.errorString()));
         const QByteArray bytes = in.readAll();
         std::unique_ptr<archive_entry, EntryFree> e(archive_entry_new());
         archive_entry_set_pathname_utf8(e.get(), name.toUtf8().constData());
         archive_entry_set_filetype(e.get(), AE_IFREG);
         archive_entry_set_perm(e.get(), 0644);
         archive_entry_set_size(e.get(), bytes.size());
+        errno = 0;
         if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK
             || archive_write_data(a.get(), bytes.constData(), size_t(bytes.size())) != bytes.size())
-            return failed(QStringLiteral("%1 cannot be written: %2").arg(archivePath, QString::fromUtf8(archive_error_string(a.get()))));
+            return notWritten(failureWords(errno, QString::fromUtf8(archive_error_string(a.get()))));
     }
+    errno = 0;
     if (archive_write_close(a.get()) != ARCHIVE_OK || !out.commit())
-        return failed(QStringLiteral("%1 cannot be written.").arg(archivePath));
+        return notWritten(failureWords(errno, QString()));
     return {true, int(names.size()), QStringLiteral("%1 recordings saved in %2.").arg(names.size()).arg(archivePath)};
 }
 
@@ -181,6 +194,8 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         }
         if (!OwnVoices::isPlayableVoice(bytes))
             return refused(QStringLiteral("\"%1\" is not a voice the program can play. ").arg(name) + remake);
+        if (change.has(voice))
+            return refused(QStringLiteral("\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
         QString error;
         if (!change.add(voice, bytes, &error))
             return refused(error);

@@ -296,7 +296,9 @@ void OwnVoicesWindow::usePackVoice()
     if (m_voices.remove(t.files))
         say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
     else
-        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
+        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
+                           "written to, then try again.")
+                .arg(t.text, m_voices.folder()));
     readVoices();
 }
 
