@@ -56,7 +56,7 @@ const QString RemovedList = QStringLiteral(".removed");
 
 } // namespace
 
-OwnVoices::OwnVoices(QString folder) : m_folder(std::move(folder))
+OwnVoices::OwnVoices(QString folder) : m_folder(folder.isEmpty() ? folder : QDir::cleanPath(folder))
 {
     if (!m_folder.isEmpty())
         finishChange();
