@@ -62,9 +62,14 @@ OwnVoices::OwnVoices(QString folder) : m_folder(folder.isEmpty() ? folder : QDir
         finishChange();
 }
 
-bool OwnVoices::finishChange(QString *error)
+void OwnVoices::finishChange()
 {
     QDir(stagingFolder()).removeRecursively(); // never made ready: the earlier files stand
+    finishReady(nullptr);
+}
+
+bool OwnVoices::finishReady(QString *error)
+{
     const QString ready = readyFolder();
     if (!QFileInfo(ready).isDir())
         return true;
@@ -150,11 +155,14 @@ bool OwnVoices::Change::commit(QString *error)
     // Every byte on the disk before the one step that makes the change count.
     if (!syncFolder(m_staging, &why))
         return refused(error, notSaved(why));
-    QDir(m_voices.readyFolder()).removeRecursively();
+    // A change of an earlier run that could not be put in place goes first:
+    // throwing it away would leave its texts half changed.
+    if (!m_voices.finishReady(error))
+        return false;
     if (std::rename(QFile::encodeName(m_staging).constData(), QFile::encodeName(m_voices.readyFolder()).constData()) != 0)
         return refused(error, notSaved(failureWords(errno, QString())));
     m_ready = true;
-    return m_voices.finishChange(error);
+    return m_voices.finishReady(error);
 }
 
 QString OwnVoices::defaultFolder()

@@ -109,8 +109,10 @@ private:
     QStringList listed(bool usableOnes) const;
     QString stagingFolder() const { return m_folder + QStringLiteral(".new"); }
     QString readyFolder() const { return m_folder + QStringLiteral(".ready"); }
-    // Moves a ready change into place, or throws away one never made ready.
-    bool finishChange(QString *error = nullptr);
+    // Throws away a change never made ready, and moves a ready one into place.
+    void finishChange();
+    // Moves a ready change into place; false (and why) when some file could not be.
+    bool finishReady(QString *error);
 
     QString m_folder;
     QSet<QString> m_names;

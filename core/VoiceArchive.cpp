@@ -42,8 +42,7 @@ struct EntryFree
 bool isMacExtra(const QString &name)
 {
     return name.startsWith(QLatin1String("__MACOSX/")) || name == QLatin1String("__MACOSX")
-           || name.section(QLatin1Char('/'), -1) == QLatin1String(".DS_Store")
-           || (name.endsWith(QLatin1Char('/')) && name.section(QLatin1Char('/'), -2, -2) == QLatin1String(".DS_Store"));
+           || name.section(QLatin1Char('/'), -1) == QLatin1String(".DS_Store");
 }
 
 // A folder entry that cannot reach outside the voices folder: its parts
