@@ -146,6 +146,13 @@ class Soak:
             app.get_child_count()
             app.get_name()
         except GLib.Error:
+            if self.p.process.poll() is None and time.monotonic() - began < ANSWER_TIMEOUT_S / 2:
+                # Refused at once rather than timed out: the program is on
+                # its way out (a crash writing its core), not hanging.
+                try:
+                    self.p.process.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    pass
             if self.p.process.poll() is None:
                 self.hangs += 1
                 print(f"{self.elapsed():7.0f} s  no answer within {ANSWER_TIMEOUT_S} s", flush=True)
