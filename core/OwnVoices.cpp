@@ -88,19 +88,26 @@ bool OwnVoices::finishReady(QString *error)
         if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(to).constData()) != 0)
             ok = false;
     }
-    QFile removed(ready + QLatin1Char('/') + RemovedList);
-    if (removed.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : removed.readAll().split('\n'))
-            if (!line.isEmpty() && isVoiceName(QString::fromUtf8(line)))
-                QFile::remove(m_folder + QLatin1Char('/') + QString::fromUtf8(line));
-        removed.close();
-    }
     if (!ok) // kept, to be finished at the next start
         return refused(error, notSaved(QStringLiteral("the files could not be put in their places")));
+    // A recording that cannot be taken away (its folder made read-only)
+    // stays, and is said; it must not hold up every later change.
+    bool removedAll = true;
+    QFile removed(ready + QLatin1Char('/') + RemovedList);
+    if (removed.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : removed.readAll().split('\n')) {
+            const QString path = m_folder + QLatin1Char('/') + QString::fromUtf8(line);
+            if (!line.isEmpty() && isVoiceName(QString::fromUtf8(line)) && QFileInfo::exists(path))
+                removedAll = QFile::remove(path) && removedAll;
+        }
+        removed.close();
+    }
     // The moves are on the disk before the list of them goes.
     syncFolder(m_folder, nullptr);
     QDir(ready).removeRecursively();
-    return true;
+    return removedAll || refused(error, QStringLiteral("a recording could not be taken away. Check that %1 can be "
+                                                       "written to, then try again.")
+                                            .arg(m_folder));
 }
 
 OwnVoices::Change::Change(OwnVoices &voices) : m_voices(voices), m_staging(voices.stagingFolder())
