@@ -126,7 +126,7 @@ void Startup::splashTick()
     // Said before the game starts, so nothing plays or opens under it.
     const QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
     if (!missing.isEmpty()) {
-        qCWarning(lcStartup).noquote() << missing;
+        qCWarning(lcStartup).noquote() << missing.simplified(); // one line of the log
         if (showMissing)
             showMissing(missing);
     }
