@@ -321,7 +321,7 @@ private slots:
         }
         QVERIFY2(r.ok, qPrintable(r.message));
         QCOMPARE(r.files, files.size());
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed()))); // about 1 s here; sanitizers are slower
         QCOMPARE(taken.usable(), all.usable());
     }
 
