@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <memory>
 
 namespace zarandel {
@@ -35,6 +36,11 @@ public:
         m_sink->play(filePath);
     }
     void close() { m_sink.reset(); }
+    bool found()
+    {
+        open();
+        return !m_sink->device().isNull();
+    }
 
 private:
     std::unique_ptr<SinkSoundOutput> m_sink;
@@ -71,6 +77,12 @@ int runProgram(int argc, char *argv[])
         Startup startup(clock, sound, random, appFolder, settingsFilePath());
         startup.setWaveAudio(&waveAudio);
         startup.setOwnVoices(&ownVoices);
+        startup.soundOutputFound = [&sound] { return sound.found(); };
+        startup.showMissing = [](const QString &text) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Zarandel"), text, QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        };
         startup.start();
         QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
                          Qt::QueuedConnection);

@@ -10,9 +10,12 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "topics/GetWords.h"
+#include "topics/ProgramVoices.h"
 #include "topics/TopicLoader.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -29,6 +32,32 @@ void centreOnScreen(QWidget *w)
     w->move(frame.topLeft());
 }
 } // namespace
+
+QString missingAtStart(const SharedState &state, bool soundOutput)
+{
+    QStringList missing;
+    const std::pair<QString, const char *> folders[] = {{state.DataFolder, "the topics"},
+                                                        {state.PicturesFolder, "the pictures"},
+                                                        {state.SoundsFolder, "the voices and sounds"}};
+    for (const auto &[folder, holds] : folders)
+        if (!QFileInfo(folder).isDir())
+            missing << QStringLiteral("- the folder %1 (%2): looked for at %3")
+                           .arg(QDir(folder).dirName(), QLatin1String(holds), QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    const bool folderMissing = !missing.isEmpty();
+    if (!soundOutput)
+        missing << QStringLiteral("- any sound output: no sound server (PulseAudio or PipeWire) answered, so nothing "
+                                  "will be heard");
+    if (missing.isEmpty())
+        return {};
+    QStringList todo;
+    if (folderMissing)
+        todo << QStringLiteral("Install the program again, or put the missing folders back beside it.");
+    if (!soundOutput)
+        todo << QStringLiteral("For sound, log in to the desktop again or restart the computer, and check that the "
+                               "speakers are plugged in.");
+    return QStringLiteral("Zarandel cannot find everything it needs:\n%1\n\n%2\nThe program goes on without it.")
+        .arg(missing.join(QLatin1Char('\n')), todo.join(QLatin1Char(' ')));
+}
 
 Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath)
     : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound)
@@ -95,6 +124,13 @@ MainForm *Startup::mainForm()
 void Startup::splashTick()
 {
     m_splash->Timer1->stop();
+    // Said before the game starts, so nothing plays or opens under it.
+    const QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
+    if (!missing.isEmpty()) {
+        qCWarning(lcStartup).noquote() << missing.simplified(); // one line of the log
+        if (showMissing)
+            showMissing(missing);
+    }
     buildMainForm();
     m_main->timers().TimerMusic->start();
     m_main->timers().TimerMenu->start();
@@ -109,6 +145,9 @@ void Startup::splashTick()
 void Startup::setOwnVoices(OwnVoices *voices)
 {
     m_ownVoices = voices;
+    // Only the program's own voices, by their exact names, are recordings.
+    if (voices)
+        voices->setVoiceNames(programVoiceNames(m_state.DataFolder));
     m_media.setOwnVoices(voices);
 }
 

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace zarandel {
@@ -20,6 +21,11 @@ class GetWords;
 class HelpWindow;
 class TopicLoader;
 class WaveAudio;
+
+// What the program cannot find as it starts: a folder of its content
+// (Data/, Pictures/, Sounds/ beside it) or any sound output, with where it
+// looked and what the teacher can do; empty when nothing is missing.
+QString missingAtStart(const SharedState &state, bool soundOutput);
 
 class Startup : public QObject
 {
@@ -38,6 +44,13 @@ public:
     // made with "Record the voices..." when there are sound devices. Set
     // before start().
     void setOwnVoices(OwnVoices *voices);
+
+    // Whether any sound output answers; when unset, sound is not asked about.
+    std::function<bool()> soundOutputFound;
+    // Shows the teacher what is missing (missingAtStart), once, as the
+    // splash ends and before the game begins; the program then goes on
+    // without it. When unset, it is only a warning in the log.
+    std::function<void(const QString &)> showMissing;
 
     SharedState &state() { return m_state; }
     Media &media() { return m_media; }

@@ -6,7 +6,9 @@ activity and many topics, as a class of children would leave it.
 
 Runs in a private desktop (tests/e2e/session.sh) and reports:
   - crashes: the program ended without being asked (restarted, and the soak
-    goes on);
+    goes on). Each is kept in BUILD_DIR/soak-crashes/, named by the seed:
+    the run's log, and the backtrace of every thread from its core dump
+    (gdb), or the sanitizer's report that the log already holds;
   - hangs: the program did not answer the accessibility bus within 10 s
     (its event loop stopped), and the slowest answer seen;
   - warnings: every line of output that is a Qt warning, critical or fatal
@@ -18,6 +20,8 @@ import collections
 import os
 import random
 import re
+import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -60,6 +64,7 @@ class Soak:
     def __init__(self, build, seconds, seed, tmp):
         self.build = build
         self.seconds = seconds
+        self.seed = seed
         self.rng = random.Random(seed)
         self.tmp = tmp
         self.runs = 0
@@ -78,7 +83,15 @@ class Soak:
         with open(os.path.join(bin_dir, "xdg-open"), "w") as f:
             f.write("#!/bin/sh\nexit 0\n")
         os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
+        # A crash leaves a core in the program's folder (the home it runs
+        # in), for a backtrace; a sanitizer build writes none (it reports
+        # on the output instead) and keeps its own reports going to the log.
+        _, hard = resource.getrlimit(resource.RLIMIT_CORE)
+        resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))
+        self.kept = os.path.join(build, "soak-crashes")
         self.env = {
+            "ASAN_OPTIONS": "abort_on_error=1:disable_coredump=1:detect_leaks=0",
+            "UBSAN_OPTIONS": "print_stacktrace=1",
             "PATH": bin_dir + os.pathsep + os.environ["PATH"],
             # Each line says what kind of message it is.
             "QT_MESSAGE_PATTERN": "%{type} %{category}: %{message}",
@@ -99,10 +112,31 @@ class Soak:
         if code is None:
             return True
         self.crashes.append((self.elapsed(), code, self.p.tail(30)))
-        print(f"{self.elapsed():7.0f} s  the program ended, code {code}; started again", flush=True)
+        where = self.keep_crash(code)
+        print(f"{self.elapsed():7.0f} s  the program ended, code {code}; kept in {where}; started again", flush=True)
         self.p.stop()
         self.start()
         return False
+
+    def keep_crash(self, code):
+        """The run's log and a backtrace of every thread, kept past the soak
+        with the seed that led there."""
+        folder = os.path.join(self.kept, f"seed{self.seed}-run{self.runs}-{self.elapsed():.0f}s")
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy(self.logs[-1], os.path.join(folder, "program.log"))
+        home = os.path.join(self.tmp, "home")
+        cores = [os.path.join(home, f) for f in os.listdir(home) if f == "core" or f.startswith("core.")]
+        with open(os.path.join(folder, "README.txt"), "w") as f:
+            f.write(f"exit code {code} at {self.elapsed():.0f} s of the soak, program run {self.runs}\n"
+                    f"replay: bash bench/soak.sh {self.seconds / 60:g} {self.build} {self.seed}\n"
+                    f"core dumps found: {len(cores)} (backtrace.txt); a sanitizer's report is in program.log\n")
+        for core in cores:
+            with open(os.path.join(folder, "backtrace.txt"), "a") as out:
+                subprocess.run(["gdb", "-batch", "-nx", "-ex", "thread apply all bt", "-ex", "info registers",
+                                os.path.join(self.build, "zarandel"), core],
+                               stdout=out, stderr=subprocess.STDOUT, check=False, timeout=300)
+            os.remove(core)  # the next crash must not find this one
+        return folder
 
     def probe(self):
         """How long the program takes to answer over the accessibility bus."""
@@ -112,6 +146,13 @@ class Soak:
             app.get_child_count()
             app.get_name()
         except GLib.Error:
+            if self.p.process.poll() is None and time.monotonic() - began < ANSWER_TIMEOUT_S / 2:
+                # Refused at once rather than timed out: the program is on
+                # its way out (a crash writing its core), not hanging.
+                try:
+                    self.p.process.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    pass
             if self.p.process.poll() is None:
                 self.hangs += 1
                 print(f"{self.elapsed():7.0f} s  no answer within {ANSWER_TIMEOUT_S} s", flush=True)
@@ -359,6 +400,7 @@ class Soak:
             self.check_alive()
         elif ended != 0:
             self.crashes.append((self.elapsed(), ended, self.p.tail(30)))
+            self.keep_crash(ended)
         self.p.stop()
         self.ended = ended
 
@@ -383,7 +425,9 @@ class Soak:
               f"({', '.join(f'{k} {v}' for k, v in self.actions.most_common())}), {self.lost} lost")
         print("activity starts: " + ", ".join(f"{a} {starts[a]}" for a in ACTIVITIES))
         print(f"topics played: {len(topics)}")
-        print(f"crashes: {len(self.crashes)}; program runs: {self.runs}; End: code {self.ended}")
+        print(f"crashes: {len(self.crashes)}; program runs: {self.runs}; End: code {self.ended}; seed {self.seed}")
+        if self.crashes:
+            print(f"  kept, with backtraces, in {self.kept}")
         for at, code, tail in self.crashes:
             print(f"  at {at:.0f} s, code {code}:\n{tail}")
         print(f"hangs (no answer within {ANSWER_TIMEOUT_S} s): {self.hangs}; slowest answer {self.slowest:.2f} s")

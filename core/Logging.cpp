@@ -2,4 +2,5 @@
 
 Q_LOGGING_CATEGORY(lcSound, "zarandel.sound", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcActivity, "zarandel.activity", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPictures, "zarandel.pictures", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcStartup, "zarandel.startup", QtWarningMsg)

@@ -8,6 +8,7 @@
 #include "rules/VoiceTiming.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -30,10 +31,17 @@ void Media::PlaySound(const QString &name)
     const QFileInfo info(path);
     const bool found = info.isFile() && info.isReadable();
     qCInfo(lcSound).noquote() << "play" << name << (found ? (own ? "found, own voice" : "found") : "missing");
-    if (found)
+    if (found) {
         m_output.play(path);
-    else
-        m_output.missing(path);
+        return;
+    }
+    // Once a file: a child clicking a silent word again says nothing new.
+    if (!m_warnedMissing.contains(path)) {
+        m_warnedMissing.insert(path);
+        qCWarning(lcSound).noquote() << "not played:" << path + ":"
+                                     << (info.exists() ? "the file cannot be read" : "there is no such file");
+    }
+    m_output.missing(path);
 }
 
 void Media::PlayFile(const QString &path)
@@ -56,13 +64,56 @@ int Media::VoiceDelay(const QString &name, int divisor) const
     return roundedDelay(bytes, divisor);
 }
 
+namespace {
+
+const char *const EmptyFrame = "zarandelEmptyFrame";
+const char *const OwnFrameStyle = "zarandelOwnFrameStyle";
+
+// Loads a picture; on failure puts which file and why in *why, for the log.
+bool loadPixmap(QPixmap &pixmap, const QString &path, QString *why)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        *why = path + QStringLiteral(": ")
+               + (QFileInfo::exists(path) ? reader.errorString() : QStringLiteral("there is no such file"));
+        return false;
+    }
+    pixmap = QPixmap::fromImage(image);
+    return true;
+}
+
+} // namespace
+
+void ShowPicture(QLabel *target, const QPixmap &pixmap)
+{
+    if (target->property(EmptyFrame).toBool()) {
+        target->setFrameStyle(target->property(OwnFrameStyle).toInt());
+        target->setProperty(EmptyFrame, false);
+    }
+    target->setPixmap(pixmap);
+}
+
+void ShowEmptyPictureFrame(QLabel *target)
+{
+    target->clear();
+    if (!target->property(EmptyFrame).toBool()) {
+        target->setProperty(OwnFrameStyle, target->frameStyle());
+        target->setProperty(EmptyFrame, true);
+    }
+    target->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
 bool LoadPicture(QLabel *target, const QString &path)
 {
     QPixmap pixmap;
-    if (!path.isEmpty() && pixmap.load(hostPath(path))) {
-        target->setPixmap(pixmap);
+    QString why;
+    if (!path.isEmpty() && loadPixmap(pixmap, hostPath(path), &why)) {
+        ShowPicture(target, pixmap);
         return true;
     }
+    if (!path.isEmpty())
+        qCWarning(lcPictures).noquote() << "not shown:" << why;
     target->clear();
     return false;
 }
@@ -71,11 +122,14 @@ bool LoadPictureOrJpg(QLabel *target, const QString &bmpPath)
 {
     QPixmap pixmap;
     const QString path = hostPath(bmpPath);
-    if (pixmap.load(path) || (path.size() >= 4 && pixmap.load(path.chopped(4) + QStringLiteral(".jpg")))) {
-        target->setPixmap(pixmap);
+    QString whyBmp, whyJpg;
+    if (loadPixmap(pixmap, path, &whyBmp)
+        || (path.size() >= 4 && loadPixmap(pixmap, path.chopped(4) + QStringLiteral(".jpg"), &whyJpg))) {
+        ShowPicture(target, pixmap);
         return true;
     }
-    target->clear();
+    qCWarning(lcPictures).noquote() << "not shown:" << whyBmp << "and" << whyJpg;
+    ShowEmptyPictureFrame(target);
     return false;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The small media and window services every activity uses: play a sound,
 // time a voice, load a topic picture, keep a window on top.
+#include <QSet>
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 namespace zarandel {
@@ -42,15 +44,25 @@ private:
     const SharedState &m_state;
     SoundOutput &m_output;
     const OwnVoices *m_ownVoices = nullptr;
+    QSet<QString> m_warnedMissing; // sounds already said in the log to be missing
 };
 
 // Loads a topic picture given by its .bmp name, falling back to the same
-// name ending in .jpg. When neither loads, the element is cleared (a stale
-// picture from another topic would show the wrong word) and false returned.
+// name ending in .jpg. When neither loads, the element is shown as an empty
+// frame (a stale picture from another topic would show the wrong word, and
+// a blank place would hide the word it stands for), the log says which file
+// and why, and false is returned.
 bool LoadPictureOrJpg(QLabel *target, const QString &bmpPath);
 
-// Loads a fixed program picture by its one name; clears the element and
-// returns false when it cannot be loaded.
+// A picture's place with nothing to show: framed and empty, its size and
+// clicks kept, until a picture is loaded into it again.
+void ShowEmptyPictureFrame(QLabel *target);
+// The picture in its place, and the place's own frame back if it was
+// shown empty before.
+void ShowPicture(QLabel *target, const QPixmap &pixmap);
+
+// Loads a fixed program picture by its one name; clears the element, says
+// why in the log and returns false when it cannot be loaded.
 bool LoadPicture(QLabel *target, const QString &path);
 
 // Keeps a window above ordinary windows without moving or resizing it.

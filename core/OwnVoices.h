@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ namespace zarandel {
 class OwnVoices
 {
 public:
+    // Finishes, or undoes, a change of several files that a run killed part
+    // way left behind (see Change), so no text is heard in two takes.
     explicit OwnVoices(QString folder);
     // "<AppDataLocation>/Voices".
     static QString defaultFolder();
@@ -30,11 +33,48 @@ public:
     // Shortest speech a recording must hold to be kept.
     static constexpr int ShortestSpeechMs = 200;
 
+    // The longest voice the program plays is under 6 s: its samples, its
+    // header, and room for the small chunks (a LIST of tags) other tools
+    // add. A file larger than this is no voice of ours.
+    static constexpr qint64 LargestVoiceFileBytes = 6 * 44100 + 44 + 4096;
+
+    // Several files that change together: all are written into a folder
+    // beside ours ("<folder>.new"), synced, and that folder renamed to
+    // "<folder>.ready" in one step; only then are the files moved to their
+    // places. A run killed before the rename leaves the earlier files (the
+    // next start throws the new folder away); one killed after it leaves
+    // the move to the next start. Either way every file of the change is
+    // new, or every one old. Nothing is kept unless commit() is called.
+    class Change
+    {
+    public:
+        explicit Change(OwnVoices &voices);
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+        // Writes one voice of the change (a name of the folder, the file's
+        // bytes); false and why when it is no voice or cannot be written.
+        bool add(const QString &name, const QByteArray &bytes, QString *error);
+        // Whether the change already holds a voice of that name.
+        bool has(const QString &name) const;
+        // The pack's voice plays again for name when the change is kept.
+        void remove(const QString &name);
+        int added() const { return m_added; }
+        // Puts every file of the change in place; false and why when none was.
+        bool commit(QString *error);
+
+    private:
+        OwnVoices &m_voices;
+        QString m_staging;
+        QStringList m_removed;
+        int m_added = 0;
+        bool m_ready = false;
+    };
+
     // Keeps one recording as every file given: finished for each file's own
-    // timing, as the pack's voices are. Each file is written beside its place
-    // and renamed into it only once all were written, so a failure (the disk
-    // full) leaves every earlier recording as it was. False and a message
-    // for the teacher when refused or not written.
+    // timing, as the pack's voices are, and changed together (Change): a
+    // failure (the disk full) or a crash leaves every earlier recording as
+    // it was. False and a message for the teacher when refused or not written.
     bool keep(const QStringList &files, const VoiceSamples &recorded, QString *error);
 
     // Writes whole voice files (name relative to the folder, the file's
@@ -45,16 +85,21 @@ public:
     // Every usable recording: its name relative to the folder.
     QStringList usable() const;
 
-    // Takes the recordings of these files away (the pack's voices play again).
+    // Takes the recordings of these files away (the pack's voices play
+    // again), all together as a Change.
     bool remove(const QStringList &files);
 
     // Files in the folder that are not voices the program can play (damaged,
     // foreign, or not named as a pack file), relative to the folder.
     QStringList unusable() const;
 
-    // Whether name is a file name a recording may have: a topic folder and a
-    // voice file of it, or a general voice or spoken title.
-    static bool isVoiceName(const QString &name);
+    // The names a recording may have: exactly the voice files the program
+    // plays ("Pets/Pets3.wav", "Menu/Title0.wav", "gen101.wav"), case and
+    // all. Until they are given, any name of that shape is taken.
+    void setVoiceNames(QSet<QString> names) { m_names = std::move(names); }
+    // How many voices the program has: what an archive can hold at most.
+    qsizetype voiceNameCount() const { return m_names.isEmpty() ? 5000 : m_names.size(); }
+    bool isVoiceName(const QString &name) const;
     // Whether a sound is one the program plays as a voice.
     static bool isPlayableVoice(const QByteArray &fileBytes);
 
@@ -62,8 +107,15 @@ private:
     QString fileFor(const QString &soundName) const;
     bool playable(const QString &path) const;
     QStringList listed(bool usableOnes) const;
+    QString stagingFolder() const { return m_folder + QStringLiteral(".new"); }
+    QString readyFolder() const { return m_folder + QStringLiteral(".ready"); }
+    // Throws away a change never made ready, and moves a ready one into place.
+    void finishChange();
+    // Moves a ready change into place; false (and why) when some file could not be.
+    bool finishReady(QString *error);
 
     QString m_folder;
+    QSet<QString> m_names;
     struct Checked
     {
         QDateTime modified;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <list>
@@ -128,7 +129,7 @@ public:
         std::shared_ptr<const WavSound> sound = m_cache.get(path, &error);
         if (!sound) {
             // Not a sound we can play: the one playing goes on.
-            qCInfo(lcSoundOutput).noquote() << "not played:" << path << error;
+            notPlayed(path, error);
             return;
         }
         // A valid sound of no length still replaces the one playing.
@@ -137,6 +138,8 @@ public:
                                              << "ms, played" << m_sink->processedUSecs() / 1000 << "ms of"
                                              << m_sound->durationUs() / 1000;
         release();
+        if (m_device.isNull())
+            notPlayed(path, QStringLiteral("there is no sound output (no sound server answered)"));
         if (m_device.isNull() || sound->pcm.isEmpty())
             return;
 
@@ -145,7 +148,7 @@ public:
         sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
         QIODevice *io = sink->start();
         if (!io) {
-            qCInfo(lcSoundOutput) << "sink did not start:" << sink->error();
+            notPlayed(path, QStringLiteral("the sound output did not start (error %1)").arg(int(sink->error())));
             sink->deleteLater();
             return;
         }
@@ -186,6 +189,16 @@ public:
     }
 
 private:
+    // Silence that would puzzle a teacher is said in the log, once for each
+    // file and reason, so a child clicking a silent word does not flood it.
+    void notPlayed(const QString &path, const QString &why)
+    {
+        if (m_warned.contains(path + why))
+            return;
+        m_warned.insert(path + why);
+        qCWarning(lcSoundOutput).noquote() << "not played:" << path + ":" << why;
+    }
+
     void feed()
     {
         if (!m_sink)
@@ -234,6 +247,7 @@ private:
     QIODevice *m_io = nullptr;
     std::shared_ptr<const WavSound> m_sound;
     QString m_path;
+    QSet<QString> m_warned; // "file reason" already said in the log
     qint64 m_offset = 0;
     QByteArray m_silence;
     QElapsedTimer m_clock;

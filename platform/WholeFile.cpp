@@ -1,6 +1,10 @@
 #include "platform/WholeFile.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zarandel {
 
@@ -32,14 +36,51 @@ bool WholeFileWriter::fail()
 {
     const int cause = errno;
     m_file.cancelWriting();
-    if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
-        m_failure = QStringLiteral("the disk is full");
-    else if (cause == EROFS || cause == EACCES || cause == EPERM)
-        m_failure = QStringLiteral("the folder cannot be written to");
-    else
-        m_failure = m_file.errorString().isEmpty() ? QStringLiteral("the file could not be written")
-                                                  : m_file.errorString();
+    m_failure = failureWords(cause, m_file.errorString());
     return false;
+}
+
+QString failureWords(int cause, const QString &fallback)
+{
+    if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
+        return QStringLiteral("the disk is full");
+    if (cause == EROFS || cause == EACCES || cause == EPERM)
+        return QStringLiteral("the folder cannot be written to");
+    if (cause == EMFILE || cause == ENFILE)
+        return QStringLiteral("too many files are open");
+    return fallback.isEmpty() ? QStringLiteral("the file could not be written") : fallback;
+}
+
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *failure)
+{
+    QFile out(path);
+    errno = 0;
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()) {
+        out.close();
+        if (out.error() == QFileDevice::NoError)
+            return true;
+    }
+    const int cause = errno;
+    if (failure)
+        *failure = failureWords(cause, out.errorString());
+    out.close();
+    QFile::remove(path);
+    return false;
+}
+
+bool syncFolder(const QString &folder, QString *failure)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        const int cause = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (failure)
+            *failure = failureWords(cause, QStringLiteral("the files could not be written to the disk"));
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *failure)

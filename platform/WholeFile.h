@@ -32,4 +32,20 @@ private:
 // The whole file in one go; false (and why) when the earlier file is kept.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *failure = nullptr);
 
+// Writes a file that replaces nothing (a new one in a folder of our own,
+// made ready before it is switched in): unbuffered, so a full disk fails
+// the write that met it, and closed before it returns, so that a thousand
+// files never hold a thousand descriptors. No sync here: the caller syncs
+// the folder once when all are written (syncFolder), which is what makes
+// a bulk write take seconds, not a sync per file.
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *failure);
+
+// Puts everything written on the file system that holds the folder onto
+// the disk; false (and why) when some of it could not be, as a delayed
+// write on a full disk reports only here.
+bool syncFolder(const QString &folder, QString *failure);
+
+// The reason for the last failed file call (errno), in words a teacher can act on.
+QString failureWords(int cause, const QString &fallback);
+
 } // namespace zarandel

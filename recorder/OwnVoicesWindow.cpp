@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -299,7 +300,9 @@ void OwnVoicesWindow::usePackVoice()
     if (m_voices.remove(t.files))
         say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
     else
-        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2.").arg(t.text, m_voices.folder()));
+        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
+                           "written to, then try again.")
+                .arg(t.text, m_voices.folder()));
     readVoices();
 }
 
@@ -349,7 +352,19 @@ void OwnVoicesWindow::importAll()
                                                       QStringLiteral("Zip archives (*.zip)"));
     if (path.isEmpty())
         return;
-    say(importVoices(m_voices, path).message);
+    // A whole school's voices take a few seconds: the teacher sees them
+    // come, and may stop; a stopped import keeps nothing of the archive.
+    QProgressDialog progress(QStringLiteral("Adding the recordings from %1...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Stop"), 0, 100, this);
+    progress.setWindowTitle(QStringLiteral("Add recordings from a file"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const ArchiveResult result = importVoices(m_voices, path, [&progress](int percent) {
+        progress.setValue(percent);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    say(result.message);
     readVoices();
 }
 

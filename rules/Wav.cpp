@@ -143,7 +143,8 @@ std::optional<WavSound> readWav(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, "cannot open");
+        if (error) // the system's reason ("No such file or directory") says what to mend
+            *error = QStringLiteral("cannot open (%1)").arg(file.errorString());
         return std::nullopt;
     }
     // Sequential files (pipes, devices) have no size to check beforehand:

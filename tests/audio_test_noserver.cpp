@@ -1,5 +1,6 @@
 // The sound output on a machine with no sound server at all: it stays
-// silent, never crashes or hangs, and says so at most once.
+// silent, never crashes or hangs, and says in the log, once for each file,
+// that it was not played and why; beyond that, Qt's one warning at most.
 #include "platform/SinkSoundOutput.h"
 
 #include <QElapsedTimer>
@@ -59,7 +60,11 @@ void TestNoSoundServer::silentAndQuiet()
     const qint64 ms = clock.elapsed();
     qInstallMessageHandler(g_previous);
 
-    QVERIFY2(g_warnings.size() <= 1, qPrintable(g_warnings.join(u'\n')));
+    const QStringList tone = g_warnings.filter("tone.wav"), missing = g_warnings.filter("missing.wav");
+    QCOMPARE(tone.size(), 1);
+    QVERIFY2(tone.first().contains("no sound output"), qPrintable(tone.first()));
+    QCOMPARE(missing.size(), 1);
+    QVERIFY2(g_warnings.size() - 2 <= 1, qPrintable(g_warnings.join(u'\n')));
     QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
 }
 

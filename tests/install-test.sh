@@ -38,10 +38,26 @@ run_installed() {
   program_pid=$!
   trap 'kill $program_pid 2>/dev/null' EXIT
 
+  # Without a sound server the program says so as the splash ends, in one
+  # message box that names nothing else (the install's folders were all
+  # found), and goes on once it is closed.
+  wait_for_log '^zarandel.startup: Zarandel cannot find everything it needs:' 30
+  grep -q '^zarandel.startup: .*any sound output' "$log" || fail "the message does not name the missing sound output"
+  if grep -q '^zarandel.startup: .*the folder ' "$log"; then
+    fail "the installed program did not find a folder of its content"
+  fi
+  # Its OK has the keyboard; pressed until the game starts behind it.
+  local deadline=$((SECONDS + 20))
+  until grep -q '^zarandel.startup: main window shown$' "$log"; do
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$log" >&2; fail "the message box was not closed by its OK"; }
+    sleep 0.5
+    xdotool key Return
+  done
   wait_for_log '^zarandel.sound: play Music.wav found$' 30
   # The topic chooser opens by itself: the one window that is not the main
   # window. A double click on its first title, "Mascotas", loads the pets.
-  local deadline=$((SECONDS + 20)) chooser='' window
+  deadline=$((SECONDS + 20))
+  local chooser='' window
   while [ -z "$chooser" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the topic chooser did not open"
     for window in $(xdotool search --onlyvisible --class zarandel 2>/dev/null); do

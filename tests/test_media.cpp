@@ -20,6 +20,7 @@ private slots:
     void missingVoiceStillEndsTheStep();
     void playSoundReportsFoundAndMissing();
     void pictureFallsBackToJpg();
+    void whatCannotBePlayedOrShownIsWarned();
 };
 
 void MediaTest::voiceDelay_data()
@@ -100,6 +101,44 @@ void MediaTest::pictureFallsBackToJpg()
     bad.write("BM not really");
     bad.close();
     QVERIFY(LoadPictureOrJpg(&label, dir.filePath("Pets0.bmp")));
+}
+
+namespace {
+QStringList g_warnings;
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+} // namespace
+
+// A sound that cannot be played or a picture that cannot be shown is a
+// warning in the log by default, naming the file and why; a sound clicked
+// again is not warned of again.
+void MediaTest::whatCannotBePlayedOrShownIsWarned()
+{
+    QTemporaryDir dir;
+    SharedState s;
+    s.setFolders(dir.path());
+    QVERIFY(QDir().mkpath(s.PicturesFolder));
+    QFile bad(s.PicturesFolder + "Pets2.jpg");
+    QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("JFIF, then nothing") > 0);
+    bad.close();
+    test::RecordingSoundOutput out;
+    Media media(s, out);
+    QLabel label;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    media.PlaySound("Pets\\Pets1.wav");
+    media.PlaySound("Pets\\Pets1.wav");
+    LoadPictureOrJpg(&label, s.PicturesFolder + "Pets2.bmp");
+    qInstallMessageHandler(previous);
+    QCOMPARE(g_warnings.size(), 2);
+    QVERIFY2(g_warnings[0].contains(s.SoundsFolder + "Pets/Pets1.wav") && g_warnings[0].contains("no such file"),
+             qPrintable(g_warnings[0]));
+    QVERIFY2(g_warnings[1].contains(s.PicturesFolder + "Pets2.bmp: there is no such file")
+                 && g_warnings[1].contains(s.PicturesFolder + "Pets2.jpg: "),
+             qPrintable(g_warnings[1]));
 }
 
 QTEST_MAIN(MediaTest)

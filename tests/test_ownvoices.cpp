@@ -144,6 +144,28 @@ private slots:
         QCOMPARE(QDir(m_voices + "/Pets").entryList(QDir::Files), (QStringList{"Pets103.wav", "Pets3.wav"}));
     }
 
+    // What a run killed part way leaves beside the folder, as the next start
+    // finds it: a change made ready is finished (its new files in place, the
+    // recordings it took away gone), one never made ready is thrown away.
+    void changeLeftByAKilledRunIsFinishedOrUndone()
+    {
+        const QByteArray a = pcm16MonoWav(VoiceRate, toneRecording(300)), b = pcm16MonoWav(VoiceRate, toneRecording(500));
+        {
+            OwnVoices own(m_voices);
+            QVERIFY(own.store({{"Pets/Pets3.wav", a}, {"Pets/Pets4.wav", a}, {"Pets/Pets103.wav", a}}, nullptr));
+        }
+        // Killed while moving: Pets103 is already in place, Pets3 still waits.
+        QVERIFY(writeFileBytes(m_voices + "/Pets/Pets103.wav", b));
+        QVERIFY(writeFileBytes(m_voices + ".ready/Pets/Pets3.wav", b));
+        QVERIFY(writeFileBytes(m_voices + ".ready/.removed", "Pets/Pets4.wav"));
+        QVERIFY(writeFileBytes(m_voices + ".new/Pets/Pets5.wav", b));
+
+        const OwnVoices next(m_voices);
+        QCOMPARE(next.usable(), (QStringList{"Pets/Pets103.wav", "Pets/Pets3.wav"}));
+        QCOMPARE(readFileBytes(m_voices + "/Pets/Pets3.wav"), b);
+        QVERIFY(!QFileInfo::exists(m_voices + ".ready") && !QFileInfo::exists(m_voices + ".new"));
+    }
+
     // A voice smaller than Qt's write buffer, as an import brings, on a full
     // disk: the bytes never reach it, and the earlier recording stays.
     void smallVoiceOnFullDiskKeepsTheEarlierRecording()

@@ -36,6 +36,7 @@ private slots:
     void helpPausesAndGivesBack();
     void earlyMenusDelayTheAutomaticChooser_data();
     void earlyMenusDelayTheAutomaticChooser();
+    void missingContentIsSaidOnce();
 };
 
 void StartupTest::firstStartRunsEveryStepInOrder()
@@ -176,5 +177,42 @@ void StartupTest::helpPausesAndGivesBack()
     QCOMPARE(chooser, QList<qint64>{closed + 3000});
 }
 
+// A program folder without its content, on a machine without sound: the
+// teacher is told once, as the splash ends, what is missing and where it
+// was looked for; then the game starts as always. With everything there,
+// nothing is said.
+void StartupTest::missingContentIsSaidOnce()
+{
+    for (const bool complete : {false, true}) {
+        test::Fixture f;
+        if (complete)
+            for (const char *folder : {"Data", "Pictures", "Sounds"})
+                QVERIFY(QDir().mkpath(f.appFolder() + folder));
+        Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+        QStringList shown;
+        startup.soundOutputFound = [complete] { return complete; };
+        startup.showMissing = [&](const QString &text) {
+            QVERIFY(!startup.mainForm()->isVisible());
+            shown << text;
+        };
+        startup.start();
+        recordChooserOpenings(f, *startup.mainForm());
+        f.clock.advance(1999);
+        QVERIFY(shown.isEmpty());
+        f.clock.advance(6000);
+        QVERIFY(startup.mainForm()->isVisible());
+        if (complete) {
+            QCOMPARE(shown, QStringList());
+            continue;
+        }
+        QCOMPARE(shown.size(), 1);
+        for (const char *folder : {"Data", "Pictures", "Sounds"})
+            QVERIFY2(shown.first().contains(QDir::toNativeSeparators(f.appFolder() + folder)), qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains("no sound server"), qPrintable(shown.first()));
+        QCOMPARE(f.sound.names(startup.state().SoundsFolder), QStringList{"Music.wav"}); // the game went on
+    }
+}
+
 QTEST_MAIN(StartupTest)
 #include "test_startup.moc"
+

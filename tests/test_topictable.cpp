@@ -2,11 +2,14 @@
 // user's own choices coming back when another topic (or none) is selected.
 #include "core/SharedState.h"
 #include "rules/Windows1252.h"
+#include "tests/support/Files.h"
+#include "topics/ProgramVoices.h"
 #include "topics/TopicTable.h"
 
 #include <QRect>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zarandel;
@@ -21,6 +24,7 @@ private slots:
     void selectTopic_data();
     void selectTopic();
     void choosingAndCancelling();
+    void voicesOfTheProgram();
 };
 
 void TestTopicTable::rowsAreConsistent()
@@ -174,6 +178,32 @@ void TestTopicTable::choosingAndCancelling()
     SelectTopic(state);
     QCOMPARE(state.TopicCode, QString("Food"));
     QCOMPARE(state.SnapInterval, 1000);
+}
+
+// The names a teacher's recording may have: exactly the files a topic's
+// texts are played from, its title, and the general voices the content
+// build speaks; a name of another topic, case or count is none.
+void TestTopicTable::voicesOfTheProgram()
+{
+    QStringList general;
+    const QString list = QString::fromUtf8(test::readFileBytes(test::sourcePath("content/vocabulary/general.txt")));
+    for (const QString &line : list.split(u'\n'))
+        if (!line.startsWith(u'#') && line.contains(u'|'))
+            general << line.section(u'|', 0, 0).trimmed();
+    QVERIFY(general.size() > 10);
+    QCOMPARE(generalVoiceNames(), general);
+
+    QTemporaryDir data;
+    QVERIFY(test::writeFileBytes(data.filePath("Pets.txt"), "2\nel perro,un perro\nel gato,un gato\n1\nEl perro come.,Que come?\n"));
+    const QSet<QString> names = programVoiceNames(data.path());
+    for (const char *name : {"Pets/Pets0.wav", "Pets/Pets1.wav", "Pets/Pets101.wav", "Pets/Pets401.wav", "Pets/Pets20.wav",
+                             "Pets/Pets30.wav", "Menu/Title0.wav", "Menu/Title30.wav", "gen110.wav",
+                             // no file to read: every name the topic could have
+                             "Zoo/Zoo11.wav", "Zoo/Zoo411.wav", "Zoo/Zoo28.wav", "Days/Days111.wav"})
+        QVERIFY2(names.contains(name), name);
+    for (const char *name : {"Pets/Pets2.wav", "Pets/Pets102.wav", "Pets/Pets21.wav", "pets/Pets0.wav", "Pets/pets0.wav",
+                             "Zoo/Zoo12.wav", "Days/Days211.wav", "Menu/Title31.wav", "Zzz/Foo.wav", "Pets0.wav"})
+        QVERIFY2(!names.contains(name), name);
 }
 
 QTEST_GUILESS_MAIN(TestTopicTable)

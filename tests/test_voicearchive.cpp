@@ -1,19 +1,26 @@
 // The user's own voices as one zip: saved and taken back the same, and an
 // archive with anything that is not a voice of the program, or whose name
-// climbs out of the voices folder, is refused whole.
+// climbs out of the voices folder, is refused whole. Zips of other tools
+// (a zipped folder, a Mac's) are taken; a huge one is refused at once, a
+// complete one is taken with a desktop's limit of open files.
 #include "core/OwnVoices.h"
 #include "core/VoiceArchive.h"
 #include "rules/Wav.h"
 #include "tests/support/Files.h"
+#include "topics/ProgramVoices.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sys/resource.h>
 
 using namespace zarandel;
 using zarandel::test::readFileBytes;
@@ -35,20 +42,83 @@ Q_DECLARE_METATYPE(QList<Entry>)
 
 namespace {
 
-QByteArray voiceBytes(int hz)
+QByteArray voiceBytes(int hz, qsizetype samples = VoiceRate / 2)
 {
-    VoiceSamples pcm(VoiceRate / 2);
+    VoiceSamples pcm(samples);
     for (qsizetype i = 0; i < pcm.size(); ++i)
         pcm[i] = qint16(3000 * std::sin(2 * M_PI * hz * double(i) / VoiceRate));
     return pcm16MonoWav(VoiceRate, pcm);
 }
 
+// A voice followed by a chunk of padding, as the whole file's size.
+QByteArray paddedVoice(qsizetype size)
+{
+    QByteArray bytes = voiceBytes(300, VoiceRate / 10);
+    const qsizetype pad = size - bytes.size() - 8;
+    bytes += "JUNK";
+    const quint32 n = quint32(pad);
+    bytes += QByteArray(reinterpret_cast<const char *>(&n), 4) + QByteArray(pad, '\0');
+    const quint32 riff = quint32(bytes.size() - 8);
+    bytes.replace(4, 4, QByteArray(reinterpret_cast<const char *>(&riff), 4));
+    return bytes;
+}
+
+// Every voice of the program, as it is with no topic files to read.
+const QSet<QString> &voiceNames()
+{
+    static const QSet<QString> names = programVoiceNames(QString());
+    return names;
+}
+
+OwnVoices programVoices(const QString &folder)
+{
+    OwnVoices voices(folder);
+    voices.setVoiceNames(voiceNames());
+    return voices;
+}
+
+// Nothing at all in the folder, nor a change's folder beside it.
+bool leftNothing(const QString &parent)
+{
+    QDirIterator it(parent, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    return !it.hasNext();
+}
+
+// The open-file limit of a Debian desktop, for as long as it lives.
+class OpenFileLimit
+{
+public:
+    explicit OpenFileLimit(rlim_t most)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        rlimit low = m_old;
+        low.rlim_cur = std::min(most, m_old.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &low);
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+// Peak memory of this process so far, in KiB.
+long peakKiB()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_maxrss;
+}
+
 
 // Writes a zip of the entries as another tool might have made it.
-void writeZip(const QString &path, const QList<Entry> &entries)
+void writeZip(const QString &path, const QList<Entry> &entries, const char *password = nullptr)
 {
     archive *a = archive_write_new();
     archive_write_set_format_zip(a);
+    if (password) {
+        QCOMPARE(archive_write_set_options(a, "zip:encryption=zipcrypt"), ARCHIVE_OK);
+        QCOMPARE(archive_write_set_passphrase(a, password), ARCHIVE_OK);
+    }
     QVERIFY(archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK);
     for (const Entry &x : entries) {
         archive_entry *e = archive_entry_new();
@@ -100,33 +170,184 @@ private slots:
     void refusedWhole_data()
     {
         QTest::addColumn<QList<Entry>>("bad");
+        QTest::addColumn<QString>("says");
         const QByteArray voice = voiceBytes(300);
-        QTest::newRow("climbs out") << QList<Entry>{{"../Pets3.wav", voice}};
-        QTest::newRow("climbs out inside") << QList<Entry>{{"Pets/../../Pets3.wav", voice}};
-        QTest::newRow("absolute") << QList<Entry>{{"/tmp/Pets3.wav", voice}};
-        QTest::newRow("symbolic link") << QList<Entry>{{"Pets/Pets3.wav", {}, AE_IFLNK, "/etc/passwd"}};
-        QTest::newRow("hard link") << QList<Entry>{{"Pets/Pets3.wav", {}, AE_IFREG, "Pets/Pets1.wav", true}};
-        QTest::newRow("not a WAV name") << QList<Entry>{{"Pets/notes.txt", "hello"}};
-        QTest::newRow("damaged WAV") << QList<Entry>{{"Pets/Pets3.wav", "RIFF....WAVE"}};
-        QTest::newRow("foreign WAV") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({44100, 2, 16}, QByteArray(4000, '\1'))}};
-        QTest::newRow("a folder that is no topic's") << QList<Entry>{{"../", {}, AE_IFDIR}};
-        QTest::newRow("the same voice twice") << QList<Entry>{{"Pets/Pets3.wav", voice}, {"Pets/Pets3.wav", voiceBytes(400)}};
+        const QString notOurs = "is not a voice of the program";
+        QTest::newRow("climbs out") << QList<Entry>{{"../Pets3.wav", voice}} << notOurs;
+        QTest::newRow("climbs out inside") << QList<Entry>{{"Pets/../../Pets3.wav", voice}} << notOurs;
+        QTest::newRow("absolute") << QList<Entry>{{"/tmp/Pets3.wav", voice}} << notOurs;
+        QTest::newRow("symbolic link") << QList<Entry>{{"Pets/Pets3.wav", {}, AE_IFLNK, "/etc/passwd"}} << "not a plain file";
+        QTest::newRow("hard link") << QList<Entry>{{"Pets/Pets3.wav", {}, AE_IFREG, "Pets/Pets1.wav", true}} << "the program can play";
+        QTest::newRow("not a WAV name") << QList<Entry>{{"Pets/notes.txt", "hello"}} << notOurs;
+        QTest::newRow("damaged WAV") << QList<Entry>{{"Pets/Pets3.wav", "RIFF....WAVE"}} << "the program can play";
+        QTest::newRow("foreign WAV") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({44100, 2, 16}, QByteArray(4000, '\1'))}}
+                                     << "the program can play";
+        QTest::newRow("a folder that is no topic's") << QList<Entry>{{"../", {}, AE_IFDIR}} << "not a plain file";
+        QTest::newRow("the same voice twice") << QList<Entry>{{"Pets/Pets3.wav", voice}, {"Pets/Pets3.wav", voiceBytes(400)}}
+                                              << "twice";
+        // Names of a voice's shape that the program never plays.
+        QTest::newRow("no topic's") << QList<Entry>{{"Zzz/Foo.wav", voice}} << notOurs;
+        QTest::newRow("topic in lower case") << QList<Entry>{{"pets/Pets0.wav", voice}} << notOurs;
+        QTest::newRow("another topic's folder") << QList<Entry>{{"Zoo/Pets3.wav", voice}} << notOurs;
+        QTest::newRow("past the last item") << QList<Entry>{{"Pets/Pets12.wav", voice}} << notOurs;
+        QTest::newRow("a title of no topic") << QList<Entry>{{"Menu/Title31.wav", voice}} << notOurs;
+        QTest::newRow("voices in two folders")
+            << QList<Entry>{{"Voices/Pets/Pets3.wav", voice}, {"Other/Pets/Pets4.wav", voice}} << notOurs;
+        QTest::newRow("a short voice with a megabyte after it") << QList<Entry>{{"Pets/Pets3.wav", paddedVoice(1 << 20)}}
+                                                                << "larger than any voice";
+        QTest::newRow("chunks after it past the longest voice")
+            << QList<Entry>{{"Pets/Pets3.wav", paddedVoice(OwnVoices::LargestVoiceFileBytes + 1)}} << "larger than any voice";
     }
 
     void refusedWhole()
     {
         QFETCH(QList<Entry>, bad);
+        QFETCH(QString, says);
         const QString zip = m_dir.filePath("bad.zip");
         QList<Entry> entries{{"Pets/Pets1.wav", voiceBytes(300)}}; // good, but must not be taken either
+        if (bad.first().name.startsWith("Voices/"))
+            entries.clear(); // the first voice says which folder they are in
         entries << bad;
         writeZip(zip, entries);
         QTemporaryDir target;
-        OwnVoices voices(target.filePath("voices"));
+        OwnVoices voices = programVoices(target.filePath("voices"));
         const ArchiveResult r = importVoices(voices, zip);
         QVERIFY(!r.ok);
         QVERIFY2(r.message.startsWith("Nothing was taken"), qPrintable(r.message));
-        QVERIFY(!QFileInfo::exists(target.filePath("voices")) || QDir(target.filePath("voices")).isEmpty());
-        QVERIFY(!QFileInfo::exists(target.filePath("Pets3.wav")));
+        QVERIFY2(r.message.contains(says), qPrintable(r.message));
+        QVERIFY(leftNothing(target.path()));
+    }
+
+    // Zips of the voices folder as other tools make them: the folder itself
+    // around the voices, folder entries, a Mac's extras; the voices are
+    // taken by their own names.
+    void takenFromOtherTools_data()
+    {
+        QTest::addColumn<QList<Entry>>("entries");
+        const QByteArray a = voiceBytes(300), b = voiceBytes(500);
+        QTest::newRow("plain") << QList<Entry>{{"Pets/Pets3.wav", a}, {"Menu/Title0.wav", b}};
+        QTest::newRow("the folder zipped")
+            << QList<Entry>{{"Voices/", {}, AE_IFDIR}, {"Voices/Pets/", {}, AE_IFDIR}, {"Voices/Pets/Pets3.wav", a},
+                            {"Voices/Menu/", {}, AE_IFDIR}, {"Voices/Menu/Title0.wav", b}};
+        QTest::newRow("made on a Mac")
+            << QList<Entry>{{"Voices/", {}, AE_IFDIR}, {"Voices/.DS_Store", "Bud1"}, {"Voices/Pets/Pets3.wav", a},
+                            {"__MACOSX/", {}, AE_IFDIR}, {"__MACOSX/Voices/._.DS_Store", "\0\5\26\7"},
+                            {"__MACOSX/Voices/Pets/._Pets3.wav", "\0\5\26\7"}, {"Voices/Menu/Title0.wav", b},
+                            {".DS_Store", "Bud1"}};
+    }
+
+    void takenFromOtherTools()
+    {
+        QFETCH(QList<Entry>, entries);
+        const QString zip = m_dir.filePath("other.zip");
+        writeZip(zip, entries);
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        const ArchiveResult r = importVoices(voices, zip);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.files, 2);
+        QCOMPARE(voices.usable(), (QStringList{"Menu/Title0.wav", "Pets/Pets3.wav"}));
+        QCOMPARE(readFileBytes(target.filePath("voices/Pets/Pets3.wav")), voiceBytes(300));
+        QCOMPARE(QDir(target.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{"voices"});
+    }
+
+    void passwordIsNamed()
+    {
+        const QString zip = m_dir.filePath("locked.zip");
+        writeZip(zip, {{"Pets/Pets3.wav", voiceBytes(300)}}, "secret");
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        const ArchiveResult r = importVoices(voices, zip);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.contains("protected by a password"), qPrintable(r.message));
+        QVERIFY(leftNothing(target.path()));
+    }
+
+    // Many entries of a megabyte each, each a short voice and padding, that
+    // compress to almost nothing: refused at the first, with no more memory
+    // than one voice's worth.
+    void hugeArchiveRefusedAtOnce()
+    {
+        QList<QString> names = voiceNames().values();
+        std::sort(names.begin(), names.end());
+        const QByteArray padded = paddedVoice(1 << 20);
+        QList<Entry> entries;
+        for (qsizetype i = 0; i < 200; ++i)
+            entries.append({names.at(i), padded});
+        const QString zip = m_dir.filePath("huge.zip");
+        writeZip(zip, entries);
+        entries.clear();
+        QVERIFY(QFileInfo(zip).size() < 2 * 1024 * 1024);
+
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        const long peakBefore = peakKiB();
+        QElapsedTimer clock;
+        clock.start();
+        const ArchiveResult r = importVoices(voices, zip);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.contains("larger than any voice"), qPrintable(r.message));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(peakKiB() - peakBefore < 32 * 1024, qPrintable(QString::number(peakKiB() - peakBefore)));
+        QVERIFY(leftNothing(target.path()));
+    }
+
+    // Every voice of every topic saved, and taken on a computer that lets a
+    // program open 1,024 files, in seconds.
+    void wholeExportTakenWithADesktopsFileLimit()
+    {
+        QTemporaryDir school;
+        OwnVoices all = programVoices(school.filePath("voices"));
+        QList<QPair<QString, QByteArray>> files;
+        const QByteArray shortVoice = voiceBytes(300, VoiceRate / 20);
+        for (const QString &name : voiceNames())
+            files.append({name, shortVoice});
+        QVERIFY(files.size() > 2000);
+        QString error;
+        QVERIFY2(all.store(files, &error), qPrintable(error));
+        const QString zip = m_dir.filePath("everything.zip");
+        const ArchiveResult saved = exportVoices(all, zip);
+        QVERIFY2(saved.ok, qPrintable(saved.message));
+        QCOMPARE(saved.files, files.size());
+
+        QTemporaryDir classroom;
+        OwnVoices taken = programVoices(classroom.filePath("voices"));
+        ArchiveResult r;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            OpenFileLimit desktop(1024);
+            r = importVoices(taken, zip);
+        }
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.files, files.size());
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed()))); // about 1 s here; sanitizers are slower
+        QCOMPARE(taken.usable(), all.usable());
+    }
+
+    // Stopped part way, as the teacher's Cancel does: nothing of it is kept,
+    // the earlier voices stay, and nothing is left beside them.
+    void stoppedImportLeavesNothing()
+    {
+        QList<Entry> entries;
+        for (int i = 0; i < 10; ++i)
+            entries.append({QString("Pets/Pets%1.wav").arg(i), voiceBytes(300 + 10 * i)});
+        const QString zip = m_dir.filePath("ten.zip");
+        writeZip(zip, entries);
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        QVERIFY(voices.store({{"Pets/Pets3.wav", voiceBytes(900)}}, nullptr));
+        int told = 0;
+        const ArchiveResult r = importVoices(voices, zip, [&](int percent) {
+            [&] { QVERIFY(percent >= 0 && percent <= 100); }();
+            return ++told < 5;
+        });
+        QVERIFY(!r.ok);
+        QCOMPARE(told, 5);
+        QVERIFY2(r.message.contains("stopped"), qPrintable(r.message));
+        QCOMPARE(voices.usable(), QStringList{"Pets/Pets3.wav"});
+        QCOMPARE(readFileBytes(target.filePath("voices/Pets/Pets3.wav")), voiceBytes(900));
+        QCOMPARE(QDir(target.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{"voices"});
     }
 
     void notAnArchive()

@@ -2,6 +2,7 @@
 // caption over the picture, and the page listens again when the voice ends.
 #include "activities/Words.h"
 #include "platform/Twips.h"
+#include "tests/support/Files.h"
 #include "tests/support/TopicFixture.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ private slots:
     void captionText();
     void captionStaysInsideTheWindow();
     void captionsOffStillSpeaks();
+    void wordWithoutItsPictureStaysThere();
 };
 
 void WordsTest::startLaysOutTheTopic_data()
@@ -157,6 +159,40 @@ void WordsTest::captionsOffStillSpeaks()
     QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
     QCOMPARE(t.sound.played().size(), size_t(1));
     QVERIFY(!t.form->stage().LabelFrame->isVisible());
+}
+
+// A damaged or missing picture leaves its place framed and empty, so the
+// word is still seen and clicked; the Puzzle's box and a question's
+// picture likewise. A topic loaded next with its pictures shows no frame.
+void WordsTest::wordWithoutItsPictureStaysThere()
+{
+    test::TopicFixture t;
+    t.state.ShuffleOn = false;
+    t.addTopic("Pets", 9, 2); // the fixture draws no sentence pictures
+    QVERIFY(test::writeFileBytes(t.state.PicturesFolder + "Pets/Pets3.jpg", "JFIF, then nothing"));
+    QVERIFY(QFile::remove(t.state.PicturesFolder + "Pets/Pets4.jpg"));
+    t.form->show();
+    QVERIFY(t.loadTopic("Pets"));
+    MainForm &m = *t.form;
+    const auto framedAndEmpty = [](QLabel *place) {
+        const QImage shot = place->grab().toImage();
+        return place->pixmap().isNull() && qGray(shot.pixel(0, shot.height() / 2)) < 100
+               && qGray(shot.pixel(shot.width() / 2, 0)) < 100;
+    };
+    for (QLabel *place : {m.Picture1[3], m.Picture1[4], m.PictureBox[3], m.SentencePicture[0], m.SentencePicture[1]})
+        QVERIFY2(framedAndEmpty(place), qPrintable(place->objectName()));
+    QVERIFY(!framedAndEmpty(m.Picture1[5]));
+    QCOMPARE(m.Picture1[3]->size(), m.Picture1[5]->size());
+    QVERIFY(m.Picture1[3]->isVisible());
+    QTest::mouseClick(m.Picture1[3], Qt::LeftButton);
+    QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
+    QCOMPARE(m.Label->text(), QString(" un gato 3 "));
+
+    t.addTopic("Farm", 10);
+    QVERIFY(t.loadTopic("Farm"));
+    QVERIFY(!m.Picture1[3]->pixmap().isNull());
+    QCOMPARE(m.Picture1[3]->frameShape(), QFrame::NoFrame);
+    QCOMPARE(m.PictureBox[3]->frameShape(), QFrame::NoFrame);
 }
 
 QTEST_MAIN(WordsTest)

@@ -61,10 +61,12 @@ bool TopicLoader::LoadTopic()
         }
         const QString bmp = s.PicturesFolder + itemPictureName(s.TopicCode, i);
         LoadPictureOrJpg(picture, bmp);
+        // A picture that cannot be shown leaves both places framed and
+        // empty: the word stays there to be found and clicked.
         if (picture->pixmap().isNull())
-            box->clear();
+            ShowEmptyPictureFrame(box);
         else
-            box->setPixmap(picture->pixmap());
+            ShowPicture(box, picture->pixmap());
         // A screen reader (and a test) finds each picture by its word.
         picture->setAccessibleName(s.WordCaption[i]);
         box->setAccessibleName(s.WordCaption[i]);

@@ -55,7 +55,8 @@ Run runOnce(const QString &program, const QByteArray &paintLine, int idleStartMs
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zarandel.startup=true"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.remove(QStringLiteral("PULSE_SERVER"));
+    // The sound server run-startup.sh starts stays: without one the program
+    // stops at its message saying so, as on a computer with no sound.
     p.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
