@@ -179,20 +179,20 @@ void WordsTest::wordWithoutItsPictureStaysThere()
         return place->pixmap().isNull() && qGray(shot.pixel(0, shot.height() / 2)) < 100
                && qGray(shot.pixel(shot.width() / 2, 0)) < 100;
     };
-    for (QLabel *place : {m.Picture1[3], m.Picture1[4], m.PictureBox[3], m.SentencePicture[0], m.SentencePicture[1]})
+    for (QLabel *place : {m.stage().Picture1[3], m.stage().Picture1[4], m.stage().PictureBox[3], m.stage().SentencePicture[0], m.stage().SentencePicture[1]})
         QVERIFY2(framedAndEmpty(place), qPrintable(place->objectName()));
-    QVERIFY(!framedAndEmpty(m.Picture1[5]));
-    QCOMPARE(m.Picture1[3]->size(), m.Picture1[5]->size());
-    QVERIFY(m.Picture1[3]->isVisible());
-    QTest::mouseClick(m.Picture1[3], Qt::LeftButton);
+    QVERIFY(!framedAndEmpty(m.stage().Picture1[5]));
+    QCOMPARE(m.stage().Picture1[3]->size(), m.stage().Picture1[5]->size());
+    QVERIFY(m.stage().Picture1[3]->isVisible());
+    QTest::mouseClick(m.stage().Picture1[3], Qt::LeftButton);
     QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
-    QCOMPARE(m.Label->text(), QString(" un gato 3 "));
+    QCOMPARE(m.stage().Label->text(), QString(" un gato 3 "));
 
     t.addTopic("Farm", 10);
     QVERIFY(t.loadTopic("Farm"));
-    QVERIFY(!m.Picture1[3]->pixmap().isNull());
-    QCOMPARE(m.Picture1[3]->frameShape(), QFrame::NoFrame);
-    QCOMPARE(m.PictureBox[3]->frameShape(), QFrame::NoFrame);
+    QVERIFY(!m.stage().Picture1[3]->pixmap().isNull());
+    QCOMPARE(m.stage().Picture1[3]->frameShape(), QFrame::NoFrame);
+    QCOMPARE(m.stage().PictureBox[3]->frameShape(), QFrame::NoFrame);
 }
 
 QTEST_MAIN(WordsTest)
