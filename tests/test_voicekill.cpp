@@ -70,13 +70,17 @@ class VoiceKillTest : public QObject
         const QString folder = m_dir.filePath(what);
         QDir(folder).removeRecursively();
         int underWay = 0;
-        for (int kill = 0; kill < 30; ++kill) {
+        // Thirty kills; where none met a change part way (a slow build, such
+        // as the sanitizers', spends its time elsewhere), more, at moments
+        // spread wider, until one does.
+        int kill = 0;
+        for (; kill < 30 || (underWay == 0 && kill < 300); ++kill) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--work", what, folder, m_dir.path()});
             QVERIFY(child.waitForStarted());
             QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
             // A random moment: a change takes a few milliseconds.
-            QThread::usleep(QRandomGenerator::global()->bounded(8000));
+            QThread::usleep(QRandomGenerator::global()->bounded(kill < 30 ? 8000 : 40000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -93,7 +97,7 @@ class VoiceKillTest : public QObject
         }
         // Most kills meet a change part way; were none to, this proved nothing.
         QVERIFY2(underWay > 0, "no kill came while a change was under way");
-        qInfo("%d of 30 kills came while a change was under way", underWay);
+        qInfo("%d of %d kills came while a change was under way", underWay, kill);
     }
 
 private slots:
