@@ -6,8 +6,6 @@
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "mainwindow/PictureMenu.h"
-#include "platform/ClickableLabel.h"
-#include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
@@ -15,11 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 
 namespace zarandel {

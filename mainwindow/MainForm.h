@@ -13,10 +13,8 @@
 #include "mainwindow/WindowStage.h"
 #include "platform/PhysicalKeyPresses.h"
 
-#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <vector>
 
 class QAction;
