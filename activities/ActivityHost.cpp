@@ -12,13 +12,13 @@
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "mainwindow/CaptionPlaces.h"
-#include "mainwindow/MainForm.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowEvents.h"
+#include "mainwindow/WindowStage.h"
 #include "platform/Timer.h"
 
-#include <QAction>
 #include <QLabel>
 
 namespace zarandel {
@@ -35,9 +35,9 @@ constexpr StepTimer ActivitySteps[] = {
 };
 } // namespace
 
-ActivityHost::ActivityHost(MainForm &form, std::vector<ActivityDeclaration> activities)
-    : m_form(form),
-      m_context{form.state(), form.media(), form.timers(), form.random(), form.clock(), form.stage(), form, form, {}, 0},
+ActivityHost::ActivityHost(WindowParts window, std::vector<ActivityDeclaration> activities)
+    : m_context{window.state, window.media, window.timers, window.random, window.clock,
+                window.stage, window.commands, window.widget, {}, 0},
       m(m_context), m_again(std::make_unique<Again>(m_context)), m_names(new GetNames(m_context))
 {
     ActivityServices services{m_praise, *m_names};
@@ -46,28 +46,31 @@ ActivityHost::ActivityHost(MainForm &form, std::vector<ActivityDeclaration> acti
 
     for (StepTimer id : ActivitySteps)
         connect(m.timers.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
-    connect(&m_form, &MainForm::startRequested, this, &ActivityHost::Start);
-    connect(&m_form, &MainForm::pictureClicked, this, &ActivityHost::picture1Click);
-    connect(&m_form, &MainForm::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
-    connect(&m_form, &MainForm::cardClicked, this, &ActivityHost::pictureBoxClick);
-    connect(&m_form, &MainForm::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
-    connect(m_form.mnuPlayers, &QAction::triggered, this, &ActivityHost::playersCommand);
-    connect(&m_form, &MainForm::activityOptionsChosen, this, [this](int kind) {
+    const WindowStage *stage = &window.stage;
+    connect(stage, &WindowStage::pictureClicked, this, &ActivityHost::picture1Click);
+    connect(stage, &WindowStage::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
+    connect(stage, &WindowStage::cardClicked, this, &ActivityHost::pictureBoxClick);
+    connect(stage, &WindowStage::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
+    connect(stage, &WindowStage::captionClicked, this, &ActivityHost::captionClick);
+
+    const WindowEvents *events = &window.events;
+    connect(events, &WindowEvents::startRequested, this, &ActivityHost::Start);
+    connect(events, &WindowEvents::playersChosen, this, &ActivityHost::playersCommand);
+    connect(events, &WindowEvents::activityOptionsChosen, this, [this](int kind) {
         if (Activity *a = activity(kind))
             a->optionsChosen();
     });
-    connect(&m_form, &MainForm::captionClicked, this, &ActivityHost::captionClick);
-    connect(&m_form, &MainForm::captionsSwitched, this, &ActivityHost::captionsSwitched);
-    connect(&m_form, &MainForm::captionNeedsPlace, this, &ActivityHost::placeCaption);
-    connect(&m_form, &MainForm::shuffleSwitched, this, [this] {
+    connect(events, &WindowEvents::captionsSwitched, this, &ActivityHost::captionsSwitched);
+    connect(events, &WindowEvents::captionNeedsPlace, this, &ActivityHost::placeCaption);
+    connect(events, &WindowEvents::shuffleSwitched, this, [this] {
         if (Activity *a = onScreen())
             a->shuffleSwitched();
     });
-    connect(&m_form, &MainForm::keyPressed, this, [this](int code) {
+    connect(events, &WindowEvents::keyPressed, this, [this](int code) {
         if (Activity *a = onScreen())
             a->keyPressed(code);
     });
-    connect(&m_form, &MainForm::menuOpening, this, [this] {
+    connect(events, &WindowEvents::menuOpening, this, [this] {
         if (Activity *a = onScreen())
             a->menuOpening();
     });

@@ -5,6 +5,7 @@
 #include "activities/Activity.h"
 #include "activities/ActivityList.h"
 #include "activities/Questions.h"
+#include "mainwindow/WindowParts.h"
 
 #include <QObject>
 #include <array>
@@ -14,7 +15,6 @@ namespace zarandel {
 
 class Again;
 class GetNames;
-class MainForm;
 struct ActivityContext;
 class Memory;
 class Puzzle;
@@ -28,7 +28,7 @@ class ActivityHost : public QObject
     Q_OBJECT
 public:
     // `activities` as the window was built with them.
-    explicit ActivityHost(MainForm &form, std::vector<ActivityDeclaration> activities = programActivities());
+    explicit ActivityHost(WindowParts window, std::vector<ActivityDeclaration> activities = programActivities());
     ~ActivityHost() override;
 
     // Starts activity 0 (Words) .. 6 (Sentences); one not in the program
@@ -64,7 +64,6 @@ private:
     void playersCommand();
     void playersAnswered();
 
-    MainForm &m_form;
     ActivityContext m_context;
     ActivityContext &m;
     PraiseHistory m_praise;

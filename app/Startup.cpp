@@ -102,17 +102,18 @@ void Startup::buildMainForm()
                                         entriesOf(programActivities()));
     m_main->LoadScene();  // the menu's check marks come from the options read
 
-    m_loader = std::make_unique<TopicLoader>(*m_main);
-    m_activities = std::make_unique<ActivityHost>(*m_main);
+    const WindowParts window = m_main->parts();
+    m_loader = std::make_unique<TopicLoader>(window);
+    m_activities = std::make_unique<ActivityHost>(window);
     // A dialog of the main window: the window's object tree owns it.
-    m_chooser = new GetWords(*m_main, *m_loader);
-    connect(m_main.get(), &MainForm::topicChooserRequested, m_chooser, &GetWords::Open);
+    m_chooser = new GetWords(window, *m_loader);
+    connect(&window.events, &WindowEvents::topicChooserRequested, m_chooser, &GetWords::Open);
     // Help pauses the game while the teacher reads, and gives it back.
-    m_help = new HelpWindow(*m_main);
-    connectHelpCommand(*m_main, *m_help);
+    m_help = new HelpWindow(window);
+    connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
     if (m_waveAudio)
-        (new RecorderCommands(*m_main, *m_waveAudio))->setOwnVoices(m_ownVoices);
+        (new RecorderCommands(window, *m_waveAudio))->setOwnVoices(m_ownVoices);
 }
 
 MainForm *Startup::mainForm()

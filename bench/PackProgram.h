@@ -26,8 +26,8 @@ struct PackProgram
         state.setFolders(appFolder);
         form = std::make_unique<MainForm>(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")),
                                           entriesOf(programActivities()));
-        loader = std::make_unique<TopicLoader>(*form);
-        activities = std::make_unique<ActivityHost>(*form);
+        loader = std::make_unique<TopicLoader>(form->parts());
+        activities = std::make_unique<ActivityHost>(form->parts());
         form->show();
     }
 

@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     ScriptedRandom random;
     MainForm form(state, clock, media, random, dir.filePath(QStringLiteral("settings.txt")), entriesOf(programActivities()));
     QtWaveAudio audio;
-    auto *recorder = new VoiceRecorder(form, audio);
+    auto *recorder = new VoiceRecorder(form.parts(), audio);
     if (!state.RecorderAvailable) {
         std::fprintf(stderr, "no microphone: start a sound server with one (see the top of this file)\n");
         return 1;

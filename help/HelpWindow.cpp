@@ -2,7 +2,7 @@
 
 #include "core/Durations.h"
 #include "help/HelpPages.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/WindowEvents.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -58,7 +58,8 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-HelpWindow::HelpWindow(MainForm &form) : PausingDialog(form, &form), m(form)
+HelpWindow::HelpWindow(WindowParts window)
+    : PausingDialog(window.commands, &window.widget), m_owner(window.widget)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowColour(this, Qt::white);
@@ -134,8 +135,8 @@ HelpWindow::HelpWindow(MainForm &form) : PausingDialog(form, &form), m(form)
     connect(link, &ClickableLabel::clicked, this, &HelpWindow::HyperLabelClick);
     HyperLabel = link;
 
-    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
-    Timer2 = new Timer(m.clock(), QStringLiteral("Timer2"), wait::DialogSetUpMs, this);
+    Timer1 = new Timer(window.clock, QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    Timer2 = new Timer(window.clock, QStringLiteral("Timer2"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &HelpWindow::timer1Tick);
     connect(Timer2, &Timer::tick, this, &HelpWindow::timer2Tick);
 
@@ -157,7 +158,7 @@ void HelpWindow::Open()
         // Once only: after that the window stays where it was left. Placed
         // once shown, when the size of its border is known.
         m_placed = true;
-        if (const QScreen *screen = m.screen()) {
+        if (const QScreen *screen = m_owner.screen()) {
             const QRect area = screen->geometry();
             const QSize outer = frameGeometry().size();
             move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
@@ -237,9 +238,9 @@ void HelpWindow::timer2Tick()
     emit linkOpened(url);
 }
 
-void connectHelpCommand(MainForm &form, HelpWindow &help)
+void connectHelpCommand(WindowEvents &events, HelpWindow &help)
 {
-    QObject::connect(form.mnuHelp, &QAction::triggered, &help, [&help] {
+    QObject::connect(&events, &WindowEvents::helpChosen, &help, [&help] {
         // Help is the teacher's: the game waits and is given back when it closes.
         help.pauseGame();
         help.askFor(&help, &HelpWindow::giveGameBack);

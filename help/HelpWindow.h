@@ -7,6 +7,7 @@
 // colour and the window's place last for the whole run. Shown
 // application-modal without a nested event loop; Close reports answered(false).
 #include "mainwindow/PausingDialog.h"
+#include "mainwindow/WindowParts.h"
 
 #include <QUrl>
 
@@ -18,14 +19,14 @@ class QPushButton;
 
 namespace zarandel {
 
-class MainForm;
 class Timer;
+class WindowEvents;
 
 class HelpWindow : public PausingDialog
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(MainForm &form);
+    explicit HelpWindow(WindowParts window);
 
     // Switches Timer1 on and shows the window, centred on the screen the
     // first time and where it was left afterwards; returns at once. Timer1
@@ -67,13 +68,13 @@ private:
     void showPage(int page);
     void timer1Tick();
     void timer2Tick();
-    MainForm &m;
+    QWidget &m_owner;
     bool m_placed = false;
 };
 
 // Makes "Help" on the main window's menu bar open the window. Everything on
 // the main window stands still while it is open (a running Snap pauses as at
 // its button) and goes on, from a full interval, when it closes.
-void connectHelpCommand(MainForm &form, HelpWindow &help);
+void connectHelpCommand(WindowEvents &events, HelpWindow &help);
 
 } // namespace zarandel

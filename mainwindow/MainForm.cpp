@@ -33,12 +33,7 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     setWindowColour(central, Qt::white);
     setCentralWidget(central);
     m_stage = new WindowStage(*this, *central, m_state);
-    connect(m_stage, &WindowStage::pictureClicked, this, &MainForm::pictureClicked);
-    connect(m_stage, &WindowStage::pictureBoxClicked, this, &MainForm::pictureBoxClicked);
-    connect(m_stage, &WindowStage::cardClicked, this, &MainForm::cardClicked);
-    connect(m_stage, &WindowStage::sentencePictureClicked, this, &MainForm::sentencePictureClicked);
-    connect(m_stage, &WindowStage::captionClicked, this, &MainForm::captionClicked);
-    connect(m_stage, &WindowStage::recorderButtonClicked, this, &MainForm::recorderButtonClicked);
+    connect(m_stage, &WindowStage::recorderButtonClicked, &m_events, &WindowEvents::recorderButtonClicked);
 
     connect(m_timers.TimerFlash, &Timer::tick, m_stage, &WindowStage::flashTick);
     connect(m_timers.TimerMusic, &Timer::tick, this, &MainForm::musicTick);
@@ -107,13 +102,14 @@ void MainForm::buildMenus()
         connect(a, &QAction::triggered, this, [this, i] {
             // The check mark is the activity's to set when it starts.
             activityEntry(i)->setChecked(m_state.Activity == i);
-            emit startRequested(i);
+            emit m_events.startRequested(i);
         });
         m_activityEntries.push_back(a);
     }
 
     mnuPlayers = entry(bar, "mnuPlayers", QStringLiteral("Players"));
     mnuPlayers->setEnabled(false);
+    connect(mnuPlayers, &QAction::triggered, &m_events, &WindowEvents::playersChosen);
 
     mnuSettings = bar->addMenu(QStringLiteral("Options"));
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
@@ -127,7 +123,7 @@ void MainForm::buildMenus()
         if (!declared.optionsText.isEmpty()) {
             a = entry(mnuSettings, "", declared.optionsText);
             a->setObjectName(declared.optionsName);
-            connect(a, &QAction::triggered, this, [this, i] { emit activityOptionsChosen(i); });
+            connect(a, &QAction::triggered, this, [this, i] { emit m_events.activityOptionsChosen(i); });
         }
         m_optionsEntries.push_back(a);
     }
@@ -136,7 +132,7 @@ void MainForm::buildMenus()
     mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", QStringLiteral("Record the voices..."));
     mnuOwnVoices->setEnabled(false);
     mnuOwnVoices->setVisible(false); // shown by whoever can record them
-    connect(mnuOwnVoices, &QAction::triggered, this, &MainForm::ownVoicesChosen);
+    connect(mnuOwnVoices, &QAction::triggered, &m_events, &WindowEvents::ownVoicesChosen);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
     mnuRecorder->setChecked(m_state.RecorderShown);
@@ -146,7 +142,7 @@ void MainForm::buildMenus()
     connect(mnuCaptions, &QAction::triggered, this, &MainForm::CaptionsCommand);
     // The recorder's own command sets the mark when it exists.
     connect(mnuRecorder, &QAction::triggered, this, [this] {
-        emit recorderMenuChosen();
+        emit m_events.recorderMenuChosen();
         mnuRecorder->setChecked(m_state.RecorderShown);
     });
 
@@ -159,6 +155,7 @@ void MainForm::buildMenus()
     mnuStars = entry(bar, "mnuStars", QStringLiteral("*****"));
     connect(mnuStars, &QAction::triggered, this, &MainForm::StarsCommand);
     mnuHelp = entry(bar, "mnuHelp", QStringLiteral("Help"));
+    connect(mnuHelp, &QAction::triggered, &m_events, &WindowEvents::helpChosen);
     mnuEnd = entry(bar, "mnuEnd", QStringLiteral("End"));
     connect(mnuEnd, &QAction::triggered, this, &QWidget::close);
 }
@@ -194,7 +191,7 @@ void MainForm::PauseSteps()
 
 void MainForm::PauseForDialog()
 {
-    emit menuOpening();
+    emit m_events.menuOpening();
     PauseSteps();
     m_pauseHeld = true;
 }
@@ -233,7 +230,7 @@ void MainForm::beginActivity(int activity)
     if (activity >= 0 && activity < activityCount())
         activityEntry(activity)->setChecked(true);
     qCInfo(lcActivity) << "start" << activity << m_state.TopicCode;
-    emit activityBegun(activity);
+    emit m_events.activityBegun(activity);
 }
 
 void MainForm::setActivityChecked(int activity, bool checked)
@@ -244,6 +241,32 @@ void MainForm::setActivityChecked(int activity, bool checked)
 void MainForm::setPlayersEnabled(bool enabled)
 {
     mnuPlayers->setEnabled(enabled);
+}
+
+void MainForm::setShuffleChecked(bool checked)
+{
+    mnuShuffle->setChecked(checked);
+}
+
+void MainForm::offerActivities(int itemCount, int sentenceCount)
+{
+    for (int a = 0; a < activityCount(); ++a)
+        setActivityOffered(a, m_activities[std::size_t(a)].offers(itemCount, sentenceCount));
+}
+
+void MainForm::setRecorderChecked(bool checked)
+{
+    mnuRecorder->setChecked(checked);
+}
+
+void MainForm::offerOwnVoices(bool offered)
+{
+    mnuOwnVoices->setVisible(offered);
+}
+
+WindowParts MainForm::parts()
+{
+    return {m_state, m_media, m_random, m_clock, *this, *m_stage, m_timers, *this, m_events, *this};
 }
 
 bool MainForm::recorderOnPage(int activity) const
@@ -283,7 +306,7 @@ void MainForm::ShuffleCommand()
 {
     // The action toggled its own check mark before this runs.
     m_state.ShuffleOn = mnuShuffle->isChecked();
-    emit shuffleSwitched();
+    emit m_events.shuffleSwitched();
     m_state.SavedShuffle = m_state.ShuffleOn;
     writeSettings();
 }
@@ -291,7 +314,7 @@ void MainForm::ShuffleCommand()
 void MainForm::CaptionsCommand()
 {
     m_state.CaptionsOn = mnuCaptions->isChecked();
-    emit captionsSwitched(m_state.CaptionsOn);
+    emit m_events.captionsSwitched(m_state.CaptionsOn);
     writeSettings();
 }
 
@@ -299,23 +322,23 @@ void MainForm::CaptionsCommand()
 
 void MainForm::ActivityMenuOpened()
 {
-    emit menuOpening();
+    emit m_events.menuOpening();
     PauseSteps();
     m_stage->hideCaption();
 }
 
 void MainForm::OptionsMenuOpened()
 {
-    emit menuOpening();
+    emit m_events.menuOpening();
     PauseSteps();
     mnuOwnVoices->setEnabled(!m_state.TopicCode.isEmpty());
 }
 
 void MainForm::StarsCommand()
 {
-    emit menuOpening();
+    emit m_events.menuOpening();
     PauseSteps();
-    emit pictureMenuRequested();
+    emit m_events.pictureMenuRequested();
     ShowPictureMenu();
     // No picture menu took the steps over: nothing was chosen.
     if (!m_pauseHeld)
@@ -332,8 +355,8 @@ void MainForm::TopicCommand()
     if (m_state.Activity >= 0)
         KeyPreview = false;
     m_state.TopicCancelled = false;
-    emit activityBegun(NoActivity);
-    emit topicChooserRequested();
+    emit m_events.activityBegun(NoActivity);
+    emit m_events.topicChooserRequested();
 
     if (m_state.TopicIndex == -1 && m_state.TopicCancelled) {
         m_stage->showPage(ScenePage);
@@ -341,7 +364,7 @@ void MainForm::TopicCommand()
     }
     if (!m_state.TopicCode.isEmpty()) {
         mnuActivity->menuAction()->setEnabled(true);
-        emit startRequested(WordsActivity);
+        emit m_events.startRequested(WordsActivity);
         setWindowTitle(QStringLiteral("Zarandel - ") + m_state.TopicTitle);
         if (!m_state.ShuffleOn)
             mnuShuffle->setChecked(false);
@@ -415,7 +438,7 @@ void MainForm::ResizeLayout()
         return;
     m_stage->movePages(pageOrigin(windowState(), outerWidthTwips(), outerHeightTwips()));
     if (m_stage->captionVisible())
-        emit captionNeedsPlace();
+        emit m_events.captionNeedsPlace();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
@@ -444,7 +467,7 @@ void MainForm::SceneKey(int code)
         }
         return;
     }
-    emit keyPressed(code);
+    emit m_events.keyPressed(code);
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)

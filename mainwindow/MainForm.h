@@ -4,12 +4,17 @@
 // preview and the window's size.
 //
 // The window knows no activity by name. What depends on the activity on
-// screen (a click, a key, the caption's place and replay, Shuffle and
-// Captions) it announces with a signal; the activity host answers.
+// screen (a key, the caption's place, Shuffle and Captions, a menu opening)
+// it announces through its events; the stage announces the pages' clicks;
+// the activity host answers. The rest of the program is handed the window
+// as its parts (WindowParts.h), not as this class.
 #include "core/ActivityEntry.h"
 #include "core/StepTimer.h"
+#include "mainwindow/RecorderSeat.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowEvents.h"
+#include "mainwindow/WindowParts.h"
 #include "mainwindow/WindowStage.h"
 #include "platform/PhysicalKeyPresses.h"
 
@@ -35,7 +40,7 @@ struct SharedState;
 constexpr int MainOuterWidth = 13920;
 constexpr int MainOuterHeight = 9630;
 
-class MainForm : public QMainWindow, public WindowCommands
+class MainForm : public QMainWindow, public WindowCommands, public RecorderSeat
 {
     Q_OBJECT
 public:
@@ -45,6 +50,8 @@ public:
              std::vector<ActivityEntry> activities, QWidget *parent = nullptr);
     ~MainForm() override;
 
+    WindowParts parts();
+    WindowEvents &events() { return m_events; }
     StepTimers &timers() { return m_timers; }
     WindowStage &stage() { return *m_stage; }
     const WindowStage &stage() const { return *m_stage; }
@@ -67,12 +74,6 @@ public:
     // A loaded topic offers the activity or not.
     void setActivityOffered(int activity, bool offered);
     bool activityOffered(int activity) const;
-    // Whether the children's recorder belongs on the activity's page.
-    bool recorderOnPage(int activity) const;
-    // Where the recorder goes right of the window, in twips: its left, and
-    // its top `belowTop` twips under the window's top (the page's top when
-    // maximised).
-    QPoint recorderPlace(int belowTop) const;
     // The picture menu's set-up timer of button i (0: the topic chooser).
     Timer *controlTimer(int i) const { return m_controlTimers[std::size_t(i)]; }
 
@@ -85,11 +86,22 @@ public:
     void beginActivity(int activity) override;
     void setActivityChecked(int activity, bool checked) override;
     void setPlayersEnabled(bool enabled) override;
-    void requestStart(int activity) override { emit startRequested(activity); }
+    void requestStart(int activity) override { emit m_events.startRequested(activity); }
     void writeSettings() override;
     void setKeyPreview(bool on) override { KeyPreview = on; }
     void pauseForDialog() override { PauseForDialog(); }
     void resumeSteps() override { ResumeSteps(); }
+    void setShuffleChecked(bool checked) override;
+    void offerActivities(int itemCount, int sentenceCount) override;
+
+    // ---- Where the recorder sits.
+    QPoint recorderPlace(int belowTop) const override;
+    bool maximised() const override { return windowState() & Qt::WindowMaximized; }
+    bool recorderOnPage(int activity) const override;
+    void setRecorderChecked(bool checked) override;
+    void offerOwnVoices(bool offered) override;
+    bool closingProgram() const override { return m_closingProgram; }
+
     void StopAllTimers() { m_timers.stopAll(); }
     void ClearActivityChecks();
     void LoadScene();
@@ -129,43 +141,6 @@ public:
     Random &random() { return m_random; }
     Clock &clock() { return m_clock; }
     const QString &settingsPath() const { return m_settingsPath; }
-    // True once the window is closing and the program with it: the tool
-    // windows it closes were not closed by the learner.
-    bool closingProgram() const { return m_closingProgram; }
-
-signals:
-    void pictureClicked(int index);     // Picture1(index)
-    void pictureBoxClicked(int index);  // PictureBox(index)
-    void cardClicked(int index);        // PictureFrame(index), 0..17
-    void sentencePictureClicked(int index);  // SentencePicture(index), 0..8
-    void captionClicked();
-    // An activity entry of the menu, the topic loaded (Words), or any other
-    // command that starts activity 0..6.
-    void startRequested(int activity);
-    // The Options entry of an activity that has options.
-    void activityOptionsChosen(int activity);
-    // Shuffle switched: the activity on screen may lay itself out again.
-    void shuffleSwitched();
-    // Captions switched on or off; CaptionsOn already says which.
-    void captionsSwitched(bool on);
-    // The window moved its pages; the caption frame is visible and needs its place.
-    void captionNeedsPlace();
-    // A key once an activity has run (Ctrl+P before that changes the scene).
-    void keyPressed(int code);
-    // A menu ("Activity", "Options") or the picture menu is opening: a
-    // running game that pauses in its own way (Snap's start button) does so
-    // before the steps are paused.
-    void menuOpening();
-    void topicChooserRequested();
-    // An activity began (its number), or the topic chooser is opening
-    // (NoActivity): the recorder takes its place for the page, or goes.
-    void activityBegun(int activity);
-    void pictureMenuRequested();
-    // A recorder button was clicked; "Show voice recorder" was chosen (its
-    // check mark is set from RecorderShown once this returns).
-    void recorderButtonClicked();
-    void recorderMenuChosen();
-    void ownVoicesChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -192,6 +167,7 @@ private:
     std::vector<ActivityEntry> m_activities;
     std::vector<QAction *> m_activityEntries;
     std::vector<QAction *> m_optionsEntries;
+    WindowEvents m_events;
     StepTimers m_timers;
     std::vector<Timer *> m_controlTimers;
     WindowStage *m_stage = nullptr;

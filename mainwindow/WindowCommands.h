@@ -1,7 +1,8 @@
 #pragma once
-// The few things of the window as a whole an activity may ask for: its
-// menu's check marks and "Players", a start as a menu entry would ask it,
-// the settings written, keys previewed, the game paused for a dialog.
+// The few things of the window as a whole an activity or a topic may ask
+// for: its menu's check marks and "Players", a start as a menu entry would
+// ask it, the settings written, keys previewed, the game paused for a
+// dialog, and the activities a loaded topic offers.
 namespace zarandel {
 
 class WindowCommands
@@ -23,6 +24,10 @@ public:
     // menu it was reached through; resumeSteps gives the steps back.
     virtual void pauseForDialog() = 0;
     virtual void resumeSteps() = 0;
+    // A topic chosen: Shuffle's check mark; the activities whose entries
+    // it enables, by how many words and sentences it has.
+    virtual void setShuffleChecked(bool checked) = 0;
+    virtual void offerActivities(int itemCount, int sentenceCount) = 0;
 };
 
 } // namespace zarandel

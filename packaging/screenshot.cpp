@@ -45,9 +45,9 @@ int main(int argc, char *argv[])
     QTemporaryDir config;  // the options' start values, never the user's
     MainForm form(state, clock, media, random, config.filePath(QStringLiteral("settings.txt")), entriesOf(programActivities()));
     form.LoadScene();
-    TopicLoader loader(form);
-    ActivityHost activities(form);
-    GetWords chooser(form, loader);
+    TopicLoader loader(form.parts());
+    ActivityHost activities(form.parts());
+    GetWords chooser(form.parts(), loader);
     form.show();
 
     for (const TopicRow &row : TopicTable())

@@ -5,7 +5,7 @@
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "core/VoiceArchive.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/WindowCommands.h"
 #include "rules/TopicNames.h"
 #include "rules/Wav.h"
 
@@ -39,17 +39,17 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &voices, Media &media)
-    : QWidget(&form, Qt::Dialog), tSound(audio), m(form), m_voices(voices), m_media(media)
+OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices)
+    : QWidget(&window.widget, Qt::Dialog), tSound(audio), m(window), m_voices(voices), m_media(window.media)
 {
     setObjectName(QStringLiteral("OwnVoicesWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The children's game waits behind it: nothing else may play or be clicked.
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Record the voices - ") + m.state().TopicTitle);
+    setWindowTitle(QStringLiteral("Record the voices - ") + m.state.TopicTitle);
     resize(820, 560);
     // Over the main window, where the teacher was looking.
-    move(m.geometry().center() - QPoint(width() / 2, height() / 2));
+    move(m.widget.geometry().center() - QPoint(width() / 2, height() / 2));
 
     auto *intro = new QLabel(QStringLiteral("Choose a text and press Record, say it, then press Stop. "
                                             "Listen to it, then keep it or discard it. A kept recording is "
@@ -131,7 +131,7 @@ OwnVoicesWindow::OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &vo
     });
     connect(&tSound, &clsPlinketSound2::NewData, this, &OwnVoicesWindow::newData);
     // The children's recorder, while it exists, is a tool window of the main one.
-    m_childRecorder = m.findChild<VoiceRecorder *>(QString(), Qt::FindDirectChildrenOnly);
+    m_childRecorder = m.widget.findChild<VoiceRecorder *>(QString(), Qt::FindDirectChildrenOnly);
     m_childRecorderWasShown = m_childRecorder && m_childRecorder->isVisible();
     if (m_childRecorder)
         m_childRecorder->hide();
@@ -142,7 +142,7 @@ OwnVoicesWindow::~OwnVoicesWindow() = default;
 
 void OwnVoicesWindow::fillList()
 {
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     TopicTexts topic{s.TopicCode, {}, {}, {}, {}};
     for (int i = 0; i < s.ItemCount; ++i) {
         topic.findPhrases << s.FindPhrase[std::size_t(i)];
@@ -312,7 +312,7 @@ QString OwnVoicesWindow::writeListPage() const
     for (const Text &t : m_texts)
         for (const QString &file : t.files)
             voices.append({file, t.text});
-    const QString title = m.state().TopicTitle.toHtmlEscaped();
+    const QString title = m.state.TopicTitle.toHtmlEscaped();
     const QString page =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1 - Zarandel</title>\n"
                        "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse;width:100%}"
@@ -326,7 +326,7 @@ QString OwnVoicesWindow::writeListPage() const
             .arg(voicesTableHtml(voices, [this](const VoiceText &v) {
                 return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
             }));
-    const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state().TopicCode
+    const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state.TopicCode
                          + QStringLiteral(".html");
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
@@ -374,7 +374,7 @@ void OwnVoicesWindow::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_childRecorderWasShown && m_childRecorder)
         m_childRecorder->show();
-    m.ResumeSteps();
+    m.commands.resumeSteps();
 }
 
 } // namespace zarandel

@@ -4,6 +4,7 @@
 // for it now; a recording is heard back and kept or discarded, and a kept
 // one is played wherever the topic says that text, in every activity.
 #include "core/OwnVoices.h"
+#include "mainwindow/WindowParts.h"
 #include "recorder/PlinketSound2.h"
 #include "rules/VoiceTexts.h"
 
@@ -17,7 +18,6 @@ class QTreeWidget;
 
 namespace zarandel {
 
-class MainForm;
 class Media;
 
 class OwnVoicesWindow : public QWidget
@@ -31,7 +31,7 @@ public:
     // and the quiet before and after it is cut.
     static constexpr int LongestTakeS = 12;
 
-    OwnVoicesWindow(MainForm &form, WaveAudio &audio, OwnVoices &voices, Media &media);
+    OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices);
     ~OwnVoicesWindow() override;
 
     // One row per text of the loaded topic, its files in the item's data.
@@ -88,7 +88,7 @@ private:
     void importAll();
     void say(const QString &message);
 
-    MainForm &m;
+    WindowParts m;
     OwnVoices &m_voices;
     Media &m_media;
     QList<Text> m_texts;

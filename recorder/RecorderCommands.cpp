@@ -2,6 +2,10 @@
 
 #include "core/Media.h"
 #include "core/SharedState.h"
+#include "mainwindow/RecorderSeat.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowEvents.h"
+#include "mainwindow/WindowStage.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 #include "recorder/OwnVoicesWindow.h"
@@ -14,27 +18,29 @@
 
 namespace zarandel {
 
-RecorderCommands::RecorderCommands(MainForm &form, WaveAudio &audio) : QObject(&form), m(form), m_audio(audio)
+RecorderCommands::RecorderCommands(WindowParts window, WaveAudio &audio)
+    : QObject(&window.widget), m(window), m_audio(audio)
 {
-    connect(&form, &MainForm::activityBegun, this, &RecorderCommands::activityBegun);
-    connect(&form, &MainForm::recorderButtonClicked, this, &RecorderCommands::RecorderButtonClick);
-    connect(&form, &MainForm::recorderMenuChosen, this, &RecorderCommands::mnuRecorderClick);
-    connect(&form, &MainForm::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
+    const WindowEvents *events = &window.events;
+    connect(events, &WindowEvents::activityBegun, this, &RecorderCommands::activityBegun);
+    connect(events, &WindowEvents::recorderButtonClicked, this, &RecorderCommands::RecorderButtonClick);
+    connect(events, &WindowEvents::recorderMenuChosen, this, &RecorderCommands::mnuRecorderClick);
+    connect(events, &WindowEvents::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
 }
 
 void RecorderCommands::setOwnVoices(OwnVoices *voices)
 {
     m_ownVoices = voices;
-    m.mnuOwnVoices->setVisible(voices != nullptr);
+    m.recorderSeat.offerOwnVoices(voices != nullptr);
 }
 
 void RecorderCommands::mnuOwnVoicesClick()
 {
-    if (!m_ownVoices || m.state().TopicCode.isEmpty())
+    if (!m_ownVoices || m.state.TopicCode.isEmpty())
         return;
     // The game waits while the teacher records; closing the window gives it back.
-    m.PauseForDialog();
-    auto *window = new OwnVoicesWindow(m, m_audio, *m_ownVoices, m.media());
+    m.commands.pauseForDialog();
+    auto *window = new OwnVoicesWindow(m, m_audio, *m_ownVoices);
     window->show();
 }
 
@@ -49,7 +55,7 @@ void RecorderCommands::activityBegun(int activity)
 {
     if (activity == NoActivity)
         HideRecorder();  // the topic chooser opens
-    else if (m.recorderOnPage(activity))
+    else if (m.recorderSeat.recorderOnPage(activity))
         PlaceRecorderWindow();
     else
         HideRecorderAndButtons();
@@ -63,12 +69,12 @@ void RecorderCommands::HideRecorder()
 void RecorderCommands::HideRecorderAndButtons()
 {
     HideRecorder();
-    m.stage().showRecorderButtons(false);
+    m.stage.showRecorderButtons(false);
 }
 
 void RecorderCommands::MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScreen)
 {
-    const QScreen *screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = m.widget.screen() ? m.widget.screen() : QGuiApplication::primaryScreen();
     const int right = screen ? twipsOf(screen->geometry().width()) - twipsOf(recorder->frameGeometry().width()) : 0;
     if (keepOnScreen && screen && at.x() > right)
         at.setX(right);
@@ -79,46 +85,45 @@ void RecorderCommands::MoveRecorder(QWidget *recorder, QPoint at, bool keepOnScr
 void RecorderCommands::PlaceRecorderWindow()
 {
     QWidget *recorder = Recorder();
-    const SharedState &s = m.state();
-    MoveRecorder(recorder, m.recorderPlace(m.windowState() & Qt::WindowMaximized ? 6195 : 5490), true);
+    const SharedState &s = m.state;
+    MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
     if (s.RecorderShown && s.RecorderAvailable) {
         recorder->show();
-        m.stage().showRecorderButtons(false);
+        m.stage.showRecorderButtons(false);
     } else {
-        m.stage().showRecorderButtons(s.RecorderAvailable);
+        m.stage.showRecorderButtons(s.RecorderAvailable);
     }
 }
 
 void RecorderCommands::RecorderButtonClick()
 {
     QWidget *recorder = Recorder();
-    const bool maximised = m.windowState() & Qt::WindowMaximized;
-    MoveRecorder(recorder, m.recorderPlace(maximised ? 6195 : 5490), true);
+    MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
     recorder->show();
-    m.stage().showRecorderButtons(false);
-    m.mnuRecorder->setChecked(true);
-    m.state().RecorderShown = true;
-    m.writeSettings();
+    m.stage.showRecorderButtons(false);
+    m.recorderSeat.setRecorderChecked(true);
+    m.state.RecorderShown = true;
+    m.commands.writeSettings();
 }
 
 void RecorderCommands::mnuRecorderClick()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     if (!s.RecorderAvailable)
         return;  // no microphone: the entry does nothing
     s.RecorderShown = !s.RecorderShown;
     if (s.RecorderShown) {
-        if (m.stage().BackGround_1->isVisibleTo(&m) || m.stage().Background_5->isVisibleTo(&m)) {
+        if (m.stage.BackGround_1->isVisibleTo(&m.widget) || m.stage.Background_5->isVisibleTo(&m.widget)) {
             QWidget *recorder = Recorder();
-            MoveRecorder(recorder, m.recorderPlace(5490), false);  // not pushed back onto the screen
-            if (m.recorderOnPage(s.Activity))
+            MoveRecorder(recorder, m.recorderSeat.recorderPlace(5490), false);  // not pushed back onto the screen
+            if (m.recorderSeat.recorderOnPage(s.Activity))
                 recorder->show();
-            m.stage().showRecorderButtons(false);
+            m.stage.showRecorderButtons(false);
         }
     } else if (recorderWindow) {
         recorderWindow->hide();
     }
-    m.writeSettings();
+    m.commands.writeSettings();
 }
 
 } // namespace zarandel

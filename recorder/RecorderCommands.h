@@ -3,7 +3,7 @@
 // placed on the pages the activities keep it on (or its buttons, when the
 // learner put it away), hidden on the others; the commands of its buttons
 // and of "Show voice recorder"; and "Record the voices..." for the teacher.
-#include "mainwindow/MainForm.h"
+#include "mainwindow/WindowParts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,8 +17,8 @@ class RecorderCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Connects itself to the form's recorder button and menu entry.
-    RecorderCommands(MainForm &form, WaveAudio &audio);
+    // Connects itself to the window's recorder button and menu entries.
+    RecorderCommands(WindowParts window, WaveAudio &audio);
 
     // The voice recorder window, made first when there is none.
     QWidget *Recorder();
@@ -43,7 +43,7 @@ public:
 private:
     void activityBegun(int activity);
 
-    MainForm &m;
+    WindowParts m;
     WaveAudio &m_audio;
     OwnVoices *m_ownVoices = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "core/Durations.h"
 #include "core/Logging.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/RecorderSeat.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowStage.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "platform/ToggleKey.h"
@@ -65,9 +67,9 @@ qint32 VoiceRecorder::longestRecordingFrames()
     return wait::LongestRecordingS * FramesPerSecond;
 }
 
-VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
-    : QWidget(&form, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      tSound(audio), m(form)
+VoiceRecorder::VoiceRecorder(WindowParts window, WaveAudio &audio)
+    : QWidget(&window.widget, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      tSound(audio), m(window)
 {
     setObjectName(QStringLiteral("VoiceRecorder"));
     setWindowTitle(QStringLiteral("Voice recorder"));
@@ -77,12 +79,12 @@ VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
     cmdRecording = makeKey(this, "cmdRecording", 600);
     cmdPlayback = makeKey(this, "cmdPlayback", 1800);
     showRecordingKey(false);
-    showSymbol(cmdPlayback, PlaySymbol, m.state().PicturesFolder);
+    showSymbol(cmdPlayback, PlaySymbol, m.state.PicturesFolder);
     // Below the window's edge: never seen, it only keeps the device chosen.
     cboCaptureDevices = new QComboBox(this);
     cboCaptureDevices->setObjectName(QStringLiteral("cboCaptureDevices"));
     cboCaptureDevices->setGeometry(pxRect(120, 1200, 3135, 315));
-    Timer1 = new Timer(m.clock(), QStringLiteral("Timer1"), wait::RecordingTailMs, this);
+    Timer1 = new Timer(m.clock, QStringLiteral("Timer1"), wait::RecordingTailMs, this);
 
     connect(cmdRecording, &QPushButton::toggled, this, &VoiceRecorder::cmdRecordingClick);
     connect(cmdPlayback, &QPushButton::toggled, this, &VoiceRecorder::cmdPlaybackClick);
@@ -91,7 +93,7 @@ VoiceRecorder::VoiceRecorder(MainForm &form, WaveAudio &audio)
 
     cboCaptureDevices->addItems(tSound.CaptureDevices());
     cboCaptureDevices->setCurrentIndex(0);
-    m.state().RecorderAvailable = cboCaptureDevices->currentIndex() == 0;
+    m.state.RecorderAvailable = cboCaptureDevices->currentIndex() == 0;
     qCInfo(lcSound).noquote() << "recorder made, microphones:" << tSound.CaptureDevices().join(QStringLiteral(", "));
 }
 
@@ -106,7 +108,7 @@ void VoiceRecorder::setVisible(bool visible)
 
 void VoiceRecorder::showRecordingKey(bool recording)
 {
-    showSymbol(cmdRecording, recording ? StopSymbol : RecordSymbol, m.state().PicturesFolder);
+    showSymbol(cmdRecording, recording ? StopSymbol : RecordSymbol, m.state.PicturesFolder);
 }
 
 void VoiceRecorder::showError(const QString &text, bool errorIcon)
@@ -270,13 +272,13 @@ void VoiceRecorder::closeEvent(QCloseEvent *event)
     // whatever runs stops at once. Closed with the program, the option
     // stays as the learner left it.
     event->accept();
-    if (m.closingProgram())
+    if (m.recorderSeat.closingProgram())
         return;
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.RecorderShown = false;
-    m.mnuRecorder->setChecked(false);
-    m.stage().showRecorderButtons(true);
-    m.writeSettings();
+    m.recorderSeat.setRecorderChecked(false);
+    m.stage.showRecorderButtons(true);
+    m.commands.writeSettings();
 }
 
 } // namespace zarandel

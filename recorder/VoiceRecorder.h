@@ -7,6 +7,7 @@
 // ends after its last frame has been played, a stop keeps the part of a
 // buffer recorded so far, and neither a playback nor a new recording ever
 // changes a recording already made.
+#include "mainwindow/WindowParts.h"
 #include "recorder/PlinketSound2.h"
 
 #include <QWidget>
@@ -17,7 +18,6 @@ class QPushButton;
 
 namespace zarandel {
 
-class MainForm;
 class Timer;
 
 class VoiceRecorder : public QWidget
@@ -33,7 +33,7 @@ public:
     static constexpr quint8 Buffers = 4;
     static constexpr int BytesPerFrame = Channels * Bits / 8;
 
-    VoiceRecorder(MainForm &form, WaveAudio &audio);
+    VoiceRecorder(WindowParts window, WaveAudio &audio);
     ~VoiceRecorder() override;
     void setVisible(bool visible) override;
 
@@ -70,7 +70,7 @@ private:
     void showRecordingKey(bool recording);
     void showError(const QString &text, bool errorIcon);
 
-    MainForm &m;
+    WindowParts m;
     // Playback: buffers offered so far, and the last one that carried
     // recorded sound (-1: none yet).
     int m_buffersOffered = 0;

@@ -59,7 +59,7 @@ private slots:
         QtWaveAudio audio; // outlives the window and its engine
         GameFixture g(10);
         OwnVoices own(g.f.dir.filePath(QStringLiteral("voices")));
-        auto *commands = new RecorderCommands(*g.form, audio);
+        auto *commands = new RecorderCommands(g.form->parts(), audio);
         commands->setOwnVoices(&own);
         g.media.setOwnVoices(&own);
         emit g.form->mnuSettings->aboutToShow();

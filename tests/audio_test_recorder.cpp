@@ -73,7 +73,7 @@ void RecorderAudioTest::toneComesBackWhole()
 
     QtWaveAudio audio;  // outlives the window and its engine
     WindowFixture w;
-    auto *recorder = new VoiceRecorder(*w.form, audio);
+    auto *recorder = new VoiceRecorder(w.form->parts(), audio);
     QVERIFY(w.state.RecorderAvailable);
     recorder->cboCaptureDevices->setCurrentIndex(micIndex);
     const QString tonePath = w.f.dir.filePath(QStringLiteral("tone.wav"));

@@ -49,7 +49,7 @@ void ActivityListTest::anEighthActivityIsOneLine()
     list.push_back({{.menuName = "mnuBells", .menuText = "Bells", .buttonLabel = "Bells", .buttonPicture = "bells.png"}, [](auto &c, auto &) { return std::make_unique<Bells>(c, 7); }});
 
     MainForm form(state, f.clock, media, f.random, f.settingsPath(), entriesOf(list));
-    ActivityHost host(form, std::move(list));
+    ActivityHost host(form.parts(), std::move(list));
     state.TopicCode = QStringLiteral("Pets");
     state.ItemCount = 9;
     form.show();

@@ -73,7 +73,7 @@ void HelpTest::initTestCase()
 void HelpTest::everyOpeningStartsAtGeneral()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     for (int round = 0; round < 2; ++round) {
         w.Open();
         QVERIFY(w.isVisible());
@@ -97,7 +97,7 @@ void HelpTest::everyOpeningStartsAtGeneral()
 void HelpTest::placedOnceThenKept()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     w.Open();
     const QRect screen = w.screen()->geometry();
     QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
@@ -138,7 +138,7 @@ void HelpTest::navigation()
     QFETCH(bool, back);
     QFETCH(bool, next);
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     w.Open();
     g.advance(20);
     w.HelpPage = from;
@@ -159,7 +159,7 @@ void HelpTest::navigation()
 void HelpTest::menuListsThePagesInOrder()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     QCOMPARE(w.mnuTopics->title(), QStringLiteral("Help Topics"));
     QStringList captions;
     for (const QAction *a : w.mnuTopics->actions())
@@ -179,7 +179,7 @@ void HelpTest::pageFitsItsArea()
 {
     QFETCH(int, page);
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     const QFontMetrics metrics(w.Picture1->font());
     const QStringList lines = pageLines(page);
 
@@ -268,7 +268,7 @@ void HelpTest::buttonsNamedAreAsShown()
 void HelpTest::linkTurnsVisitedAndOpensTheVocabulary()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     w.openLinks = false;
     QSignalSpy opened(&w, &HelpWindow::linkOpened);
     w.Open();
@@ -305,7 +305,7 @@ void HelpTest::linkTurnsVisitedAndOpensTheVocabulary()
 void HelpTest::linkIsPaintedInItsColours()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     w.openLinks = false;
     w.Open();
     g.advance(20);
@@ -336,7 +336,7 @@ void HelpTest::linkIsPaintedInItsColours()
 void HelpTest::onlyCloseCloses()
 {
     GameFixture g;
-    HelpWindow w(g.m());
+    HelpWindow w(g.m().parts());
     QSignalSpy answered(&w, &HelpWindow::answered);
     w.Open();
     g.advance(20);
@@ -380,20 +380,20 @@ void HelpTest::everyRunningStepComesBack()
     g.state.SentenceCount = 4;
     for (int j = 0; j < 4; ++j)
         g.state.Statement[j] = QStringLiteral("Frase %1.").arg(j);
-    HelpWindow help(g.m());
+    HelpWindow help(g.m().parts());
     help.openLinks = false;
-    connectHelpCommand(g.m(), help);
+    connectHelpCommand(g.m().events(), help);
     MainForm &m = g.m();
     g.host->Start(activity);
     switch (activity) {
-    case WordsActivity: emit m.pictureClicked(0); break;
+    case WordsActivity: emit m.stage().pictureClicked(0); break;
     case QuizActivity: g.advance(750); break;
-    case PuzzleActivity: QVERIFY(g.waitForInput()); emit m.pictureBoxClicked(0); break;
+    case PuzzleActivity: QVERIFY(g.waitForInput()); emit m.stage().pictureBoxClicked(0); break;
     case Memory1Activity:
     case Memory2Activity:
-        emit m.cardClicked(0);
+        emit m.stage().cardClicked(0);
         QVERIFY(g.waitForInput());
-        emit m.cardClicked(1);
+        emit m.stage().cardClicked(1);
         break;
     case SnapActivity: g.host->snap().ComStartStopClick(); break;
     default: break;

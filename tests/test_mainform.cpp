@@ -41,7 +41,7 @@ void startAndWait(GameFixture &g, int activity)
     g.host->Start(activity);
     g.advance(activity == WordsActivity ? 0 : 750);  // Quiz, Puzzle: the first prompt plays
     if (activity == WordsActivity)
-        emit g.m().pictureClicked(2);  // a word plays
+        emit g.m().stage().pictureClicked(2);  // a word plays
 }
 } // namespace
 
@@ -339,7 +339,7 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
     if (atTheEnd) {
         while (!m.timers().Timer3->isEnabled()) {
             QVERIFY(g.waitForInput());
-            emit m.pictureClicked(g.asked());
+            emit m.stage().pictureClicked(g.asked());
         }
     }
     Timer *running = atTheEnd ? m.timers().Timer3 : m.timers().TimerDelay1;
@@ -369,9 +369,9 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
         QVERIFY(g.waitForInput());
         g.clearSounds();
         if (activity == PuzzleActivity)
-            emit m.pictureBoxClicked(g.asked());
+            emit m.stage().pictureBoxClicked(g.asked());
         else
-            emit m.pictureClicked(activity == WordsActivity ? 1 : g.asked());
+            emit m.stage().pictureClicked(activity == WordsActivity ? 1 : g.asked());
         g.advance(1000);
         QVERIFY(!g.sounds().isEmpty());  // the click was heard
     }

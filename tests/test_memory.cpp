@@ -73,7 +73,7 @@ bool turn(GameFixture &g, int box)
 {
     if (!g.waitForInput())
         return false;
-    emit g.m().cardClicked(box);
+    emit g.m().stage().cardClicked(box);
     return true;
 }
 
@@ -225,20 +225,20 @@ void MemoryTest::clicksThatTurnNothing()
     Memory &memory = g.host->memory(Memory1Activity);
     g.host->Start(Memory1Activity);
     QVERIFY(turn(g, 0));
-    emit g.m().cardClicked(5);  // during the first voice
+    emit g.m().stage().cardClicked(5);  // during the first voice
     QVERIFY(g.waitForInput());
     g.clearSounds();
-    emit g.m().cardClicked(0);  // the face-up first card
+    emit g.m().stage().cardClicked(0);  // the face-up first card
     QTest::mouseClick(g.m().stage().PictureFrame[18], Qt::LeftButton);  // the centre piece
     QVERIFY(g.sounds().isEmpty());
     QVERIFY(g.state.InputReady);
     const int pair = partnerOf(memory, 0);
-    emit g.m().cardClicked(pair);
-    emit g.m().cardClicked(strangerOf(memory, 0));  // while the pair is judged
+    emit g.m().stage().cardClicked(pair);
+    emit g.m().stage().cardClicked(strangerOf(memory, 0));  // while the pair is judged
     QCOMPARE(g.sounds().size(), 1);
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0] && g.state.InputReady; }));
     g.clearSounds();
-    emit g.m().cardClicked(pair);  // taken
+    emit g.m().stage().cardClicked(pair);  // taken
     QVERIFY(g.sounds().isEmpty());
     QVERIFY(g.state.InputReady);
 }
@@ -279,12 +279,12 @@ void MemoryTest::attemptTimedToTheMillisecond()
 
     QVERIFY(g.waitForInput());
     const qint64 first = g.now();
-    emit g.m().cardClicked(0);
+    emit g.m().stage().cardClicked(0);
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now() - first, qint64(1320));  // the first word, divisor 50
     const qint64 second = g.now();
     g.clearSounds();
-    emit g.m().cardClicked(pair ? partnerOf(memory, 0) : strangerOf(memory, 0));
+    emit g.m().stage().cardClicked(pair ? partnerOf(memory, 0) : strangerOf(memory, 0));
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now() - second, qint64(nextTurnMs));
     const auto &played = g.f.sound.played();

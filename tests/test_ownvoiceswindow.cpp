@@ -43,7 +43,7 @@ struct VoicesFixture : GameFixture
     RecorderCommands *commands;
     VoicesFixture() : GameFixture(10)
     {
-        commands = new RecorderCommands(*form, audio);
+        commands = new RecorderCommands(form->parts(), audio);
         commands->setOwnVoices(&own);
         media.setOwnVoices(&own);
         for (int i = 0; i < 10; ++i) {
@@ -134,7 +134,7 @@ private slots:
         t.host->Start(QuizActivity);
         QVERIFY(t.waitForInput());
         const int wrong = t.asked() == 2 ? 3 : 2;
-        emit t.form->pictureClicked(wrong);
+        emit t.form->stage().pictureClicked(wrong);
         t.advance(100); // the clicked item is named a moment later
         QCOMPARE(t.lastPlayed(), wrong == 2 ? t.own.folder() + QStringLiteral("/Pets/Pets102.wav")
                                             : t.state.SoundsFolder + QStringLiteral("Pets/Pets103.wav"));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(t.state.InputReady);
         t.host->Start(Memory1Activity);
         QVERIFY(t.waitForInput());
-        emit t.form->cardClicked(0);
+        emit t.form->stage().cardClicked(0);
         QVERIFY(t.lastPlayed().startsWith(t.own.folder() + QStringLiteral("/Pets/Pets")));
 
         t.open();

@@ -51,7 +51,7 @@ void PictureMenuTest::beforeAnyTopicOnlyTopicReacts()
         QVERIFY(!t.form->timers().TimerControl[std::size_t(i)]->isEnabled());
     }
     int chooser = 0;
-    QObject::connect(t.form.get(), &MainForm::topicChooserRequested, t.form.get(), [&] { ++chooser; });
+    QObject::connect(&t.form->events(), &WindowEvents::topicChooserRequested, t.form.get(), [&] { ++chooser; });
     QTest::mouseClick(t.form->pictureMenu()->Button[0], Qt::LeftButton);
     t.clock.advance(19);
     QCOMPARE(chooser, 0);
@@ -84,7 +84,7 @@ void PictureMenuTest::buttonsFollowTheTopic()
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
     t.form->ShowPictureMenu();
-    QSignalSpy starts(t.form.get(), &MainForm::startRequested);
+    QSignalSpy starts(&t.form->events(), &WindowEvents::startRequested);
     t.form->stage().LabelFrame->show();
     QTest::mouseClick(t.form->pictureMenu()->Button[std::size_t(button)], Qt::LeftButton);
     QVERIFY(!t.form->stage().LabelFrame->isVisible());  // every accepted click hides the caption

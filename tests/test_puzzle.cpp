@@ -154,7 +154,7 @@ void PuzzleTest::revealInOrderThenJudge()
     QVERIFY(g.waitForInput());
     const QString before = uncovered(p, b);
     g.clearSounds();
-    emit g.m().pictureBoxClicked(b);
+    emit g.m().stage().pictureBoxClicked(b);
     QVERIFY(!g.state.InputReady);
     for (int step = 1; step <= 12; ++step) {
         g.advance(75);
@@ -164,7 +164,7 @@ void PuzzleTest::revealInOrderThenJudge()
         QCOMPARE(uncovered(p, b), expected);
         QVERIFY(g.sounds().isEmpty());
         // Clicks during the reveal do nothing.
-        emit g.m().pictureBoxClicked((b + 1) % 7);
+        emit g.m().stage().pictureBoxClicked((b + 1) % 7);
     }
     g.advance(74);
     QVERIFY(g.sounds().isEmpty());
@@ -202,14 +202,14 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     const int wrong = (asked + 3) % 7;
     const QString before = uncovered(p, wrong);
     g.clearSounds();
-    emit g.m().pictureBoxClicked(wrong);
+    emit g.m().stage().pictureBoxClicked(wrong);
     g.advance(975);
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
     QVERIFY(g.sounds().isEmpty());
     g.advance(100);
     QCOMPARE(g.sounds(), QStringList{itemRecording(topic, nameSeries, wrong).replace('\\', '/')});
     // Clicks while the name is heard are ignored, even on another picture.
-    emit g.m().pictureBoxClicked(asked);
+    emit g.m().stage().pictureBoxClicked(asked);
     QVERIFY(!g.m().timers().TimerJigsaw->isEnabled());
     g.advance(1296);
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
@@ -230,13 +230,13 @@ void PuzzleTest::wholeGameAndAgain()
         QVERIFY(g.waitForInput());
         // A picture already found can no longer be chosen.
         if (!found.empty()) {
-            emit m.pictureBoxClicked(*found.begin());
+            emit m.stage().pictureBoxClicked(*found.begin());
             QVERIFY(g.state.InputReady);
             QVERIFY(!m.timers().TimerJigsaw->isEnabled());
         }
         const int b = g.asked();
         g.clearSounds();
-        emit m.pictureBoxClicked(b);
+        emit m.stage().pictureBoxClicked(b);
         g.advance(975);
         found.insert(b);
         for (int f : found)
@@ -263,7 +263,7 @@ void PuzzleTest::wholeGameAndAgain()
     // Played to the end again, "No" goes back to Words.
     for (int q = 0; q < 9; ++q) {
         QVERIFY(g.waitForInput());
-        emit m.pictureBoxClicked(g.asked());
+        emit m.stage().pictureBoxClicked(g.asked());
     }
     QVERIFY(g.runUntil([&] { return box.isVisible(); }));
     QTest::mouseClick(box.CommandNo, Qt::LeftButton);
@@ -281,7 +281,7 @@ void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
     g.host->Start(QuizActivity);
     for (int q = 0; q < 6; ++q) {  // all but the last
         QVERIFY(g.waitForInput());
-        emit g.m().pictureClicked(g.asked());
+        emit g.m().stage().pictureClicked(g.asked());
     }
     const int last = praise.LastPraise;
     const int beforeLast = praise.PraiseBeforeLast;
@@ -293,7 +293,7 @@ void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
     const int other = last == 9 || beforeLast == 9 ? (last == 1 || beforeLast == 1 ? 2 : 1) : 9;
     g.f.random.push((other - 0.5) / 9);
     g.clearSounds();
-    emit g.m().pictureBoxClicked(g.asked());
+    emit g.m().stage().pictureBoxClicked(g.asked());
     g.advance(975);
     QCOMPARE(g.sounds(), QStringList{QString("gen10%1.wav").arg(other)});
 }

@@ -30,7 +30,7 @@ QList<int> answerAllRight(GameFixture &g)
             return praises;
         const bool last = g.questions().QuestionNumber + 1 == n;
         g.clearSounds();
-        emit g.m().pictureClicked(g.asked());
+        emit g.m().stage().pictureClicked(g.asked());
         const QString heard = g.sounds().value(0);
         if (last) {
             if (heard != QLatin1String("gen110.wav"))
@@ -111,7 +111,7 @@ void QuizTest::wholeGame()
     // A wrong click names the clicked item 100 ms later, then asks again.
     const int wrong = (first + 1) % 7;
     g.clearSounds();
-    emit m.pictureClicked(wrong);
+    emit m.stage().pictureClicked(wrong);
     QVERIFY(!g.state.InputReady);
     QVERIFY(!m.stage().LabelFrame->isVisible());
     g.advance(100);
@@ -129,7 +129,7 @@ void QuizTest::wholeGame()
         askedItems.insert(g.asked());
         g.clearSounds();
         const qint64 clickedAt = g.now();
-        emit m.pictureClicked(g.asked());
+        emit m.stage().pictureClicked(g.asked());
         if (q < 6) {
             QVERIFY(g.sounds().value(0).startsWith("gen10"));
             QVERIFY(g.runUntil([&] { return g.sounds().size() == 2; }));
@@ -278,7 +278,7 @@ void QuizTest::wrongAnswerNamesTheClickedItem()
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now(), qint64(850));
     g.clearSounds();
-    emit g.m().pictureClicked(clicked);
+    emit g.m().stage().pictureClicked(clicked);
     g.advance(100);
     QCOMPARE(g.sounds(), QStringList{name});
     g.advance(99);
@@ -317,13 +317,13 @@ void QuizTest::clicksOutsideWaitingAreIgnored()
 {
     GameFixture g(7);
     g.host->Start(QuizActivity);
-    emit g.m().pictureClicked(g.asked());  // before the first question
+    emit g.m().stage().pictureClicked(g.asked());  // before the first question
     g.advance(750);
-    emit g.m().pictureClicked(g.asked());  // while the prompt plays
+    emit g.m().stage().pictureClicked(g.asked());  // while the prompt plays
     QCOMPARE(g.sounds().size(), 1);
     QVERIFY(g.waitForInput());
-    emit g.m().pictureClicked(g.asked());
-    emit g.m().pictureClicked(g.asked());  // during the praise
+    emit g.m().stage().pictureClicked(g.asked());
+    emit g.m().stage().pictureClicked(g.asked());  // during the praise
     QCOMPARE(g.questions().QuestionNumber, 1);
     QCOMPARE(g.sounds().size(), 2);
 }

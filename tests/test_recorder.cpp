@@ -39,7 +39,7 @@ struct RecorderFixture : GameFixture
 {
     ScriptedWaveAudio audio;
     RecorderCommands *commands;
-    RecorderFixture() { commands = new RecorderCommands(*form, audio); }
+    RecorderFixture() { commands = new RecorderCommands(form->parts(), audio); }
     // The recorder's engine closes its device when it goes: before the device.
     ~RecorderFixture() { delete commands->recorderWindow.data(); }
     VoiceRecorder *recorder() { return qobject_cast<VoiceRecorder *>(commands->Recorder()); }

@@ -80,7 +80,7 @@ void answerEveryQuestion(SentencesGame &g, int count, QStringList &heard)
         const int k = g.s.questions().asked();
         QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
         g.t.sound.clear();
-        emit g.m().sentencePictureClicked(k);
+        emit g.m().stage().sentencePictureClicked(k);
         QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
         g.t.clock.advance(800);
         QCOMPARE(g.sounds().last(), recording(QStringLiteral("Pets"), '2', k));  // its statement
@@ -217,7 +217,7 @@ void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
     const int k = g.s.questions().asked();
     const int wrong = (k + 1) % 4;
     g.t.sound.clear();
-    emit g.m().sentencePictureClicked(wrong);
+    emit g.m().stage().sentencePictureClicked(wrong);
     QCOMPARE(g.sounds(), QStringList{"gen001.wav"});
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().last(), recording(code, '2', rightPictures ? k : wrong));
@@ -244,7 +244,7 @@ void SentencesTest::captionReplaysWhatIsOnScreen()
     g.m().mnuCaptions->setChecked(true);
     g.m().mnuCaptions->trigger();
     g.t.sound.clear();
-    emit g.m().sentencePictureClicked(g.s.questions().asked());
+    emit g.m().stage().sentencePictureClicked(g.s.questions().asked());
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().size(), 2);
     QVERIFY(!g.m().stage().LabelFrame->isVisible());

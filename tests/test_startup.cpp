@@ -20,8 +20,8 @@ QList<qint64> &recordChooserOpenings(test::Fixture &f, MainForm &main)
 {
     static QList<qint64> openings;
     openings.clear();
-    QObject::disconnect(&main, &MainForm::topicChooserRequested, nullptr, nullptr);
-    QObject::connect(&main, &MainForm::topicChooserRequested, &main, [&f] { openings << f.clock.nowMs(); });
+    QObject::disconnect(&main.events(), &WindowEvents::topicChooserRequested, nullptr, nullptr);
+    QObject::connect(&main.events(), &WindowEvents::topicChooserRequested, &main, [&f] { openings << f.clock.nowMs(); });
     return openings;
 }
 } // namespace
@@ -52,10 +52,10 @@ void StartupTest::firstStartRunsEveryStepInOrder()
     startup.start();
     MainForm *main = startup.mainForm();
     QStringList steps;
-    QObject::disconnect(main, &MainForm::topicChooserRequested, nullptr, nullptr);  // no modal chooser here
-    QObject::connect(main, &MainForm::topicChooserRequested, main,
+    QObject::disconnect(&main->events(), &WindowEvents::topicChooserRequested, nullptr, nullptr);  // no modal chooser here
+    QObject::connect(&main->events(), &WindowEvents::topicChooserRequested, main,
                      [&] { steps << QStringLiteral("chooser@%1").arg(f.clock.nowMs()); });
-    QObject::connect(main, &MainForm::pictureMenuRequested, main,
+    QObject::connect(&main->events(), &WindowEvents::pictureMenuRequested, main,
                      [&] { steps << QStringLiteral("menu@%1").arg(f.clock.nowMs()); });
 
     // The fresh settings file already names this start's scene.

@@ -27,7 +27,7 @@ QColor colourOf(QLabel *label) { return label->palette().color(QPalette::WindowT
 // script plays the learner's part once the chooser has prepared itself.
 void runTopicCommand(test::TopicFixture &t, const std::function<void(GetWords &)> &script)
 {
-    const auto shown = QObject::connect(t.form.get(), &MainForm::topicChooserRequested, t.form.get(), [&] {
+    const auto shown = QObject::connect(&t.form->events(), &WindowEvents::topicChooserRequested, t.form.get(), [&] {
         t.chooser->Timer1->start();
         t.chooser->show();
         t.clock.advance(20);
@@ -189,7 +189,7 @@ void TopicChooserTest::nothingOfTheOldTopicComesBackAfterAFailedLoad()
         m.mnuCaptions->trigger();
         m.mnuCaptions->trigger();
         QTest::mouseClick(m.stage().Label, Qt::LeftButton);
-        emit m.pictureClicked(0);
+        emit m.stage().pictureClicked(0);
         t.clock.advance(10000);
         for (int page = 1; page < 6; ++page)
             QVERIFY(!m.stage().pages()[page]->isVisible());

@@ -134,7 +134,7 @@ void WindowSystemTest::toolWindowsOnlyClose()
     ShownWindow w;
     MainForm &m = *w.form;
     test::ScriptedWaveAudio audio;
-    auto *commands = new RecorderCommands(m, audio);
+    auto *commands = new RecorderCommands(m.parts(), audio);
     m.StarsCommand();
     QWidget *recorder = commands->Recorder();
     QVERIFY(m.pictureMenu() && recorder);
@@ -163,7 +163,7 @@ void WindowSystemTest::mainWindowKeepsItsPartsWhenToolsComeFirst()
     test::WindowFixture w;
     MainForm &m = *w.form;
     test::ScriptedWaveAudio audio;
-    auto *commands = new RecorderCommands(m, audio);
+    auto *commands = new RecorderCommands(m.parts(), audio);
     QWidget *recorder = commands->Recorder();
     QVERIFY(recorder);
     m.show();
@@ -180,7 +180,7 @@ void WindowSystemTest::keyMessageLooksLikeOurDialogs()
     ShownWindow w;
     MainForm &m = *w.form;
     m.state().Activity = SnapActivity;
-    ActivityHost host(m);
+    ActivityHost host(m.parts());
     GetNames names(host.context());
     names.Ask();
     names.TextBox[3]->setText(QStringLiteral("L"));

@@ -3,7 +3,7 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/WindowCommands.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -13,7 +13,6 @@
 #include "topics/TopicLoader.h"
 #include "topics/TopicTable.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,8 +28,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 
 } // namespace
 
-GetWords::GetWords(MainForm &form, TopicLoader &loader)
-    : QDialog(&form, Qt::Dialog | Qt::CustomizeWindowHint), m(form), m_loader(loader)
+GetWords::GetWords(WindowParts window, TopicLoader &loader)
+    : QDialog(&window.widget, Qt::Dialog | Qt::CustomizeWindowHint), m(window), m_loader(loader)
 {
     setObjectName(QStringLiteral("GetWords"));
     setBlankWindowTitle(this);
@@ -68,7 +67,7 @@ GetWords::GetWords(MainForm &form, TopicLoader &loader)
     connect(Command1, &QPushButton::clicked, this, &GetWords::OkClick);
     connect(Command2, &QPushButton::clicked, this, &GetWords::CancelClick);
 
-    Timer1 = new Timer(form.clock(), QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
+    Timer1 = new Timer(m.clock, QStringLiteral("Timer1"), wait::DialogSetUpMs, this);
     connect(Timer1, &Timer::tick, this, &GetWords::prepare);
 }
 
@@ -76,7 +75,7 @@ void GetWords::Open()
 {
     Timer1->start();
     // Centred over the main window.
-    const QRect host = m.frameGeometry();
+    const QRect host = m.widget.frameGeometry();
     move(host.center() - QPoint(width() / 2, height() / 2));
     exec();
 }
@@ -92,14 +91,14 @@ void GetWords::paintTitles(int green)
 
 void GetWords::selectTopic()
 {
-    if (SelectTopic(m.state()))
-        m.mnuShuffle->setChecked(true);
+    if (SelectTopic(m.state))
+        m.commands.setShuffleChecked(true);
 }
 
 void GetWords::prepare()
 {
     Timer1->stop();
-    const SharedState &s = m.state();
+    const SharedState &s = m.state;
     OpenedTopicIndex = s.TopicIndex;
     paintTitles(-1);
     DemoPicture->clear();
@@ -114,38 +113,38 @@ void GetWords::prepare()
 
 void GetWords::TitleClick(int i)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.TopicIndex = i;
     selectTopic();
     LoadPictureOrJpg(DemoPicture, s.PicturesFolder + menuPictureName(s.TopicCode));
     paintTitles(i);
-    m.media().PlaySound(spokenTitleName(i));
+    m.media.PlaySound(spokenTitleName(i));
     Command1->setEnabled(true);
     Command1->setFocus();
 }
 
 void GetWords::TitleDoubleClick(int i)
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.TopicTitle = FileTitle[i]->text();
     s.TopicIndex = i;
     selectTopic();
     m_loader.LoadTopic();
-    m.KeyPreview = false;
+    m.commands.setKeyPreview(false);
     done(Accepted);  // hides the chooser
 }
 
 void GetWords::OkClick()
 {
     DemoPicture->clear();
-    const int i = m.state().TopicIndex;
+    const int i = m.state.TopicIndex;
     if (i >= 0 && i < int(FileTitle.size()))
         TitleDoubleClick(i);
 }
 
 void GetWords::CancelClick()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     s.TopicCancelled = true;
     s.TopicIndex = OpenedTopicIndex;
     selectTopic();

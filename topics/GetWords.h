@@ -2,6 +2,8 @@
 // The topic chooser: 31 titles in three columns; a click previews a topic
 // (its picture in the box, its title spoken), a double click or OK loads it,
 // Cancel goes back to the topic in force when the chooser opened.
+#include "mainwindow/WindowParts.h"
+
 #include <QDialog>
 #include <array>
 
@@ -10,7 +12,6 @@ class QPushButton;
 
 namespace zarandel {
 
-class MainForm;
 class Timer;
 class TopicLoader;
 
@@ -18,7 +19,7 @@ class GetWords : public QDialog
 {
     Q_OBJECT
 public:
-    GetWords(MainForm &form, TopicLoader &loader);
+    GetWords(WindowParts window, TopicLoader &loader);
 
     // Shows the chooser modally; returns once it has been hidden.
     void Open();
@@ -42,7 +43,7 @@ private:
     void prepare();
     void paintTitles(int green);
     void selectTopic();
-    MainForm &m;
+    WindowParts m;
     TopicLoader &m_loader;
 };
 

@@ -3,7 +3,8 @@
 #include "core/Logging.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowStage.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 #include "rules/TopicFile.h"
@@ -11,7 +12,6 @@
 #include "topics/TopicLoad.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 
 namespace zarandel {
@@ -22,7 +22,7 @@ void TopicLoader::message(const QString &text)
         showMessage(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &m);
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &m.widget);
     setBlankWindowTitle(&box);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -30,26 +30,25 @@ void TopicLoader::message(const QString &text)
 
 bool TopicLoader::LoadTopic()
 {
-    SharedState &s = m.state();
+    SharedState &s = m.state;
     // Named before a failed read empties the topic code.
     const QString fileName = topicFileName(s.TopicCode);
     const TopicReadResult read = readTopicFileAt(s.DataFolder + fileName);
     if (!applyTopicRead(s, read)) {
         qCWarning(lcStartup).noquote() << "topic file" << fileName << read.error;
         message(LoadError);
-        m.setWindowTitle(QStringLiteral("Zarandel"));
+        m.widget.setWindowTitle(QStringLiteral("Zarandel"));
         return false;
     }
 
     const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
-    for (int a = 0; a < m.activityCount(); ++a)
-        m.setActivityOffered(a, m.activities()[std::size_t(a)].offers(s.ItemCount, s.SentenceCount));
+    m.commands.offerActivities(s.ItemCount, s.SentenceCount);
     s.SnapChoice8Enabled = plan.SnapChoice8Enabled;
     s.SnapChoice9Enabled = plan.SnapChoice9Enabled;
 
     for (int i = 0; i < MaxItems; ++i) {
-        QLabel *picture = m.stage().Picture1[i];
-        QLabel *box = m.stage().PictureBox[i];
+        QLabel *picture = m.stage.Picture1[i];
+        QLabel *box = m.stage.PictureBox[i];
         if (i >= plan.ShownBoxes) {
             picture->hide();
             box->hide();
@@ -73,7 +72,7 @@ bool TopicLoader::LoadTopic()
     }
     // The pictures of the Sentences questions, for a topic that has them.
     for (int j = 0; j < MaxSentences; ++j) {
-        QLabel *picture = m.stage().SentencePicture[std::size_t(j)];
+        QLabel *picture = m.stage.SentencePicture[std::size_t(j)];
         if (j < s.SentenceCount)
             LoadPictureOrJpg(picture, s.PicturesFolder + sentencePictureName(s.TopicCode, j));
         else

@@ -1,17 +1,17 @@
 #pragma once
 // Loads the topic named by TopicCode: its texts into SharedState, its
 // pictures into the page boxes, and the activities it offers into the menus.
+#include "mainwindow/WindowParts.h"
+
 #include <QString>
 #include <functional>
 
 namespace zarandel {
 
-class MainForm;
-
 class TopicLoader
 {
 public:
-    explicit TopicLoader(MainForm &form) : m(form) {}
+    explicit TopicLoader(WindowParts window) : m(window) {}
 
     // False when the topic file could not be read: the learner has been
     // told, TopicCode is empty and the window is left as it was.
@@ -24,7 +24,7 @@ public:
 
 private:
     void message(const QString &text);
-    MainForm &m;
+    WindowParts m;
 };
 
 } // namespace zarandel

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
         sound.handedAt = -1;
         sound.timer.start();
         t.start();
-        emit form.cardClicked(i % 18);
+        emit form.stage().cardClicked(i % 18);
         form.stage().PictureFrame[std::size_t(i % 18)]->repaint();
         toFace.push_back(t.nsecsElapsed() / 1e6);
         if (sound.handedAt < 0) {

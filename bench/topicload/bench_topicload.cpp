@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     SharedState &state = program.state;
     MainForm &form = *program.form;
     ActivityHost &activities = *program.activities;
-    GetWords chooser(form, *program.loader);
+    GetWords chooser(form.parts(), *program.loader);
     QCoreApplication::processEvents();
 
     const QStringList codes{QStringLiteral("Food"), QStringLiteral("Pets")};

@@ -55,6 +55,11 @@ struct FakeWindow : WindowCommands
     void setKeyPreview(bool on) override { log << QStringLiteral("keys %1").arg(on); }
     void pauseForDialog() override { log << QStringLiteral("pause"); }
     void resumeSteps() override { log << QStringLiteral("resume"); }
+    void setShuffleChecked(bool checked) override { log << QStringLiteral("shuffle %1").arg(checked); }
+    void offerActivities(int items, int sentences) override
+    {
+        log << QStringLiteral("offer %1 %2").arg(items).arg(sentences);
+    }
 };
 
 } // namespace zarandel::test

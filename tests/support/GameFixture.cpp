@@ -18,7 +18,7 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
         state.WordCaption[std::size_t(i)] = QStringLiteral("w%1").arg(i);
         state.FindPhrase[std::size_t(i)] = QStringLiteral("el w%1").arg(i);
     }
-    host = std::make_unique<ActivityHost>(*form);
+    host = std::make_unique<ActivityHost>(form->parts());
     const int width = items > 9 ? 2820 : 3750;
     for (int i = 0; i < 12; ++i) {
         form->stage().Picture1[i]->setHidden(true);

@@ -12,10 +12,10 @@ TopicFixture::TopicFixture()
 {
     state.setFolders(appFolder());
     form = std::make_unique<MainForm>(state, clock, media, random, settingsPath(), entriesOf(programActivities()));
-    loader = std::make_unique<TopicLoader>(*form);
+    loader = std::make_unique<TopicLoader>(form->parts());
     loader->showMessage = [this](const QString &text) { messages << text; };
-    activities = std::make_unique<ActivityHost>(*form);
-    chooser = new GetWords(*form, *loader);  // the window's dialog, owned by it
+    activities = std::make_unique<ActivityHost>(form->parts());
+    chooser = new GetWords(form->parts(), *loader);  // the window's dialog, owned by it
 }
 
 TopicFixture::~TopicFixture() = default;
