@@ -265,8 +265,10 @@ void Snap::showItem(int side, int item)
     QLabel *image = Image1[std::size_t(side)];
     if (item < 0)
         return;
-    LoadPictureOrJpg(image, s.PicturesFolder + itemPictureName(s.TopicCode, item));
-    image->adjustSize();
+    if (LoadPictureOrJpg(image, s.PicturesFolder + itemPictureName(s.TopicCode, item)))
+        image->adjustSize();
+    else
+        image->resize(SnapPicture[std::size_t(side)]->size());  // framed and empty, where a picture stands
     image->move((SnapPicture[std::size_t(side)]->width() - image->width()) / 2, 0);
     image->setAccessibleName(SnapWords[std::size_t(item)]);
     SnapWord[std::size_t(side)]->setText(SnapWords[std::size_t(item)]);

@@ -68,6 +68,7 @@ class SnapTest : public QObject
 private slots:
     void readyPage();
     void picturesChangeInTurn();
+    void missingPictureKeepsItsPlace();
     void winByPairs();
     void lossByWrongPresses();
     void emptyScorePaysFromTheOther();
@@ -142,6 +143,23 @@ void SnapTest::picturesChangeInTurn()
     }
     QCOMPARE(s.g.state.Score1, 15);
     QCOMPARE(s.g.state.Score2, 15);
+}
+
+// This topic has no pictures: each side shows its place framed and empty,
+// as large as the picture area, with its word, never a speck.
+void SnapTest::missingPictureKeepsItsPlace()
+{
+    SnapGame s;
+    QTest::mouseClick(s.snap.ComStartStop, Qt::LeftButton);
+    s.g.advance(Interval);
+    for (int side : {0, 1}) {
+        const QLabel *image = s.snap.Image1[std::size_t(side)];
+        QVERIFY(image->pixmap().isNull());
+        QCOMPARE(image->frameShape(), QFrame::Box);
+        QCOMPARE(image->size(), s.snap.SnapPicture[std::size_t(side)]->size());
+        const int item = side == 0 ? s.snap.LeftItem : s.snap.RightItem;
+        QCOMPARE(s.snap.SnapWord[std::size_t(side)]->text(), QString("w%1").arg(item));
+    }
 }
 
 void SnapTest::winByPairs()
