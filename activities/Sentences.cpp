@@ -219,6 +219,7 @@ void Sentences::PictureClick(int i)
     s.InputReady = false;
     m.LastPicture = i;
     m_questions.ChosenItem = i;
+    m_questions.reportPick();
     m.stage.hideCaption();
     const bool right = i == m_questions.asked();
     m.media.PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));

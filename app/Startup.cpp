@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "activities/ActivityHost.h"
+#include "core/ExtraOptions.h"
 #include "core/Logging.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
@@ -8,6 +9,7 @@
 #include "recorder/RecorderCommands.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
+#include "progress/ProgressCommands.h"
 #include "platform/Timer.h"
 #include "topics/GetWords.h"
 #include "topics/ProgramVoices.h"
@@ -60,7 +62,8 @@ QString missingAtStart(const SharedState &state, bool soundOutput)
 }
 
 Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath)
-    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound)
+    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound),
+      m_progressPath(ProgressDatabase::defaultPath())
 {
     m_state.setFolders(appFolder);
 }
@@ -109,6 +112,12 @@ void Startup::buildMainForm()
     m_chooser = new GetWords(window, *m_loader);
     connect(&window.events, &WindowEvents::topicChooserRequested, m_chooser, &GetWords::Open);
     // Help pauses the game while the teacher reads, and gives it back.
+    // Asks who is playing once the chooser has answered: connected after it.
+    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, ExtraOptions::pathBeside(m_settingsPath),
+                                                    m_main->mnuAskMissedFirst);
+    m_activities->setPlayReport(m_progress->recorder());
+    if (showMissing && !m_progress->database().message().isEmpty())
+        QMetaObject::invokeMethod(this, [this] { showMissing(m_progress->database().message()); }, Qt::QueuedConnection);
     m_help = new HelpWindow(window);
     connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
