@@ -89,8 +89,12 @@ bool ProgressDatabase::open()
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_db.isValid())
+        if (m_db.isValid()) {
+            // A connection of the file set aside: let go of it before its name is used again.
             m_db.close();
+            m_db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+        }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         m_db.setDatabaseName(m_path);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
@@ -289,9 +293,12 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
         play.addBindValue(r.atMs);
         ok = play.exec();
     }
+    const QString why = !q.lastError().isValid() ? play.lastError().text() : q.lastError().text();
+    q.finish();
+    play.finish();
     if (ok && m_db.commit())
         return true;
-    qCWarning(lcProgress).noquote() << "progress: a game could not be written -" << m_db.lastError().text();
+    qCWarning(lcProgress).noquote() << "progress: a game could not be written -" << (ok ? m_db.lastError().text() : why);
     m_db.rollback();
     return false;
 }
