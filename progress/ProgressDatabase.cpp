@@ -46,10 +46,16 @@ QString nextConnectionName()
     return QStringLiteral("zarandel-progress-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// Qt binds a null string as SQL NULL; the text columns take an empty one.
+QString text(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 bool busy(const QSqlError &error)
 {
-    const QString text = error.databaseText();
-    return text.contains(QLatin1String("locked")) || text.contains(QLatin1String("busy"));
+    const QString said = error.databaseText();
+    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
 }
 
 } // namespace
@@ -221,8 +227,8 @@ qint64 ProgressDatabase::addChild(const QString &name, const QString &animal)
     QSqlQuery q(m_db);
     if (!m_open || !q.prepare(QStringLiteral("INSERT INTO children(name, animal, created) VALUES(?, ?, ?)")))
         return 0;
-    q.addBindValue(name);
-    q.addBindValue(animal);
+    q.addBindValue(text(name));
+    q.addBindValue(text(animal));
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
     return q.exec() ? q.lastInsertId().toLongLong() : 0;
 }
@@ -232,8 +238,8 @@ bool ProgressDatabase::updateChild(const Child &child)
     QSqlQuery q(m_db);
     if (!m_open || !q.prepare(QStringLiteral("UPDATE children SET name = ?, animal = ? WHERE id = ?")))
         return false;
-    q.addBindValue(child.name);
-    q.addBindValue(child.animal);
+    q.addBindValue(text(child.name));
+    q.addBindValue(text(child.animal));
     q.addBindValue(child.id);
     return q.exec();
 }
@@ -269,7 +275,7 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
     QSqlQuery q(m_db);
     ok = q.prepare(QStringLiteral("INSERT INTO games(child, topic, activity, started, records) VALUES(?, ?, ?, ?, ?)"));
     q.addBindValue(game.child);
-    q.addBindValue(game.topic);
+    q.addBindValue(text(game.topic));
     q.addBindValue(game.activity);
     q.addBindValue(game.startedMs);
     q.addBindValue(qint64(game.records.size()));
@@ -283,13 +289,13 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
             break;
         play.addBindValue(gameId);
         play.addBindValue(game.child);
-        play.addBindValue(game.topic);
+        play.addBindValue(text(game.topic));
         play.addBindValue(r.activity);
         play.addBindValue(r.kind);
         play.addBindValue(r.item);
-        play.addBindValue(r.word);
+        play.addBindValue(text(r.word));
         play.addBindValue(r.picked < 0 ? QVariant() : QVariant(r.picked));
-        play.addBindValue(r.picked < 0 ? QVariant() : QVariant(r.pickedWord));
+        play.addBindValue(r.picked < 0 ? QVariant() : QVariant(text(r.pickedWord)));
         play.addBindValue(r.atMs);
         ok = play.exec();
     }

@@ -161,6 +161,15 @@ void ProgressTest::gameWrittenWholeAndForgotten()
         QCOMPARE(rowsOf(db, table, ana), 0);
     QCOMPARE(rowsOf(db, "plays", leo), 1);
     QCOMPARE(db.children().size(), std::size_t(1));
+
+    // Text the game did not have (no animal chosen, an item without its
+    // caption) is stored empty, not refused with the whole game.
+    const qint64 noAnimal = db.addChild("Eva", QString());
+    QVERIFY(noAnimal != 0);
+    GameRecords untitled = game(noAnimal, "Pets", {{0, 1}});
+    untitled.records[0].word = QString();
+    untitled.records[0].pickedWord = QString();
+    QVERIFY(db.writeGame(untitled));
 }
 
 void ProgressTest::quizRecordsFirstPicks()
