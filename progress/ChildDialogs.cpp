@@ -172,6 +172,8 @@ WhoIsPlaying::WhoIsPlaying(const std::vector<Child> &children, const QString &pi
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(nobody, 0, Qt::AlignRight);
+    // Wide enough for its title, however few children there are.
+    setMinimumWidth(320);
 }
 
 void WhoIsPlaying::choose(int i)

@@ -93,6 +93,9 @@ void ProgressCommands::showChildInCorner()
         m_corner = new QLabel;
         m_corner->setObjectName(QStringLiteral("playingChild"));
         m_corner->setContentsMargins(6, 0, 8, 0);
+        QFont bold = m_corner->font();
+        bold.setBold(true);
+        m_corner->setFont(bold);
         main->menuBar()->setCornerWidget(m_corner, Qt::TopRightCorner);
     }
     const std::optional<Child> &child = m_recorder.child();
@@ -175,6 +178,7 @@ void ProgressCommands::openProgress()
     dialog.setWindowTitle(QStringLiteral("Progress"));
     auto *list = new QListWidget;
     list->setObjectName(QStringLiteral("children"));
+    list->setIconSize(QSize(56, 40));
     auto fill = [this, list] {
         list->clear();
         for (const Child &child : m_db.children()) {

@@ -6,6 +6,8 @@
 #include "activities/Questions.h"
 #include "activities/Quiz.h"
 #include "core/ExtraOptions.h"
+#include "mainwindow/WindowEvents.h"
+#include "progress/ProgressCommands.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
 #include "progress/ProgressRecorder.h"
@@ -13,6 +15,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,6 +73,7 @@ private slots:
     void reviewOrder();
     void missedWordAskedFirst();
     void pagesOfAClass();
+    void whoIsPlayingAndTheTeachersEntries();
     void extraOptions_data();
     void extraOptions();
     void extraOptionsKeptOnFailedWrite();
@@ -311,6 +315,63 @@ void ProgressTest::pagesOfAClass()
     QVERIFY(csv.startsWith("child,topic,kind,item,word,tries,right_first"));
     QVERIFY(csv.contains("Ana,Pets,word,2,el <perro>,2,1,0,0,"));
     QCOMPARE(csv.count('\n'), 4);  // header and Ana's three words; Leo played nothing
+}
+
+void ProgressTest::whoIsPlayingAndTheTeachersEntries()
+{
+    GameFixture g(7);
+    const QString dbPath = g.f.dir.filePath("data/progress.sqlite");
+    const QString optionsPath = ExtraOptions::pathBeside(g.f.settingsPath());
+    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    QList<QUrl> opened;
+    commands->openPage = [&](const QUrl &url) { opened << url; };
+    int asked = 0;
+    std::optional<Child> choice;
+    commands->askWho = [&](const std::vector<Child> &) { ++asked; return choice; };
+    WindowEvents &events = g.m().events();
+    auto *corner = g.m().findChild<QLabel *>("playingChild");
+
+    // No children: a topic chosen asks nothing and records nothing.
+    g.state.TopicCode = "Pets";
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 0);
+    QVERIFY(!commands->recorder().child());
+
+    const qint64 ana = commands->database().addChild("Ana", "Pets/Pets0.bmp");
+    choice = Child{ana, "Ana", "Pets/Pets0.bmp"};
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 1);
+    QCOMPARE(commands->recorder().child()->id, ana);
+    corner = g.m().findChild<QLabel *>("playingChild");
+    QVERIFY(corner && corner->text() == "Ana" && !corner->isHidden());
+    // The chooser cancelled over a loaded topic: the same child plays on.
+    g.state.TopicCancelled = true;
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 1);
+
+    // "Ask missed words first" outlives the program, beside the settings.
+    emit events.askMissedFirstSwitched(true);
+    QVERIFY(commands->recorder().askMissedFirst());
+    QCOMPARE(readFileBytes(optionsPath), QByteArray("ask-missed-first=1\n"));
+
+    // A page is written and handed to the desktop to open.
+    g.host->setPlayReport(commands->recorder());
+    g.host->Start(QuizActivity);
+    answer(g, (g.asked() + 2) % 7);
+    const QString page = commands->writeChildPage(*commands->recorder().child());
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QVERIFY(readFileBytes(page).contains("0 of 1"));
+
+    QVERIFY(commands->forgetChild(ana));
+    QVERIFY(!commands->recorder().child());
+    QVERIFY(corner->isHidden());
+    for (const char *table : {"children", "games", "plays"})
+        QCOMPARE(rowsOf(commands->database(), table, ana), 0);
+
+    commands.reset();
+    g.m().mnuAskMissedFirst->setChecked(false);
+    ProgressCommands again(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    QVERIFY(g.m().mnuAskMissedFirst->isChecked());
 }
 
 void ProgressTest::extraOptions_data()
