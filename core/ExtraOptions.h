@@ -30,6 +30,9 @@ public:
     bool flag(const QString &key) const { return value(key) == QLatin1String("1"); }
     void setFlag(const QString &key, bool on) { setValue(key, on ? QStringLiteral("1") : QStringLiteral("0")); }
 
+    // The options kept, in the file's order.
+    const QList<std::pair<QString, QString>> &values() const { return m_values; }
+
     static QList<std::pair<QString, QString>> parse(const QByteArray &text);
     QByteArray format() const;
 
