@@ -14,6 +14,7 @@
 #include "topics/GetWords.h"
 #include "topics/ProgramVoices.h"
 #include "topics/TopicLoader.h"
+#include "topics/TopicTable.h"
 
 #include <QAction>
 #include <QDir>
@@ -116,6 +117,12 @@ void Startup::buildMainForm()
     m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, ExtraOptions::pathBeside(m_settingsPath),
                                                     m_main->mnuAskMissedFirst);
     m_activities->setPlayReport(m_progress->recorder());
+    m_progress->topicTitle = [](const QString &code) {
+        for (const TopicRow &row : TopicTable())
+            if (row.Code == code)
+                return QStringLiteral("%1 (%2)").arg(row.Title, row.ToolTip.trimmed());
+        return QString();
+    };
     if (showMissing && !m_progress->database().message().isEmpty())
         QMetaObject::invokeMethod(this, [this] { showMissing(m_progress->database().message()); }, Qt::QueuedConnection);
     m_help = new HelpWindow(window);

@@ -141,12 +141,12 @@ QString ProgressCommands::writeChildPage(const Child &child)
         const QString found = QFileInfo::exists(pictures + bmp) ? bmp : jpgPictureName(bmp);
         return QUrl::fromLocalFile(pictures + found).toString();
     };
-    return writePage(QStringLiteral("child-%1.html").arg(child.id), childPage(progressOf(child), picture));
+    return writePage(QStringLiteral("child-%1.html").arg(child.id), childPage(progressOf(child), picture, topicTitle));
 }
 
 QString ProgressCommands::writeClassPage()
 {
-    return writePage(QStringLiteral("class.html"), classPage(classProgress()));
+    return writePage(QStringLiteral("class.html"), classPage(classProgress(), topicTitle));
 }
 
 bool ProgressCommands::exportCsv(const QString &path, QString *failure)

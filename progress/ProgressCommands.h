@@ -36,6 +36,8 @@ public:
 
     // Opens a page the program wrote; tests switch it off.
     std::function<void(const QUrl &)> openPage;
+    // How the pages name a topic by its code.
+    TopicTitle topicTitle;
     // Asks who is playing; none when nobody is chosen. Tests script it.
     std::function<std::optional<Child>(const std::vector<Child> &)> askWho;
 

@@ -73,6 +73,12 @@ QString confusedText(const WordProgress &w)
     return parts.join(QStringLiteral(", "));
 }
 
+QString titleOf(const QString &topic, const TopicTitle &title)
+{
+    const QString named = title ? title(topic) : QString();
+    return named.isEmpty() ? topic : named;
+}
+
 QString csvField(const QString &text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
@@ -130,7 +136,7 @@ std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays)
     return list;
 }
 
-QString childPage(const ChildProgress &progress, const PictureUrl &picture)
+QString childPage(const ChildProgress &progress, const PictureUrl &picture, const TopicTitle &title)
 {
     const QString name = progress.child.name;
     QString html = head(name + QStringLiteral(" - Zarandel"));
@@ -143,7 +149,7 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture)
         std::vector<const WordProgress *> inTopic;
         for (; i < progress.words.size() && progress.words[i].topic == topic; ++i)
             inTopic.push_back(&progress.words[i]);
-        html += QStringLiteral("<h2>%1</h2>\n").arg(esc(topic));
+        html += QStringLiteral("<h2>%1</h2>\n").arg(esc(titleOf(topic, title)));
         std::vector<const WordProgress *> asked;
         std::copy_if(inTopic.begin(), inTopic.end(), std::back_inserter(asked),
                      [](const WordProgress *w) { return w->tries > 0; });
@@ -172,7 +178,7 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture)
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
-QString classPage(const std::vector<ChildProgress> &children)
+QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &title)
 {
     QString html = head(QStringLiteral("The class - Zarandel"));
     html += QStringLiteral("<h1>The class</h1>\n<p class=\"note\">Each topic played, child by child: words right "
@@ -186,7 +192,7 @@ QString classPage(const std::vector<ChildProgress> &children)
                 topics << w.topic;
     for (const QString &topic : topics) {
         html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>Child</th><th>Right first time</th>"
-                               "<th>Still missed</th></tr>\n").arg(esc(topic));
+                               "<th>Still missed</th></tr>\n").arg(esc(titleOf(topic, title)));
         for (const ChildProgress &c : children) {
             int tries = 0, right = 0;
             QStringList missed;

@@ -43,8 +43,11 @@ struct ChildProgress
 // The picture of a word or a sentence, as a URL the page can show.
 using PictureUrl = std::function<QString(const QString &topic, bool sentence, int item)>;
 
-QString childPage(const ChildProgress &progress, const PictureUrl &picture);
-QString classPage(const std::vector<ChildProgress> &children);
+// How a topic is named on the pages; without it, by its code.
+using TopicTitle = std::function<QString(const QString &topic)>;
+
+QString childPage(const ChildProgress &progress, const PictureUrl &picture, const TopicTitle &title = {});
+QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &title = {});
 QByteArray progressCsv(const std::vector<ChildProgress> &children);
 
 } // namespace zarandel

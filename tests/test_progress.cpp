@@ -308,6 +308,10 @@ void ProgressTest::pagesOfAClass()
     QVERIFY(page.contains("file:///p/Pets5.jpg"));  // the picture picked instead
     QVERIFY(page.contains("el gato"));
     QVERIFY(page.contains("<h2>Farm</h2>"));
+    const QString titled = childPage(kids[0], picture, [](const QString &code) {
+        return code == "Farm" ? QString("La granja") : QString();
+    });
+    QVERIFY(titled.contains("<h2>La granja</h2>") && titled.contains("<h2>Pets</h2>"));
     QVERIFY(page.contains("<svg"));
     const QString whole = classPage(kids);
     QVERIFY(whole.contains("<td>Ana</td><td class=\"num\">2 of 3</td>"));
