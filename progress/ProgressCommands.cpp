@@ -37,7 +37,9 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
         dialog.exec();
         return dialog.chosen();
     };
-    m_db.open();
+    // No file yet: nobody has added a child, and nothing is made until someone does.
+    if (QFileInfo::exists(databasePath))
+        m_db.open();
     m_options.read();
     setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
 
@@ -161,9 +163,15 @@ bool ProgressCommands::forgetChild(qint64 id)
     return m_db.forgetChild(id);
 }
 
+bool ProgressCommands::ensureOpen()
+{
+    return m_db.isOpen() || m_db.open();
+}
+
 void ProgressCommands::openChildren()
 {
     m_window.commands.pauseForDialog();
+    ensureOpen();
     ChildrenDialog dialog(m_db, m_window.state.PicturesFolder, &m_window.widget);
     if (!m_db.isOpen())
         QMessageBox::warning(&m_window.widget, QStringLiteral("Children"), m_db.message());
@@ -174,6 +182,7 @@ void ProgressCommands::openChildren()
 void ProgressCommands::openProgress()
 {
     m_window.commands.pauseForDialog();
+    ensureOpen();
     QDialog dialog(&m_window.widget);
     dialog.setWindowTitle(QStringLiteral("Progress"));
     auto *list = new QListWidget;

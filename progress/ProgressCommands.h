@@ -29,6 +29,8 @@ public:
     ~ProgressCommands() override;
 
     ProgressDatabase &database() { return m_db; }
+    // Opens the file, making it when there is none yet; false when it cannot be had.
+    bool ensureOpen();
     ProgressRecorder &recorder() { return m_recorder; }
     ExtraOptions &options() { return m_options; }
     // Where the pages are written.

@@ -335,11 +335,13 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     WindowEvents &events = g.m().events();
     auto *corner = g.m().findChild<QLabel *>("playingChild");
 
-    // No children: a topic chosen asks nothing and records nothing.
+    // No children: a topic chosen asks nothing, records nothing, makes no file.
     g.state.TopicCode = "Pets";
     emit events.topicChooserRequested();
     QCOMPARE(asked, 0);
     QVERIFY(!commands->recorder().child());
+    QVERIFY(!QFileInfo::exists(dbPath));
+    QVERIFY(commands->ensureOpen());
 
     const qint64 ana = commands->database().addChild("Ana", "Pets/Pets0.bmp");
     choice = Child{ana, "Ana", "Pets/Pets0.bmp"};
