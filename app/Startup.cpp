@@ -123,8 +123,6 @@ void Startup::buildMainForm()
                 return QStringLiteral("%1 (%2)").arg(row.Title, row.ToolTip.trimmed());
         return QString();
     };
-    if (showMissing && !m_progress->database().message().isEmpty())
-        QMetaObject::invokeMethod(this, [this] { showMissing(m_progress->database().message()); }, Qt::QueuedConnection);
     m_help = new HelpWindow(window);
     connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
@@ -141,14 +139,18 @@ MainForm *Startup::mainForm()
 void Startup::splashTick()
 {
     m_splash->Timer1->stop();
-    // Said before the game starts, so nothing plays or opens under it.
-    const QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
+    buildMainForm();
+    // Said before the game starts, so nothing plays or opens under it; a
+    // progress file set aside is said with it.
+    QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
+    const QString progressNote = m_progress->database().message();
+    if (!progressNote.isEmpty())
+        missing = missing.isEmpty() ? progressNote : missing + QStringLiteral("\n\n") + progressNote;
     if (!missing.isEmpty()) {
         qCWarning(lcStartup).noquote() << missing.simplified(); // one line of the log
         if (showMissing)
             showMissing(missing);
     }
-    buildMainForm();
     m_main->timers().TimerMusic->start();
     m_main->timers().TimerMenu->start();
     m_main->show();

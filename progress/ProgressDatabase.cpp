@@ -133,7 +133,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
                             .arg(QDir::toNativeSeparators(m_path));
             return Check::Unusable;
         }
-        setAside(q.lastError().text());
+        setAside(q.lastError().databaseText());
         return Check::SetAside;
     }
     const int version = q.value(0).toInt();
@@ -146,7 +146,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()
         || q.value(0).toString() != QLatin1String("ok")) {
-        setAside(q.lastError().isValid() ? q.lastError().text() : q.value(0).toString());
+        setAside(q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString());
         return Check::SetAside;
     }
     q.finish();
