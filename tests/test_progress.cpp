@@ -7,6 +7,7 @@
 #include "activities/Quiz.h"
 #include "core/ExtraOptions.h"
 #include "mainwindow/WindowEvents.h"
+#include "progress/ChildDialogs.h"
 #include "progress/ProgressCommands.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
@@ -16,6 +17,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +79,7 @@ private slots:
     void missedWordAskedFirst();
     void pagesOfAClass();
     void whoIsPlayingAndTheTeachersEntries();
+    void childrenDialogKeepsNamesAndAnimals();
     void extraOptions_data();
     void extraOptions();
     void extraOptionsKeptOnFailedWrite();
@@ -378,6 +384,53 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     g.m().mnuAskMissedFirst->setChecked(false);
     ProgressCommands again(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
     QVERIFY(g.m().mnuAskMissedFirst->isChecked());
+}
+
+void ProgressTest::childrenDialogKeepsNamesAndAnimals()
+{
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath("Pictures/");
+    // The animals found are the pictures there: the Farm's tractor (item 9) is none.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (const char *name : {"Pets/Pets0.jpg", "Pets/Pets4.jpg", "Farm/Farm2.jpg", "Farm/Farm9.jpg"}) {
+        QDir().mkpath(QFileInfo(pictures + name).absolutePath());
+        QVERIFY(picture.save(pictures + name));
+    }
+    QCOMPARE(animalPictures(pictures), QStringList({"Pets/Pets0.bmp", "Pets/Pets4.bmp", "Farm/Farm2.bmp"}));
+    QVERIFY(!animalPixmap(pictures, "Farm/Farm2.bmp").isNull());
+
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    ChildrenDialog dialog(db, pictures);
+    dialog.name()->setText("   ");
+    QVERIFY(!dialog.addChild());  // no name, no child
+    dialog.name()->setText("  Ana  María ");
+    dialog.animals()->setCurrentRow(2);
+    QVERIFY(dialog.addChild());
+    dialog.name()->setText("Leo");
+    dialog.animals()->setCurrentRow(1);
+    QVERIFY(dialog.addChild());
+    dialog.children()->setCurrentRow(0);
+    QCOMPARE(dialog.name()->text(), QString("Ana María"));
+    QCOMPARE(dialog.animals()->currentRow(), 2);  // her animal shown again
+    dialog.name()->setText("Ana");
+    dialog.animals()->setCurrentRow(0);
+    QVERIFY(dialog.changeChild());
+
+    const std::vector<Child> children = db.children();
+    QCOMPARE(children.size(), std::size_t(2));
+    QCOMPARE(children[0].name, QString("Ana"));
+    QCOMPARE(children[0].animal, QString("Pets/Pets0.bmp"));
+    QCOMPARE(children[1].animal, QString("Pets/Pets4.bmp"));
+
+    WhoIsPlaying who(children, pictures);
+    who.findChild<QToolButton *>("child1")->click();
+    QCOMPARE(who.chosen()->name, QString("Leo"));
+    QCOMPARE(who.result(), int(QDialog::Accepted));
+    WhoIsPlaying nobody(children, pictures);
+    nobody.findChild<QPushButton *>("nobody")->click();
+    QVERIFY(!nobody.chosen());
 }
 
 void ProgressTest::extraOptions_data()
