@@ -380,6 +380,7 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     for (const char *table : {"children", "games", "plays"})
         QCOMPARE(rowsOf(commands->database(), table, ana), 0);
 
+    g.host->setPlayReport(PlayReport::nobody());  // the recorder goes with the commands
     commands.reset();
     g.m().mnuAskMissedFirst->setChecked(false);
     ProgressCommands again(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
