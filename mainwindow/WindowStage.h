@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -52,6 +53,9 @@ public:
     int outerHeightTwips() const;
     // Puts the pages where the window's state wants them.
     void movePages(QPoint origin);
+    // An arrow key with no picture in the keyboard's focus brings it to the
+    // first picture of the page on screen; true when it did.
+    bool takeFocusToPictures(const QKeyEvent &key);
     // One blink of the caption.
     void flashTick();
 
