@@ -48,6 +48,8 @@ ContinueBox::ContinueBox(ActivityContext &context)
     };
     CommandYes = button("CommandYes", QStringLiteral("Sí"), 360, QStringLiteral(" Yes "));
     CommandNo = button("CommandNo", QStringLiteral("No"), 1800, QStringLiteral(" No "));
+    // Return answers as the confirming button does; Tab moves between them.
+    CommandYes->setDefault(true);
     connect(CommandYes, &QPushButton::clicked, this, &ContinueBox::CommandYesClick);
     connect(CommandNo, &QPushButton::clicked, this, &ContinueBox::CommandNoClick);
 

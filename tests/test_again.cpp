@@ -21,6 +21,7 @@ private slots:
     void changedMindOnlyLastAnswerActs();
     void questionReplaysAndStaysOpen();
     void onlyTheButtonsClose();
+    void returnAnswersYes();
     void mainTimersRunWhileAsking();
     void restartWithoutATopicDoesNothing();
 };
@@ -110,6 +111,21 @@ void AgainTest::onlyTheButtonsClose()
     g.advance(5000);
     QVERIFY(box.isVisible());
     QCOMPARE(g.state.Activity, int(QuizActivity));
+}
+
+// Return is "Sí", as a click on it: the teacher needs no mouse.
+void AgainTest::returnAnswersYes()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, QuizActivity);
+    g.clearSounds();
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
+    g.advance(1600);
+    QVERIFY(!box.isVisible());
+    g.advance(20);
+    QVERIFY(g.m().timers().TimerPause->isEnabled());  // a new Quiz on its way
 }
 
 void AgainTest::mainTimersRunWhileAsking()
