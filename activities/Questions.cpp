@@ -123,6 +123,7 @@ void Questions::CheckAnswer()
     const SharedState &s = m.state;
     m.stage.hideCaption();
     const int k = asked();
+    m.stage.showSign(m_client.answerPicture(ChosenItem), ChosenItem == k ? PictureSign::Right : PictureSign::Wrong);
     if (ChosenItem != k) {
         m.timers.SoundTimer1->start();
         return;

@@ -32,7 +32,7 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     central->setObjectName(QStringLiteral("MainArea"));
     setWindowColour(central, Qt::white);
     setCentralWidget(central);
-    m_stage = new WindowStage(*this, *central, m_state);
+    m_stage = new WindowStage(*this, *central, m_state, m_clock);
     connect(m_stage, &WindowStage::recorderButtonClicked, &m_events, &WindowEvents::recorderButtonClicked);
 
     connect(m_timers.TimerFlash, &Timer::tick, m_stage, &WindowStage::flashTick);

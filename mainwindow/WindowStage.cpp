@@ -1,6 +1,7 @@
 #include "mainwindow/WindowStage.h"
 
 #include "core/SharedState.h"
+#include "mainwindow/PictureSigns.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -15,9 +16,9 @@
 
 namespace zarandel {
 
-WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state)
+WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state, Clock &clock)
     : QObject(&area), m_window(window), m_area(area), m_state(state), m_captionBackground(255, 255, 224),
-      m_captionText(255, 0, 0)
+      m_captionText(255, 0, 0), m_signs(new PictureSigns(clock, this))
 {
     buildPages();
     buildCaption();
@@ -289,6 +290,11 @@ void WindowStage::showWordsPage(const GridState &grid, int count, bool farm)
         Picture1[std::size_t(i)]->move(px(at.x()), px(at.y()));
         Picture1[std::size_t(i)]->show();
     }
+}
+
+void WindowStage::showSign(QLabel *picture, PictureSign sign)
+{
+    m_signs->show(picture, sign);
 }
 
 bool WindowStage::windowNormal() const
