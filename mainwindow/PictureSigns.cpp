@@ -115,7 +115,7 @@ private:
     // The picture, moved side to side a few pixels and back at rest.
     void paintWrong(QPainter &p, const QRect &face, qreal t) const
     {
-        const qreal dx = 7.0 * qSin(t * 4 * M_PI) * (1.0 - t);
+        const qreal dx = 9.0 * qSin(t * 4 * M_PI) * (1.0 - t);
         p.fillRect(face, parentWidget()->palette().color(QPalette::Window));
         p.drawPixmap(QPointF(face.left() + dx, face.top()), m_face);
     }
