@@ -48,9 +48,10 @@ ActivityHost::ActivityHost(WindowParts window, std::vector<ActivityDeclaration> 
         connect(m.timers.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
     const WindowStage *stage = &window.stage;
     connect(stage, &WindowStage::pictureClicked, this, &ActivityHost::picture1Click);
-    connect(stage, &WindowStage::pictureBoxClicked, this, &ActivityHost::pictureBoxClick);
-    connect(stage, &WindowStage::cardClicked, this, &ActivityHost::pictureBoxClick);
-    connect(stage, &WindowStage::sentencePictureClicked, this, &ActivityHost::pictureBoxClick);
+    connect(stage, &WindowStage::pictureBoxClicked, this, [this](int b) { pictureBoxClick(m.stage.PictureBox, b); });
+    connect(stage, &WindowStage::cardClicked, this, [this](int b) { pictureBoxClick(m.stage.PictureFrame, b); });
+    connect(stage, &WindowStage::sentencePictureClicked, this,
+            [this](int b) { pictureBoxClick(m.stage.SentencePicture, b); });
     connect(stage, &WindowStage::captionClicked, this, &ActivityHost::captionClick);
 
     const WindowEvents *events = &window.events;
@@ -137,16 +138,30 @@ void ActivityHost::picture1Click(int i)
 {
     SharedState &s = m.state;
     Activity *a = onScreen();
-    if (!a || !s.InputReady)
+    if (!a)
         return;
+    if (!s.InputReady) {
+        signNotTaken(m.stage.Picture1[std::size_t(i)]);
+        return;
+    }
     s.InputReady = false;
     a->pictureClicked(i);
 }
 
-void ActivityHost::pictureBoxClick(int b)
+template<std::size_t N> void ActivityHost::pictureBoxClick(const std::array<QLabel *, N> &boxes, int b)
 {
-    if (Activity *a = onScreen())
-        a->boxClicked(b);
+    Activity *a = onScreen();
+    if (!a)
+        return;
+    // The activity judges the click; one while a voice plays is never taken.
+    if (!m.state.InputReady && b >= 0 && b < int(N))
+        signNotTaken(boxes[std::size_t(b)]);
+    a->boxClicked(b);
+}
+
+void ActivityHost::signNotTaken(QLabel *picture)
+{
+    m.stage.showSign(picture, PictureSign::Wait);
 }
 
 void ActivityHost::captionClick()

@@ -57,7 +57,11 @@ private:
     // A click on Picture1(i): ignored while InputReady is False, else taken
     // at once and handed to the activity on screen.
     void picture1Click(int i);
-    void pictureBoxClick(int b);
+    // A click on box b of a page's `boxes` (the Puzzle's, Memory's cards,
+    // the Sentences pictures), for the activity to judge.
+    template<std::size_t N> void pictureBoxClick(const std::array<QLabel *, N> &boxes, int b);
+    // A click not taken while a voice plays: the child sees it was heard.
+    void signNotTaken(QLabel *picture);
     void stepTick(StepTimer timer);
     void captionClick();
     void captionsSwitched(bool on);

@@ -30,7 +30,7 @@ std::vector<ActivityDeclaration> programActivities()
           .buttonPicture = "button-memory2.png", .offeredBy = offersMemory},
          [](C &c, S &s) { return std::make_unique<Memory>(c, Memory2Activity, s.names); }},
         {{.menuName = "mnuSnap", .menuText = "Snap (2 players)", .buttonLabel = "Snap",
-          .buttonPicture = "button-snap.png", .optionsName = "mnuSnapOptions", .optionsText = "Snap"},
+          .buttonPicture = "button-snap.png", .playedWithKeys = true, .optionsName = "mnuSnapOptions", .optionsText = "Snap"},
          [](C &c, S &s) { return std::make_unique<Snap>(c, s.names); }},
         {{.menuName = "mnuSentences", .menuText = "Sentences", .buttonLabel = "Sentences",
           .buttonPicture = "button-sentences.png", .offeredBy = offersSentences, .recorderOnPage = true},

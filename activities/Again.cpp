@@ -16,9 +16,33 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace zarandel {
+
+namespace {
+
+// A green tick for "Sí", a red cross for "No": told apart without reading.
+QIcon answerIcon(bool yes)
+{
+    constexpr int Side = 22;
+    QPixmap pixmap(Side * 2, Side * 2);  // drawn twice as fine, for scaled screens
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(yes ? QColor(20, 150, 40) : QColor(210, 30, 30), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (yes) {
+        p.drawPolyline(QPolygonF{QPointF(4, 12), QPointF(9, 17.5), QPointF(18.5, 5)});
+    } else {
+        p.drawLine(QPointF(5, 5), QPointF(17, 17));
+        p.drawLine(QPointF(17, 5), QPointF(5, 17));
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 ContinueBox::ContinueBox(ActivityContext &context)
     : ButtonDialog(&context.dialogParent), m(context)
@@ -48,6 +72,12 @@ ContinueBox::ContinueBox(ActivityContext &context)
     };
     CommandYes = button("CommandYes", QStringLiteral("Sí"), 360, QStringLiteral(" Yes "));
     CommandNo = button("CommandNo", QStringLiteral("No"), 1800, QStringLiteral(" No "));
+    // Return answers as the confirming button does; Tab moves between them.
+    CommandYes->setDefault(true);
+    for (QPushButton *b : {CommandYes, CommandNo}) {
+        b->setIcon(answerIcon(b == CommandYes));
+        b->setIconSize(QSize(22, 22));
+    }
     connect(CommandYes, &QPushButton::clicked, this, &ContinueBox::CommandYesClick);
     connect(CommandNo, &QPushButton::clicked, this, &ContinueBox::CommandNoClick);
 

@@ -156,6 +156,8 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
     Command1 = button("Command1", QStringLiteral("OK"), 1440);
     Command1->setEnabled(false);
     Command2 = button("Command2", QStringLiteral("Cancel"), 5160);
+    // Return answers as the confirming button does; Tab moves between them.
+    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GetNames::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &GetNames::Command2Click);
 

@@ -52,6 +52,8 @@ JigsawBox::JigsawBox(ActivityContext &context) : PausingDialog(context.window, &
     };
     ComOK = button("ComOK", QStringLiteral("OK"), 480);
     ComCancel = button("ComCancel", QStringLiteral("Cancel"), 2400);
+    // Return answers as the confirming button does; Tab moves between them.
+    ComOK->setDefault(true);
     connect(ComOK, &QPushButton::clicked, this, &JigsawBox::ComOKClick);
     connect(ComCancel, &QPushButton::clicked, this, &JigsawBox::ComCancelClick);
 

@@ -29,10 +29,27 @@ namespace {
 constexpr int TurnCaptionRise = 1140;
 constexpr int WinnerCaptionRise = TurnCaptionRise;
 constexpr int PairsInAGame = 9;
+const QString PairTallyName = QStringLiteral("PairTally_%1");
 } // namespace
 
 Memory::Memory(ActivityContext &context, ActivityKind kind, GetNames &names) : Activity(context, kind), m_names(names)
 {
+    QLabel *board = m.stage.Background_3;
+    if (!twoPlayers() || !board)
+        return;
+    // The middle piece of the board, 2775 x 4155 twips from (5580, 2130):
+    // the first player's tally in its upper half, the second's below.
+    for (int p = 0; p < 2; ++p) {
+        auto *tally = new QLabel(board);
+        tally->setObjectName(PairTallyName.arg(p + 1));
+        tally->setGeometry(pxRect(5640, p == 0 ? 2250 : 4260, 2655, 1890));
+        tally->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        tally->setTextFormat(Qt::PlainText);
+        tally->setWordWrap(true);
+        tally->setFont(designFont(QStringLiteral("Comic Sans MS"), 14, true));
+        tally->hide();
+        PairTally[std::size_t(p)] = tally;
+    }
 }
 
 void Memory::start()
@@ -79,6 +96,10 @@ void Memory::StartMemory1()
     SharedState &s = m.state;
     m.window.beginActivity(Memory1Activity);
     m.stage.hideCaption();
+    // The page is the two-player game's too: its tallies are not this game's.
+    for (int p = 1; p <= 2; ++p)
+        if (auto *tally = m.stage.Background_3->findChild<QLabel *>(PairTallyName.arg(p), Qt::FindDirectChildrenOnly))
+            tally->hide();
     m.stage.showPage(3);
     m.window.setPlayersEnabled(false);
     ShowCardBacks();
@@ -125,6 +146,7 @@ void Memory::continueStartMemory2()
     FirstBox = SecondBox = -1;
     s.Score1 = s.Score2 = 0;
     CurrentPlayer = LastWinner + 1 > 2 ? 1 : LastWinner + 1;
+    showPairTally();
     showTurnCaption();
     m.stage.showCaption();
     m.stage.Background_3->setFocus();
@@ -246,6 +268,7 @@ void Memory::takePairTwoPlayers()
     }
     int &score = CurrentPlayer == 1 ? s.Score1 : s.Score2;
     ++score;
+    showPairTally();
     if (s.Score1 + s.Score2 < PairsInAGame) {
         m.media.PlaySound(QStringLiteral("dingdong.wav"));
         FirstBox = SecondBox = -1;
@@ -289,6 +312,25 @@ void Memory::playerCaption(int player, const QString &text, int rise)
     m.stage.setCaptionTextColour(s.PlayerColour);
     m.stage.setCaptionText(text);
     m.stage.placeCaptionAbovePageBottom(MemoryPage, rise);
+}
+
+void Memory::showPairTally()
+{
+    const SharedState &s = m.state;
+    for (int p = 0; p < 2; ++p) {
+        QLabel *tally = PairTally[std::size_t(p)];
+        if (!tally)
+            continue;
+        const int pairs = p == 0 ? s.Score1 : s.Score2;
+        QString dots(pairs, QChar(0x25CF));  // one per pair, five to a row
+        if (pairs > 5)
+            dots.insert(5, QLatin1Char('\n'));
+        tally->setText((p == 0 ? s.Player1Name : s.Player2Name) + QLatin1Char('\n') + dots);
+        QPalette colours = tally->palette();
+        colours.setColor(QPalette::WindowText, playerColour(p == 0 ? s.Player1Colour : s.Player2Colour));
+        tally->setPalette(colours);
+        tally->show();
+    }
 }
 
 void Memory::showTurnCaption()

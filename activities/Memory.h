@@ -12,6 +12,8 @@
 
 #include <array>
 
+class QLabel;
+
 namespace zarandel {
 
 class GetNames;
@@ -49,6 +51,9 @@ public:
     int SecondBox = -1;
     int CurrentPlayer = 1;
     int LastWinner = 0;
+    // Two players: each one's name and a dot per pair found, in their
+    // colour, on the blank piece in the middle of the board.
+    std::array<QLabel *, 2> PairTally{};
 
 private:
     bool twoPlayers() const { return kind() == Memory2Activity; }
@@ -66,6 +71,7 @@ private:
     // twips above the bottom of the page.
     void playerCaption(int player, const QString &text, int rise);
     void showTurnCaption();
+    void showPairTally();
 
     GetNames &m_names;
 };

@@ -5,6 +5,7 @@
 // stays whole; a wrong one is covered again exactly as it was.
 #include "activities/Activity.h"
 #include "activities/Questions.h"
+#include "mainwindow/Stage.h"
 
 #include <array>
 
@@ -53,6 +54,7 @@ public:
 
 private:
     QString promptPhrase(int k) const override;
+    QLabel *answerPicture(int k) const override { return m.stage.PictureBox[std::size_t(k)]; }
     QChar promptSeries() const override;
     QChar nameSeries() const override;
     void itemFound(int k) override;

@@ -145,6 +145,7 @@ void Questions::CheckAnswer()
     reportPick();
     m.stage.hideCaption();
     const int k = asked();
+    m.stage.showSign(m_client.answerPicture(ChosenItem), ChosenItem == k ? PictureSign::Right : PictureSign::Wrong);
     if (ChosenItem != k) {
         m.timers.SoundTimer1->start();
         return;

@@ -12,6 +12,8 @@
 #include "core/StepTimer.h"
 
 #include <QChar>
+
+class QLabel;
 #include <QString>
 #include <array>
 
@@ -29,6 +31,8 @@ public:
     // The recording series of the prompt and of the name of a wrong pick.
     virtual QChar promptSeries() const = 0;
     virtual QChar nameSeries() const = 0;
+    // The picture the learner clicks for item k, for the sign on it.
+    virtual QLabel *answerPicture(int k) const = 0;
     // A right answer that is not the last.
     virtual void itemFound(int k) { Q_UNUSED(k); }
     // After the name of a wrong pick, just before the same item is asked again.

@@ -4,6 +4,7 @@
 // named and the same item is asked again.
 #include "activities/Activity.h"
 #include "activities/Questions.h"
+#include "mainwindow/Stage.h"
 
 namespace zarandel {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     QString promptPhrase(int k) const override;
+    QLabel *answerPicture(int k) const override { return m.stage.Picture1[std::size_t(k)]; }
     QChar promptSeries() const override;
     QChar nameSeries() const override;
 

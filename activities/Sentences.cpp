@@ -222,6 +222,7 @@ void Sentences::PictureClick(int i)
     m_questions.reportPick();
     m.stage.hideCaption();
     const bool right = i == m_questions.asked();
+    m.stage.showSign(m.stage.SentencePicture[std::size_t(i)], right ? PictureSign::Right : PictureSign::Wrong);
     m.media.PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));
     m.timers.SoundTimer3->start();
 }

@@ -4,6 +4,7 @@
 // once in random places, and a question per picture answered by clicking it.
 #include "activities/Activity.h"
 #include "activities/Questions.h"
+#include "mainwindow/Stage.h"
 
 class QPushButton;
 
@@ -46,6 +47,7 @@ private:
     // The machinery's order and position serve the questions; their
     // prompts and praises are this activity's own.
     QString promptPhrase(int k) const override { Q_UNUSED(k); return {}; }
+    QLabel *answerPicture(int k) const override { return m.stage.SentencePicture[std::size_t(k)]; }
     QChar promptSeries() const override { return u'3'; }
     QChar nameSeries() const override { return u'1'; }
 

@@ -105,6 +105,8 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
     };
     Command1 = button("Command1", QStringLiteral("OK"), 1440);
     Command2 = button("Command2", QStringLiteral("Cancel"), 3960);
+    // Return answers as the confirming button does; Tab moves between them.
+    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &SnapOptions::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &SnapOptions::Command2Click);
 

@@ -18,6 +18,9 @@ struct ActivityEntry
     // topic does when unset.
     bool (*offeredBy)(int itemCount, int sentenceCount) = nullptr;
     bool recorderOnPage = false;
+    // Its players play with letter keys: while it is on screen, the menu
+    // bar's Alt+letter keys leave their letters to them.
+    bool playedWithKeys = false;
     // An entry of its own in the Options menu, when it has options.
     QString optionsName{};
     QString optionsText{};

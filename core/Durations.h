@@ -42,6 +42,13 @@ constexpr int SentencesEndToAgainMs = 3600;
 // left running stops by itself at this length.
 constexpr int RecordingTailMs = 2000;
 constexpr int LongestRecordingS = 60;
+// Signs on a picture, seen beside what is heard: a click not taken while a
+// voice plays, a right answer's celebration, a wrong answer's shake; drawn
+// a frame at a time.
+constexpr int WaitSignMs = 700;
+constexpr int RightSignMs = 900;
+constexpr int WrongSignMs = 480;
+constexpr int SignFrameMs = 40;
 } // namespace wait
 
 struct MainTimer

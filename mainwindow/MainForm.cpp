@@ -32,7 +32,7 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     central->setObjectName(QStringLiteral("MainArea"));
     setWindowColour(central, Qt::white);
     setCentralWidget(central);
-    m_stage = new WindowStage(*this, *central, m_state);
+    m_stage = new WindowStage(*this, *central, m_state, m_clock);
     connect(m_stage, &WindowStage::recorderButtonClicked, &m_events, &WindowEvents::recorderButtonClicked);
 
     connect(m_timers.TimerFlash, &Timer::tick, m_stage, &WindowStage::flashTick);
@@ -477,8 +477,109 @@ void MainForm::SceneKey(int code)
     emit m_events.keyPressed(code);
 }
 
+bool MainForm::lettersBelongToPlayers(QChar letter) const
+{
+    const int on = m_state.Activity;
+    if (m_state.TopicCode.isEmpty() || on < 0 || on >= activityCount() || !m_activities[std::size_t(on)].playedWithKeys)
+        return false;
+    return letter == QChar(m_state.Player1Key).toUpper() || letter == QChar(m_state.Player2Key).toUpper();
+}
+
+QAction *MainForm::barEntryStartingWith(QChar letter) const
+{
+    for (QAction *entry : menuBar()->actions()) {
+        const QString text = entry->text();
+        if (entry->isVisible() && entry->isEnabled() && !text.isEmpty() && text.at(0).toUpper() == letter)
+            return entry;
+    }
+    return nullptr;
+}
+
+void MainForm::openBarEntry(QAction *entry)
+{
+    if (entry->menu()) {
+        menuBar()->setActiveAction(entry);  // its menu opens, ready for the arrow keys
+        return;
+    }
+    menuBar()->setActiveAction(nullptr);
+    m_stage->Background_0->setFocus();
+    entry->trigger();
+}
+
+bool MainForm::menuKey(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) {
+        // The bar takes the keys: arrows move along it, Return opens or
+        // chooses, Escape gives the keys back to the page.
+        for (QAction *entry : menuBar()->actions())
+            if (entry->isVisible() && entry->isEnabled()) {
+                menuBar()->setFocus(Qt::MenuBarFocusReason);
+                menuBar()->setActiveAction(entry);
+                return true;
+            }
+        return false;
+    }
+    if (key.modifiers() != Qt::AltModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+        return false;
+    const QChar letter(char16_t(key.key()));
+    if (lettersBelongToPlayers(letter))
+        return false;
+    QAction *entry = barEntryStartingWith(letter);
+    if (!entry)
+        return false;
+    openBarEntry(entry);
+    return true;
+}
+
+bool MainForm::menuBarKey(const QKeyEvent &key)
+{
+    QMenuBar *bar = menuBar();
+    QAction *current = bar->activeAction();
+    const QList<QAction *> entries = bar->actions();
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = key.key() == Qt::Key_Right ? 1 : -1;
+        const int count = int(entries.size());
+        for (int i = 1, at = int(entries.indexOf(current)); i <= count; ++i) {
+            QAction *next = entries.at(((at + step * i) % count + count) % count);
+            if (next->isVisible() && next->isEnabled() && !next->isSeparator()) {
+                bar->setActiveAction(next);
+                return true;
+            }
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        if (current)
+            openBarEntry(current);
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+        bar->setActiveAction(nullptr);
+        m_stage->Background_0->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (watched == menuBar() && menuBarKey(key))
+            return true;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool ours = widget && widget->window() == this && QApplication::activePopupWidget() == nullptr;
+        if (ours && watched == (QApplication::focusWidget() ? QApplication::focusWidget() : this) && menuKey(key))
+            return true;
+        if (ours && m_stage->takeFocusToPictures(key))
+            return true;
+    }
     // A key press is offered to the focus widget first and then to its
     // parents; the window previews it once, at the first of these.
     QWidget *focus = QApplication::focusWidget();

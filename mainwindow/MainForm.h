@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -119,6 +120,11 @@ public:
     void ActivityMenuOpened();
     void OptionsMenuOpened();
     void SceneKey(int code);
+    // Keys for the teacher: F10 takes the menu bar, Alt and an entry's first
+    // letter opens it; true when the key was taken.
+    bool menuKey(const QKeyEvent &key);
+    // The menu bar's entry whose text starts with `letter`, shown and enabled.
+    QAction *barEntryStartingWith(QChar letter) const;
     void ResizeLayout();
     // Where the pages stand: centred when maximised, at 0, 0 otherwise.
     static QPoint pageOrigin(Qt::WindowStates state, int outerWidthTwips, int outerHeightTwips);
@@ -159,6 +165,9 @@ private:
     void musicTick();
     void menuTick();
     void controlTick(int i);
+    void openBarEntry(QAction *entry);
+    bool menuBarKey(const QKeyEvent &key);
+    bool lettersBelongToPlayers(QChar letter) const;
 
     SharedState &m_state;
     PhysicalKeyPresses m_physicalKeys;

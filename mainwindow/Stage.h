@@ -29,6 +29,10 @@ enum StagePage : int {
     SentencesPage = 5,
 };
 
+// A sign on a picture, seen beside what is heard: Wait for a click not
+// taken while a voice plays, Right and Wrong for an answer.
+enum class PictureSign { Wait, Right, Wrong };
+
 class Stage
 {
 public:
@@ -66,6 +70,7 @@ public:
     void hideCaption() { setCaptionVisible(false); }
     // Neither maximised nor minimised: the caption keeps off the window's edges.
     virtual bool windowNormal() const = 0;
+    virtual void showSign(QLabel *picture, PictureSign sign) = 0;
 
     // The labels the board games fill and move, made with the pages; a
     // stage with no window behind it leaves them null.

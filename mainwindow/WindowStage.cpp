@@ -1,21 +1,24 @@
 #include "mainwindow/WindowStage.h"
 
 #include "core/SharedState.h"
+#include "mainwindow/PictureSigns.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <utility>
 
 namespace zarandel {
 
-WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state)
+WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state, Clock &clock)
     : QObject(&area), m_window(window), m_area(area), m_state(state), m_captionBackground(255, 255, 224),
-      m_captionText(255, 0, 0)
+      m_captionText(255, 0, 0), m_signs(new PictureSigns(clock, this))
 {
     buildPages();
     buildCaption();
@@ -48,6 +51,7 @@ void WindowStage::buildPages()
         picture->resize(px(3750), px(2655));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->hide();
+        picture->setKeyboardReachable(true);
         connect(picture, &ClickableLabel::clicked, this, [this, i] { emit pictureClicked(i); });
         Picture1[std::size_t(i)] = picture;
 
@@ -56,6 +60,7 @@ void WindowStage::buildPages()
         box->resize(px(3750), px(2730));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         box->hide();
+        box->setKeyboardReachable(true);
         connect(box, &ClickableLabel::clicked, this, [this, i] { emit pictureBoxClicked(i); });
         PictureBox[std::size_t(i)] = box;
     }
@@ -66,6 +71,7 @@ void WindowStage::buildPages()
         picture->resize(px(4110), px(2970));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->hide();
+        picture->setKeyboardReachable(true);
         connect(picture, &ClickableLabel::clicked, this, [this, i] { emit sentencePictureClicked(i); });
         SentencePicture[std::size_t(i)] = picture;
     }
@@ -112,6 +118,7 @@ void WindowStage::buildMemoryBoard()
         card->setAutoFillBackground(true);
         if (i < 18) {
             card->setGeometry(pxRect(cards[std::size_t(i)][0], cards[std::size_t(i)][1], CardWidth, CardHeight));
+            card->setKeyboardReachable(true);
             connect(card, &ClickableLabel::clicked, this, [this, i] { emit cardClicked(i); });
         } else {
             card->setGeometry(pxRect(5580, 2130, CardWidth, 4155));
@@ -243,6 +250,28 @@ QLabel *WindowStage::pageLabel(int page) const
     return pages()[std::size_t(std::clamp(page, 0, 5))];
 }
 
+bool WindowStage::takeFocusToPictures(const QKeyEvent &key)
+{
+    const bool arrow = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right || key.key() == Qt::Key_Up
+                       || key.key() == Qt::Key_Down;
+    if (!arrow || (key.modifiers() & ~Qt::KeypadModifier))
+        return false;
+    if (const auto *focus = qobject_cast<const ClickableLabel *>(QApplication::focusWidget()); focus && focus->keyboardReachable())
+        return false;  // the picture moves the focus on itself
+    // The first picture of the page on screen, reading order.
+    ClickableLabel *first = nullptr;
+    for (QLabel *page : pages())
+        if (page != Background_0 && page->isVisible())
+            for (ClickableLabel *picture : page->findChildren<ClickableLabel *>(Qt::FindDirectChildrenOnly))
+                if (picture->keyboardReachable() && picture->isVisible() && picture->isEnabled()
+                    && (!first || std::pair(picture->y(), picture->x()) < std::pair(first->y(), first->x())))
+                    first = picture;
+    if (!first)
+        return false;
+    first->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void WindowStage::showPage(int page)
 {
     const auto all = pages();
@@ -261,6 +290,11 @@ void WindowStage::showWordsPage(const GridState &grid, int count, bool farm)
         Picture1[std::size_t(i)]->move(px(at.x()), px(at.y()));
         Picture1[std::size_t(i)]->show();
     }
+}
+
+void WindowStage::showSign(QLabel *picture, PictureSign sign)
+{
+    m_signs->show(picture, sign);
 }
 
 bool WindowStage::windowNormal() const

@@ -6,12 +6,15 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QMainWindow;
 class QPushButton;
 class QWidget;
 
 namespace zarandel {
 
+class Clock;
+class PictureSigns;
 struct SharedState;
 
 class WindowStage : public QObject, public Stage
@@ -19,7 +22,7 @@ class WindowStage : public QObject, public Stage
     Q_OBJECT
 public:
     // Builds the pages on `area`, the window's client area.
-    WindowStage(QMainWindow &window, QWidget &area, SharedState &state);
+    WindowStage(QMainWindow &window, QWidget &area, SharedState &state, Clock &clock);
 
     void showPage(int page) override;
     void showWordsPage(const GridState &grid, int count, bool farm) override;
@@ -37,6 +40,8 @@ public:
     int captionWidthTwips() const override;
     void showCaptionIfOn() override;
     bool windowNormal() const override;
+    void showSign(QLabel *picture, PictureSign sign) override;
+    PictureSigns &signs() { return *m_signs; }
 
     // The caption frame and its label.
     QWidget *LabelFrame = nullptr;
@@ -52,6 +57,9 @@ public:
     int outerHeightTwips() const;
     // Puts the pages where the window's state wants them.
     void movePages(QPoint origin);
+    // An arrow key with no picture in the keyboard's focus brings it to the
+    // first picture of the page on screen; true when it did.
+    bool takeFocusToPictures(const QKeyEvent &key);
     // One blink of the caption.
     void flashTick();
 
@@ -75,6 +83,7 @@ private:
     SharedState &m_state;
     QColor m_captionBackground;
     QColor m_captionText;
+    PictureSigns *m_signs;
 };
 
 } // namespace zarandel

@@ -6,8 +6,16 @@
 // click followed by doubleClicked(), never two clicks: the second press of a
 // double click and its release are not another click, so a caption clicked
 // twice quickly replays its word once.
+//
+// A label made reachable by the keyboard takes the focus from Tab and the
+// arrow keys (moving to the nearest reachable label beside it), shows it as
+// a ring, and clicks on Space or Return: a held key clicks once.
+#include "platform/ArrowNeighbour.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace zarandel {
 
@@ -16,6 +24,9 @@ class ClickableLabel : public QLabel
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    void setKeyboardReachable(bool reachable) { setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus); }
+    bool keyboardReachable() const { return focusPolicy() == Qt::TabFocus; }
 
 signals:
     void clicked();
@@ -44,7 +55,72 @@ protected:
             emit doubleClicked();
     }
 
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!keyboardReachable() || (event->modifiers() & ~Qt::KeypadModifier)) {
+            QLabel::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat())
+                emit clicked();
+            event->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (ClickableLabel *next = neighbour(event->key())) {
+                next->setFocus(Qt::TabFocusReason);
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus() || !keyboardReachable())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(255, 128, 0), FocusRingWidth));
+        const int inset = FocusRingWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
 private:
+    static constexpr int FocusRingWidth = 5;
+
+    ClickableLabel *neighbour(int arrowKey) const
+    {
+        QList<ClickableLabel *> candidates;
+        QList<QRect> places;
+        for (ClickableLabel *other : parentWidget()->findChildren<ClickableLabel *>(Qt::FindDirectChildrenOnly))
+            if (other != this && other->keyboardReachable() && other->isVisible() && other->isEnabled()) {
+                candidates << other;
+                places << other->geometry();
+            }
+        const int at = arrowNeighbour(geometry(), places, arrowKey);
+        return at < 0 ? nullptr : candidates.at(at);
+    }
+
     bool m_pressed = false;
 };
 

@@ -21,6 +21,7 @@ private slots:
     void changedMindOnlyLastAnswerActs();
     void questionReplaysAndStaysOpen();
     void onlyTheButtonsClose();
+    void returnAnswersYes();
     void mainTimersRunWhileAsking();
     void restartWithoutATopicDoesNothing();
 };
@@ -46,6 +47,20 @@ void AgainTest::builtAsLaidOut()
     QCOMPARE(box.CommandYes->text(), QString("Sí"));
     QCOMPARE(box.CommandNo->text(), QString("No"));
     QCOMPARE(box.CommandYes->objectName(), QString("CommandYes"));
+    // Beside the words, a green mark on "Sí" and a red one on "No".
+    const auto mostly = [](QPushButton *button) {
+        const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+        int green = 0, red = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QColor c = icon.pixelColor(x, y);
+                green += c.alpha() > 128 && c.green() > 2 * c.red();
+                red += c.alpha() > 128 && c.red() > 2 * c.green();
+            }
+        return green > 20 && red == 0 ? Qt::green : red > 20 && green == 0 ? Qt::red : Qt::black;
+    };
+    QCOMPARE(mostly(box.CommandYes), Qt::green);
+    QCOMPARE(mostly(box.CommandNo), Qt::red);
     QCOMPARE(box.size(), pxSize(3405, 1830));
     endGame(g, QuizActivity);
     QVERIFY(box.isVisible());
@@ -110,6 +125,21 @@ void AgainTest::onlyTheButtonsClose()
     g.advance(5000);
     QVERIFY(box.isVisible());
     QCOMPARE(g.state.Activity, int(QuizActivity));
+}
+
+// Return is "Sí", as a click on it: the teacher needs no mouse.
+void AgainTest::returnAnswersYes()
+{
+    GameFixture g;
+    ContinueBox &box = g.host->again().box();
+    endGame(g, QuizActivity);
+    g.clearSounds();
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
+    g.advance(1600);
+    QVERIFY(!box.isVisible());
+    g.advance(20);
+    QVERIFY(g.m().timers().TimerPause->isEnabled());  // a new Quiz on its way
 }
 
 void AgainTest::mainTimersRunWhileAsking()

@@ -327,6 +327,11 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(m.stage().Label->text(), QString(" Ana "));
     QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 0, 0).name()));
     QVERIFY(m.stage().Label->styleSheet().contains("background: #ffffff"));
+    // Each player's pairs, seen in their colour in the middle of the board.
+    QLabel *anaTally = memory.PairTally[0];
+    QVERIFY(anaTally->isVisible() && memory.PairTally[1]->isVisible());
+    QCOMPARE(anaTally->text(), QString("Ana\n"));
+    QCOMPARE(anaTally->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     // Ana finds a pair: it takes her colour, "dingdong.wav", she plays again.
     QVERIFY(turn(g, 0));
@@ -339,6 +344,7 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QVERIFY(m.stage().PictureFrame[0]->pixmap().isNull());
     QCOMPARE(g.state.Score1, 1);
     QCOMPARE(memory.CurrentPlayer, 1);
+    QCOMPARE(anaTally->text(), QString("Ana\n\u25CF"));
 
     // A miss: "uhu.wav" 700 ms after the judging, both cards back a second
     // later, and Luis's turn in yellow on black.

@@ -9,6 +9,7 @@
 #include "tests/support/FakeStage.h"
 #include "tests/support/Fixture.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ struct QuizOnFakeStage
     test::FakeStage stage;
     test::FakeWindow window;
     QWidget dialogParent;  // never shown: the Quiz opens no dialog
+    std::array<QLabel, 3> pictures;  // what the fake stage's picture slots point at
     ActivityContext context{state, media, timers, f.random, f.clock, stage, window, dialogParent, {}, 0};
     PraiseHistory praise;
     Quiz quiz{context, praise};
@@ -35,8 +37,10 @@ struct QuizOnFakeStage
         state.setFolders(f.appFolder());
         state.TopicCode = QStringLiteral("Pets");
         state.ItemCount = 3;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             state.FindPhrase[std::size_t(i)] = state.WordCaption[std::size_t(i)] = QStringLiteral("w%1").arg(i);
+            stage.Picture1[std::size_t(i)] = &pictures[std::size_t(i)];
+        }
         QObject::connect(&timers, &StepTimers::ticked, &quiz, &Quiz::tick);
     }
     QStringList sounds() const { return f.sound.names(state.SoundsFolder); }
@@ -105,6 +109,9 @@ void QuizRulesTest::wrongPickIsNamedAndTheSameItemAskedAgain()
     QCOMPARE(q.sounds()[1], q.prompt());
     QCOMPARE(q.quiz.questions().asked(), k);
     QCOMPARE(q.quiz.questions().QuestionNumber, 0);
+    // Seen as well as heard: the picked picture shakes.
+    const std::vector<std::pair<QLabel *, PictureSign>> shaken{{&q.pictures[std::size_t(wrong)], PictureSign::Wrong}};
+    QVERIFY(q.stage.signs == shaken);
 }
 
 void QuizRulesTest::lastRightAnswerLeadsToAgain()
@@ -118,6 +125,9 @@ void QuizRulesTest::lastRightAnswerLeadsToAgain()
     }
     QCOMPARE(q.sounds(), QStringList{"gen110.wav"});
     QVERIFY(q.timers.Timer3->isEnabled());
+    QCOMPARE(q.stage.signs.size(), size_t(3));
+    for (const auto &[picture, sign] : q.stage.signs)
+        QCOMPARE(sign, PictureSign::Right);
     QCOMPARE(q.timers.Timer3->interval(), wait::LastAnswerToAgainMs);
 }
 

@@ -1,6 +1,7 @@
 // Words: the pictures in their grid, a click speaks the word and shows its
 // caption over the picture, and the page listens again when the voice ends.
 #include "activities/Words.h"
+#include "mainwindow/PictureSigns.h"
 #include "platform/Twips.h"
 #include "tests/support/Files.h"
 #include "tests/support/TopicFixture.h"
@@ -80,10 +81,15 @@ void WordsTest::clickSpeaksShowsAndWaitsForTheVoice()
     QVERIFY(qAbs(m.stage().LabelFrame->geometry().center().x() - m.stage().Picture1[3]->geometry().center().x()) <= 1);
     QCOMPARE(t.activities->context().LastPicture, 3);
 
-    // While the word is heard, clicks do nothing at all.
+    // While the word is heard, clicks play nothing; the picture shows the
+    // click was seen, with a sign that goes by itself, and stays in place.
+    const QRect place = m.stage().Picture1[5]->geometry();
     QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
+    QCOMPARE(m.stage().signs().shownOn(m.stage().Picture1[5]), std::optional(PictureSign::Wait));
     t.clock.advance(999);
+    QCOMPARE(m.stage().signs().shownOn(m.stage().Picture1[5]), std::nullopt);
     QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
+    QCOMPARE(m.stage().Picture1[5]->geometry(), place);
     QCOMPARE(t.sound.played().size(), size_t(1));
     t.clock.advance(1);  // 45,000 bytes / 45
     QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);

@@ -64,6 +64,7 @@ GetWords::GetWords(WindowParts window, TopicLoader &loader)
     Command1->setEnabled(false);
     Command2 = makeButton(this, "Command2", QStringLiteral("Cancelar"), 7680);
     Command2->setToolTip(QStringLiteral(" Cancel "));
+    Command1->setDefault(true);  // Return loads the topic chosen
     connect(Command1, &QPushButton::clicked, this, &GetWords::OkClick);
     connect(Command2, &QPushButton::clicked, this, &GetWords::CancelClick);
 

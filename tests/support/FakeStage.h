@@ -38,6 +38,8 @@ struct FakeStage : Stage
     int captionWidthTwips() const override { return 1000; }
     void showCaptionIfOn() override { visible = visible || captionsOn; }
     bool windowNormal() const override { return true; }
+    void showSign(QLabel *picture, PictureSign sign) override { signs.push_back({picture, sign}); }
+    std::vector<std::pair<QLabel *, PictureSign>> signs;
 };
 
 struct FakeWindow : WindowCommands
