@@ -2,6 +2,7 @@
 // Everything an activity works with, handed to it once: the shared state,
 // the media services, the step timers, random numbers, the clock, its
 // stage and the few commands of the window it may give.
+#include "core/PlayReport.h"
 #include "mainwindow/Grid.h"
 
 class QWidget;
@@ -34,6 +35,10 @@ struct ActivityContext
     // caption stands over.
     GridState grid;
     int LastPicture = 0;
+
+    // Who hears what the child picked, found and clicked; nobody keeps
+    // anything until the program gives a listener.
+    PlayReport *played = &PlayReport::nobody();
 };
 
 } // namespace zarandel

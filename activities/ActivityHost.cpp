@@ -76,8 +76,15 @@ ActivityHost::ActivityHost(WindowParts window, std::vector<ActivityDeclaration> 
             a->menuOpening();
     });
     connect(m_again.get(), &Again::restartRequested, this, [this] {
-        if (Activity *a = onScreen())
+        if (Activity *a = onScreen()) {
+            m.played->gameBegins(a->kind());
             a->restart();
+        }
+    });
+    // Leaving the topic ends what was being played.
+    connect(events, &WindowEvents::activityBegun, this, [this](int kind) {
+        if (kind == NoActivity)
+            m.played->playStops();
     });
 }
 
@@ -113,8 +120,10 @@ Memory &ActivityHost::memory(int kind) const
 
 void ActivityHost::Start(int kind)
 {
-    if (Activity *a = activity(kind))
+    if (Activity *a = activity(kind)) {
+        m.played->gameBegins(kind);
         a->start();
+    }
 }
 
 void ActivityHost::stepTick(StepTimer timer)

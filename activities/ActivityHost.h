@@ -49,6 +49,8 @@ public:
     GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }
     ActivityContext &context() { return m_context; }
+    // Who hears what the children play; nobody until set.
+    void setPlayReport(PlayReport &report) { m_context.played = &report; }
 
 private:
     template<class A> A &as(int kind) const;

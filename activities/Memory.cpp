@@ -245,6 +245,7 @@ void Memory::takePairOnePlayer()
         LoadPicture(m.stage.PictureFrame[std::size_t(box)], s.PicturesFolder + QStringLiteral("blue.jpg"));
     }
     ++s.PairsFound;
+    m.played->pairFound(itemOf(FirstBox));
     if (s.PairsFound >= PairsInAGame) {
         m.media.PlaySound(QStringLiteral("success.wav"));
         m.timers.Timer3->setInterval(wait::MemoryEndToAgainMs);

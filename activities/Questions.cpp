@@ -46,8 +46,21 @@ QString Questions::promptCaption(const QString &phrase)
 
 void Questions::NewQuestionOrder(int n)
 {
-    drawOrder(m.random, std::clamp(n, 0, MaxItems), QuestionOrder.data());
+    n = std::clamp(n, 0, MaxItems);
+    drawOrder(m.random, n, QuestionOrder.data());
     QuestionNumber = 0;
+    m_pickReported = -1;
+    // The items to ask first lead, in the listener's order; the rest follow
+    // in the order drawn.
+    int front = 0;
+    for (int item : m.played->askFirst(n)) {
+        auto *end = QuestionOrder.begin() + n;
+        auto *at = std::find(QuestionOrder.begin() + front, end, item);
+        if (at == end)
+            continue;
+        std::rotate(QuestionOrder.begin() + front, at, at + 1);
+        ++front;
+    }
 }
 
 void Questions::AskFirstQuestionSoon()
@@ -118,9 +131,18 @@ void Questions::AskQuestion()
     m.timers.TimerDelay1->start();
 }
 
+void Questions::reportPick()
+{
+    if (m_pickReported == QuestionNumber)
+        return;
+    m_pickReported = QuestionNumber;
+    m.played->firstPick(asked(), ChosenItem);
+}
+
 void Questions::CheckAnswer()
 {
     const SharedState &s = m.state;
+    reportPick();
     m.stage.hideCaption();
     const int k = asked();
     m.stage.showSign(m_client.answerPicture(ChosenItem), ChosenItem == k ? PictureSign::Right : PictureSign::Wrong);

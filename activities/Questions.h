@@ -59,7 +59,8 @@ public:
     int QuestionNumber = 0;
     int ChosenItem = 0;
 
-    // A fresh random order of n entries; back to the first question.
+    // A fresh random order of n entries, with the items the listener wants
+    // asked first moved to the front; back to the first question.
     void NewQuestionOrder(int n);
     // The first question comes after a short pause.
     void AskFirstQuestionSoon();
@@ -68,6 +69,8 @@ public:
     void AskQuestion();
     // Judges ChosenItem against the item asked.
     void CheckAnswer();
+    // Reports ChosenItem as the first pick of the question asked, once a question.
+    void reportPick();
     // Captions switched on: the prompt's caption above the page's bottom.
     void ShowPromptCaption();
     // The prompt of the item being asked, as the caption replays it.
@@ -82,6 +85,7 @@ private:
     void nameWrongPick();
 
     ActivityContext &m;
+    int m_pickReported = -1;  // the question whose first pick was reported
     QuestionClient &m_client;
     PraiseHistory &m_praise;
 };

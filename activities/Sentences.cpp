@@ -219,6 +219,7 @@ void Sentences::PictureClick(int i)
     s.InputReady = false;
     m.LastPicture = i;
     m_questions.ChosenItem = i;
+    m_questions.reportPick();
     m.stage.hideCaption();
     const bool right = i == m_questions.asked();
     m.stage.showSign(m.stage.SentencePicture[std::size_t(i)], right ? PictureSign::Right : PictureSign::Wrong);

@@ -71,6 +71,7 @@ void Words::WordStep(int i)
     m.timers.TimerDelay1->setInterval(m.media.VoiceDelay(sound, divisor::Word));
     m.timers.TimerDelay1->start();
     m.LastPicture = i;
+    m.played->wordClicked(i);
 
     // Words shows its caption in the window text colour.
     m.stage.setCaptionTextColour(QColor());

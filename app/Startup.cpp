@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "activities/ActivityHost.h"
+#include "core/ExtraOptions.h"
 #include "core/Logging.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
@@ -8,10 +9,12 @@
 #include "recorder/RecorderCommands.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
+#include "progress/ProgressCommands.h"
 #include "platform/Timer.h"
 #include "topics/GetWords.h"
 #include "topics/ProgramVoices.h"
 #include "topics/TopicLoader.h"
+#include "topics/TopicTable.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,7 +63,8 @@ QString missingAtStart(const SharedState &state, bool soundOutput)
 }
 
 Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath)
-    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound)
+    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound),
+      m_progressPath(ProgressDatabase::defaultPath())
 {
     m_state.setFolders(appFolder);
 }
@@ -109,6 +113,16 @@ void Startup::buildMainForm()
     m_chooser = new GetWords(window, *m_loader);
     connect(&window.events, &WindowEvents::topicChooserRequested, m_chooser, &GetWords::Open);
     // Help pauses the game while the teacher reads, and gives it back.
+    // Asks who is playing once the chooser has answered: connected after it.
+    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, ExtraOptions::pathBeside(m_settingsPath),
+                                                    m_main->mnuAskMissedFirst);
+    m_activities->setPlayReport(m_progress->recorder());
+    m_progress->topicTitle = [](const QString &code) {
+        for (const TopicRow &row : TopicTable())
+            if (row.Code == code)
+                return QStringLiteral("%1 (%2)").arg(row.Title, row.ToolTip.trimmed());
+        return QString();
+    };
     m_help = new HelpWindow(window);
     connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
@@ -125,14 +139,18 @@ MainForm *Startup::mainForm()
 void Startup::splashTick()
 {
     m_splash->Timer1->stop();
-    // Said before the game starts, so nothing plays or opens under it.
-    const QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
+    buildMainForm();
+    // Said before the game starts, so nothing plays or opens under it; a
+    // progress file set aside is said with it.
+    QString missing = missingAtStart(m_state, !soundOutputFound || soundOutputFound());
+    const QString progressNote = m_progress->database().message();
+    if (!progressNote.isEmpty())
+        missing = missing.isEmpty() ? progressNote : missing + QStringLiteral("\n\n") + progressNote;
     if (!missing.isEmpty()) {
         qCWarning(lcStartup).noquote() << missing.simplified(); // one line of the log
         if (showMissing)
             showMissing(missing);
     }
-    buildMainForm();
     m_main->timers().TimerMusic->start();
     m_main->timers().TimerMenu->start();
     m_main->show();

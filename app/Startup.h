@@ -13,6 +13,7 @@ namespace zarandel {
 class Clock;
 class MainForm;
 class OwnVoices;
+class ProgressCommands;
 class Random;
 class SoundOutput;
 class StartWindow;
@@ -62,6 +63,10 @@ public:
     GetWords *chooser() const { return m_chooser; }
     HelpWindow *help() const { return m_help; }
     TopicLoader *loader() const { return m_loader.get(); }
+    ProgressCommands *progress() const { return m_progress.get(); }
+    // Where the children's progress is kept; the user's data folder unless
+    // set before the main window is built.
+    void setProgressPath(const QString &path) { m_progressPath = path; }
 
 signals:
     void mainWindowShown();
@@ -80,6 +85,9 @@ private:
     std::unique_ptr<MainForm> m_main;
     std::unique_ptr<StartWindow> m_splash;
     std::unique_ptr<TopicLoader> m_loader;
+    // Outlives the activities, which report to its recorder until they go.
+    QString m_progressPath;
+    std::unique_ptr<ProgressCommands> m_progress;
     std::unique_ptr<ActivityHost> m_activities;
     GetWords *m_chooser = nullptr;
     HelpWindow *m_help = nullptr;

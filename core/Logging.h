@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcSound)     // zarandel.sound: each sound played, an
 Q_DECLARE_LOGGING_CATEGORY(lcActivity)  // zarandel.activity: each activity start
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)  // zarandel.pictures: pictures that cannot be shown
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)   // zarandel.startup: start-up steps and the settings file
+Q_DECLARE_LOGGING_CATEGORY(lcProgress)  // zarandel.progress: the children's progress file and what is written to it

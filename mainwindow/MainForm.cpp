@@ -133,6 +133,13 @@ void MainForm::buildMenus()
     mnuOwnVoices->setEnabled(false);
     mnuOwnVoices->setVisible(false); // shown by whoever can record them
     connect(mnuOwnVoices, &QAction::triggered, &m_events, &WindowEvents::ownVoicesChosen);
+    mnuChildren = entry(mnuSettings, "mnuChildren", QStringLiteral("Children..."));
+    connect(mnuChildren, &QAction::triggered, &m_events, &WindowEvents::childrenChosen);
+    mnuProgress = entry(mnuSettings, "mnuProgress", QStringLiteral("Progress..."));
+    connect(mnuProgress, &QAction::triggered, &m_events, &WindowEvents::progressChosen);
+    mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", QStringLiteral("Ask missed words first"));
+    mnuAskMissedFirst->setCheckable(true);
+    connect(mnuAskMissedFirst, &QAction::triggered, &m_events, &WindowEvents::askMissedFirstSwitched);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
     mnuRecorder->setChecked(m_state.RecorderShown);

@@ -40,6 +40,12 @@ signals:
     void recorderButtonClicked();
     void recorderMenuChosen();
     void ownVoicesChosen();
+    // The teacher's entries for the children's progress: the list of
+    // children, their pages, and "Ask missed words first" switched (the
+    // entry's check mark says which).
+    void childrenChosen();
+    void progressChosen();
+    void askMissedFirstSwitched(bool on);
 };
 
 } // namespace zarandel

@@ -14,6 +14,7 @@ source "$(dirname "$0")/progress.sh"
 packages=(
   cmake g++ make ninja-build ccache              # building; ccache reuses earlier compiles
   qt6-base-dev qt6-multimedia-dev libgl-dev      # the program
+  libqt6sql6-sqlite                              # the children's progress file (Qt SQL's SQLite driver)
   qt6-qpa-plugins                                # offscreen and xcb platforms
   libarchive-dev                                 # exporting and importing the user's own voices as one zip
   fonts-noto-color-emoji                         # pictures are drawn from it

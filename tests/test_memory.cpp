@@ -89,6 +89,13 @@ void findAllPairs(GameFixture &g, Memory &memory)
     }
 }
 
+// The pairs the activity reports found, by item.
+struct PairsReported : PlayReport
+{
+    QList<int> items;
+    void pairFound(int item) override { items << item; }
+};
+
 void nameThePlayers(GameFixture &g)
 {
     g.state.Player1Name = "Ana";
@@ -158,6 +165,8 @@ void MemoryTest::onePlayerWholeGame()
     addBoardPictures(g);
     MainForm &m = g.m();
     Memory &memory = g.host->memory(Memory1Activity);
+    PairsReported reported;
+    g.host->setPlayReport(reported);
     g.host->Start(Memory1Activity);
     QCOMPARE(g.state.Activity, int(Memory1Activity));
     QVERIFY(m.activityEntry(Memory1Activity)->isChecked());
@@ -193,6 +202,11 @@ void MemoryTest::onePlayerWholeGame()
     findAllPairs(g, memory);
     QCOMPARE(g.state.PairsFound, 9);
     QCOMPARE(g.sounds().last(), QString("success.wav"));
+    // Each pair reported once, by the item on its cards.
+    std::sort(reported.items.begin(), reported.items.end());
+    QList<int> dealt(memory.SlotItem.begin(), memory.SlotItem.begin() + 9);
+    std::sort(dealt.begin(), dealt.end());
+    QCOMPARE(reported.items, dealt);
     QVERIFY(!g.state.InputReady);
     const qint64 won = g.now();
     QVERIFY(g.runUntil([&] { return g.host->again().box().isVisible(); }));
@@ -302,6 +316,8 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     nameThePlayers(g);
     MainForm &m = g.m();
     Memory &memory = g.host->memory(Memory2Activity);
+    PairsReported reported;  // a pair of two players is nobody's own
+    g.host->setPlayReport(reported);
     g.host->Start(Memory2Activity);
     QCOMPARE(g.state.Activity, int(Memory2Activity));
     QVERIFY(m.mnuPlayers->isEnabled());
@@ -323,6 +339,7 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     g.clearSounds();
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0]; }));
     QCOMPARE(g.sounds(), QStringList{"dingdong.wav"});
+    QVERIFY(reported.items.isEmpty());
     QCOMPARE(m.stage().PictureFrame[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
     QVERIFY(m.stage().PictureFrame[0]->pixmap().isNull());
     QCOMPARE(g.state.Score1, 1);

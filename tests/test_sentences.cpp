@@ -60,6 +60,13 @@ struct SentencesGame
 };
 
 // The voices of questions 0..count-1, sorted.
+// What the activity reports as first picks: (item asked, item picked).
+struct FirstPicks : PlayReport
+{
+    QList<QPair<int, int>> picks;
+    void firstPick(int item, int picked) override { picks << qMakePair(item, picked); }
+};
+
 QStringList everyQuestion(int count)
 {
     QStringList all;
@@ -212,6 +219,8 @@ void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
     QFETCH(QString, code);
     QFETCH(bool, rightPictures);
     SentencesGame g(4, code);
+    FirstPicks reported;
+    g.t.activities->setPlayReport(reported);
     g.toQuestions();
     QVERIFY(g.waitForInput());
     const int k = g.s.questions().asked();
@@ -224,6 +233,9 @@ void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
     QVERIFY(g.waitForInput());
     QCOMPARE(g.s.questions().asked(), k);  // the same question again
     QCOMPARE(g.sounds().last(), recording(code, '3', k));
+    // Only the first pick of a question is reported, the wrong one.
+    emit g.m().stage().sentencePictureClicked(k);
+    QCOMPARE(reported.picks, (QList<QPair<int, int>>{{k, wrong}}));
 }
 
 void SentencesTest::captionReplaysWhatIsOnScreen()

@@ -1,0 +1,11 @@
+#include "core/PlayReport.h"
+
+namespace zarandel {
+
+PlayReport &PlayReport::nobody()
+{
+    static PlayReport none;
+    return none;
+}
+
+} // namespace zarandel

@@ -1,0 +1,254 @@
+#include "progress/ProgressCommands.h"
+
+#include "core/Logging.h"
+#include "core/SharedState.h"
+#include "mainwindow/WindowCommands.h"
+#include "mainwindow/WindowEvents.h"
+#include "platform/WholeFile.h"
+#include "progress/ChildDialogs.h"
+#include "rules/TopicNames.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zarandel {
+
+ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, const QString &optionsPath,
+                                   QAction *askMissedEntry)
+    : m_window(window), m_db(databasePath), m_recorder(m_db, window.state), m_options(optionsPath),
+      m_askMissedEntry(askMissedEntry),
+      m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
+{
+    openPage = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    askWho = [this](const std::vector<Child> &children) {
+        WhoIsPlaying dialog(children, m_window.state.PicturesFolder, &m_window.widget);
+        dialog.exec();
+        return dialog.chosen();
+    };
+    // No file yet: nobody has added a child, and nothing is made until someone does.
+    if (QFileInfo::exists(databasePath))
+        m_db.open();
+    m_options.read();
+    setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
+
+    const WindowEvents *events = &window.events;
+    connect(events, &WindowEvents::childrenChosen, this, &ProgressCommands::openChildren);
+    connect(events, &WindowEvents::progressChosen, this, &ProgressCommands::openProgress);
+    connect(events, &WindowEvents::askMissedFirstSwitched, this, [this](bool on) {
+        setAskMissedFirst(on);
+        m_options.write();
+    });
+    // Connected after the topic chooser: it has answered when this runs.
+    connect(events, &WindowEvents::topicChooserRequested, this, &ProgressCommands::askWhoIsPlaying);
+}
+
+ProgressCommands::~ProgressCommands()
+{
+    m_recorder.flush();
+}
+
+void ProgressCommands::setAskMissedFirst(bool on)
+{
+    m_recorder.setAskMissedFirst(on);
+    m_options.setFlag(QLatin1String(option::AskMissedFirst), on);
+    if (m_askMissedEntry)
+        m_askMissedEntry->setChecked(on);
+}
+
+void ProgressCommands::askWhoIsPlaying()
+{
+    const SharedState &s = m_window.state;
+    if (s.TopicCancelled || s.TopicCode.isEmpty())
+        return;
+    const std::vector<Child> children = m_db.children();
+    if (children.empty()) {
+        setChild(std::nullopt);
+        return;
+    }
+    setChild(askWho(children));
+}
+
+void ProgressCommands::setChild(std::optional<Child> child)
+{
+    m_recorder.setChild(std::move(child));
+    showChildInCorner();
+}
+
+void ProgressCommands::showChildInCorner()
+{
+    auto *main = qobject_cast<QMainWindow *>(&m_window.widget);
+    if (!main)
+        return;
+    if (!m_corner) {
+        m_corner = new QLabel;
+        m_corner->setObjectName(QStringLiteral("playingChild"));
+        m_corner->setContentsMargins(6, 0, 8, 0);
+        QFont bold = m_corner->font();
+        bold.setBold(true);
+        m_corner->setFont(bold);
+        main->menuBar()->setCornerWidget(m_corner, Qt::TopRightCorner);
+    }
+    const std::optional<Child> &child = m_recorder.child();
+    m_corner->setText(child ? child->name : QString());
+    m_corner->setVisible(child.has_value());
+    main->menuBar()->adjustSize();
+}
+
+ChildProgress ProgressCommands::progressOf(const Child &child)
+{
+    return {child, summarise(m_db.plays(child.id))};
+}
+
+std::vector<ChildProgress> ProgressCommands::classProgress()
+{
+    m_recorder.flush();  // the game under way counts too
+    std::vector<ChildProgress> all;
+    for (const Child &child : m_db.children())
+        all.push_back(progressOf(child));
+    return all;
+}
+
+QString ProgressCommands::writePage(const QString &fileName, const QString &html)
+{
+    QDir().mkpath(m_pagesFolder);
+    const QString path = QDir(m_pagesFolder).filePath(fileName);
+    QString failure;
+    if (!writeWholeFile(path, html.toUtf8(), &failure)) {
+        qCWarning(lcProgress).noquote() << "progress: cannot write" << path << "-" << failure;
+        return {};
+    }
+    if (openPage)
+        openPage(QUrl::fromLocalFile(path));
+    return path;
+}
+
+QString ProgressCommands::writeChildPage(const Child &child)
+{
+    m_recorder.flush();
+    const QString pictures = m_window.state.PicturesFolder;
+    const PictureUrl picture = [&pictures](const QString &topic, bool sentence, int item) {
+        const QString bmp = sentence ? sentencePictureName(topic, item) : itemPictureName(topic, item);
+        const QString found = QFileInfo::exists(pictures + bmp) ? bmp : jpgPictureName(bmp);
+        return QUrl::fromLocalFile(pictures + found).toString();
+    };
+    return writePage(QStringLiteral("child-%1.html").arg(child.id), childPage(progressOf(child), picture, topicTitle));
+}
+
+QString ProgressCommands::writeClassPage()
+{
+    return writePage(QStringLiteral("class.html"), classPage(classProgress(), topicTitle));
+}
+
+bool ProgressCommands::exportCsv(const QString &path, QString *failure)
+{
+    return writeWholeFile(path, progressCsv(classProgress()), failure);
+}
+
+bool ProgressCommands::forgetChild(qint64 id)
+{
+    if (m_recorder.child() && m_recorder.child()->id == id)
+        setChild(std::nullopt);
+    return m_db.forgetChild(id);
+}
+
+bool ProgressCommands::ensureOpen()
+{
+    return m_db.isOpen() || m_db.open();
+}
+
+void ProgressCommands::openChildren()
+{
+    m_window.commands.pauseForDialog();
+    ensureOpen();
+    ChildrenDialog dialog(m_db, m_window.state.PicturesFolder, &m_window.widget);
+    if (!m_db.isOpen())
+        QMessageBox::warning(&m_window.widget, QStringLiteral("Children"), m_db.message());
+    dialog.exec();
+    m_window.commands.resumeSteps();
+}
+
+void ProgressCommands::openProgress()
+{
+    m_window.commands.pauseForDialog();
+    ensureOpen();
+    QDialog dialog(&m_window.widget);
+    dialog.setWindowTitle(QStringLiteral("Progress"));
+    auto *list = new QListWidget;
+    list->setObjectName(QStringLiteral("children"));
+    list->setIconSize(QSize(56, 40));
+    auto fill = [this, list] {
+        list->clear();
+        for (const Child &child : m_db.children()) {
+            auto *item = new QListWidgetItem(QIcon(animalPixmap(m_window.state.PicturesFolder, child.animal)),
+                                             child.name, list);
+            item->setData(Qt::UserRole, child.id);
+        }
+        list->setCurrentRow(0);
+    };
+    fill();
+    auto selected = [this, list]() -> std::optional<Child> {
+        const QListWidgetItem *item = list->currentItem();
+        if (!item)
+            return std::nullopt;
+        return Child{item->data(Qt::UserRole).toLongLong(), item->text(), {}};
+    };
+    auto *page = new QPushButton(QStringLiteral("Open page"));
+    auto *whole = new QPushButton(QStringLiteral("Class page"));
+    auto *csv = new QPushButton(QStringLiteral("Export..."));
+    auto *forget = new QPushButton(QStringLiteral("Forget this child"));
+    connect(page, &QPushButton::clicked, &dialog, [this, selected] {
+        if (const auto child = selected())
+            writeChildPage(*child);
+    });
+    connect(list, &QListWidget::itemDoubleClicked, page, &QPushButton::click);
+    connect(whole, &QPushButton::clicked, &dialog, [this] { writeClassPage(); });
+    connect(csv, &QPushButton::clicked, &dialog, [this, &dialog] {
+        const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Export progress"),
+                                                          QDir::home().filePath(QStringLiteral("progress.csv")),
+                                                          QStringLiteral("CSV files (*.csv)"));
+        QString failure;
+        if (!path.isEmpty() && !exportCsv(path, &failure))
+            QMessageBox::warning(&dialog, QStringLiteral("Export progress"),
+                                 QStringLiteral("The file was not written: %1").arg(failure));
+    });
+    connect(forget, &QPushButton::clicked, &dialog, [this, selected, fill, &dialog] {
+        const auto child = selected();
+        if (!child)
+            return;
+        if (QMessageBox::question(&dialog, QStringLiteral("Forget this child"),
+                                  QStringLiteral("Remove %1 and everything %1 played?").arg(child->name))
+            != QMessageBox::Yes)
+            return;
+        forgetChild(child->id);
+        fill();
+    });
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {page, whole, csv, forget})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(list, 1);
+    columns->addLayout(buttons);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(columns);
+    layout->addWidget(close);
+    dialog.resize(480, 320);
+    dialog.exec();
+    m_window.commands.resumeSteps();
+}
+
+} // namespace zarandel

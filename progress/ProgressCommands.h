@@ -1,0 +1,77 @@
+#pragma once
+// The children's progress as the program offers it: the database opened
+// at start, the recorder the activities report to, the child playing (asked
+// after each topic is chosen while the list of children is not empty, and
+// shown in the menu bar's corner), and the teacher's entries of the Options
+// menu: "Children...", "Progress..." and "Ask missed words first".
+#include "core/ExtraOptions.h"
+#include "mainwindow/WindowParts.h"
+#include "progress/ProgressDatabase.h"
+#include "progress/ProgressPage.h"
+#include "progress/ProgressRecorder.h"
+
+#include <QObject>
+#include <QUrl>
+#include <functional>
+
+class QAction;
+class QLabel;
+
+namespace zarandel {
+
+class ProgressCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // `askMissedEntry` is the menu entry whose check mark shows the option.
+    ProgressCommands(WindowParts window, const QString &databasePath, const QString &optionsPath,
+                     QAction *askMissedEntry);
+    ~ProgressCommands() override;
+
+    ProgressDatabase &database() { return m_db; }
+    // Opens the file, making it when there is none yet; false when it cannot be had.
+    bool ensureOpen();
+    ProgressRecorder &recorder() { return m_recorder; }
+    ExtraOptions &options() { return m_options; }
+    // Where the pages are written.
+    QString pagesFolder() const { return m_pagesFolder; }
+
+    // Opens a page the program wrote; tests switch it off.
+    std::function<void(const QUrl &)> openPage;
+    // How the pages name a topic by its code.
+    TopicTitle topicTitle;
+    // Asks who is playing; none when nobody is chosen. Tests script it.
+    std::function<std::optional<Child>(const std::vector<Child> &)> askWho;
+
+    // The topic was chosen: with children in the list, who is playing?
+    void askWhoIsPlaying();
+    void setChild(std::optional<Child> child);
+    void setAskMissedFirst(bool on);
+
+    // Writes the page of one child or of the class; its path, or empty.
+    QString writeChildPage(const Child &child);
+    QString writeClassPage();
+    // The figures of every child as CSV; false (and why) when not written.
+    bool exportCsv(const QString &path, QString *failure = nullptr);
+    // Removes the child and every row of theirs.
+    bool forgetChild(qint64 id);
+    std::vector<ChildProgress> classProgress();
+
+    void openChildren();
+    void openProgress();
+
+private:
+    ChildProgress progressOf(const Child &child);
+    QString writePage(const QString &fileName, const QString &html);
+    void showChildInCorner();
+
+    WindowParts m_window;
+    ProgressDatabase m_db;
+    ProgressRecorder m_recorder;
+    ExtraOptions m_options;
+    QAction *m_askMissedEntry;
+    QString m_pagesFolder;
+    QLabel *m_corner = nullptr;
+};
+
+} // namespace zarandel

@@ -1,0 +1,487 @@
+// The children's progress: the database file in every state it may be
+// found in, what a game records (and that nobody chosen records nothing),
+// the order of questions with "Ask missed words first", the teacher's pages
+// and the second options file.
+#include "activities/ActivityHost.h"
+#include "activities/Questions.h"
+#include "activities/Quiz.h"
+#include "core/ExtraOptions.h"
+#include "mainwindow/WindowEvents.h"
+#include "progress/ChildDialogs.h"
+#include "progress/ProgressCommands.h"
+#include "progress/ProgressDatabase.h"
+#include "progress/ProgressPage.h"
+#include "progress/ProgressRecorder.h"
+#include "tests/support/Files.h"
+#include "tests/support/GameFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zarandel;
+using namespace zarandel::test;
+
+namespace {
+
+using Picks = QList<QPair<int, int>>;
+
+int rowsOf(ProgressDatabase &db, const QString &table, qint64 child)
+{
+    QSqlQuery q(db.connection());
+    q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3")
+               .arg(table, table == QLatin1String("children") ? QStringLiteral("id") : QStringLiteral("child"))
+               .arg(child));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+GameRecords game(qint64 child, const QString &topic, std::vector<std::pair<int, int>> picks, qint64 at = 1000)
+{
+    GameRecords g{child, topic, QuizActivity, at, {}};
+    for (const auto &[item, picked] : picks)
+        g.records.push_back({QuizActivity, FirstPickKind, item, QStringLiteral("w%1").arg(item), picked,
+                             QStringLiteral("w%1").arg(picked), at++});
+    return g;
+}
+
+// Answers the question asked with `pick`, then (when it was wrong) rightly.
+void answer(GameFixture &g, int pick)
+{
+    QVERIFY(g.waitForInput());
+    const int asked = g.asked();
+    emit g.m().stage().pictureClicked(pick);
+    if (pick != asked) {
+        QVERIFY(g.waitForInput());
+        emit g.m().stage().pictureClicked(asked);
+    }
+}
+
+} // namespace
+
+class ProgressTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileStates_data();
+    void fileStates();
+    void newerFileLeftAlone();
+    void gameWrittenWholeAndForgotten();
+    void quizRecordsFirstPicks();
+    void nobodyChosenRecordsNothing();
+    void reviewOrder_data();
+    void reviewOrder();
+    void missedWordAskedFirst();
+    void pagesOfAClass();
+    void whoIsPlayingAndTheTeachersEntries();
+    void childrenDialogKeepsNamesAndAnimals();
+    void extraOptions_data();
+    void extraOptions();
+    void extraOptionsKeptOnFailedWrite();
+};
+
+void ProgressTest::fileStates_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // the file as found; null: no file
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray("") << false;
+    QTest::newRow("text") << QByteArray("1\n-1\n5\n") << true;
+    QTest::newRow("garbage after a header") << QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a') << true;
+    QTest::newRow("another program's database") << QByteArray("foreign") << true;
+}
+
+void ProgressTest::fileStates()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, setAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("progress.sqlite");
+    if (QByteArray(QTest::currentDataTag()) == "another program's database") {
+        ProgressDatabase other(path);  // a SQLite file with a table of its own and no version
+        QVERIFY(other.open());
+        QSqlQuery(other.connection()).exec("PRAGMA user_version=0");
+        QSqlQuery(other.connection()).exec("CREATE TABLE notes(text)");
+        QSqlQuery(other.connection()).exec("DROP TABLE plays");
+    } else if (!bytes.isNull()) {
+        writeFileBytes(path, bytes);
+    }
+
+    ProgressDatabase db(path);
+    QVERIFY2(db.open(), qPrintable(db.message()));
+    QCOMPARE(!db.setAsidePath().isEmpty(), setAside);
+    if (setAside) {
+        QVERIFY(db.message().contains(QDir::toNativeSeparators(db.setAsidePath())));
+        QVERIFY(QFileInfo::exists(db.setAsidePath()));  // kept, never deleted
+        if (!bytes.isEmpty() && bytes != "foreign")
+            QCOMPARE(readFileBytes(db.setAsidePath()), bytes);
+    }
+    // Whatever was found, the file is now of this version and takes games.
+    QSqlQuery q(db.connection());
+    QVERIFY(q.exec("PRAGMA user_version") && q.next());
+    QCOMPARE(q.value(0).toInt(), ProgressDatabase::SchemaVersion);
+    QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+    QCOMPARE(q.value(0).toString(), QString("wal"));
+    q.finish();
+    const qint64 child = db.addChild("Ana", "Pets/Pets0.bmp");
+    QVERIFY(db.writeGame(game(child, "Pets", {{1, 1}})));
+    QCOMPARE(db.plays(child).size(), std::size_t(1));
+}
+
+void ProgressTest::newerFileLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("progress.sqlite");
+    {
+        ProgressDatabase newer(path);
+        QVERIFY(newer.open());
+        QSqlQuery(newer.connection()).exec("PRAGMA user_version=99");
+    }
+    const QByteArray before = readFileBytes(path);
+    ProgressDatabase db(path);
+    QVERIFY(!db.open());
+    QVERIFY(db.message().contains("newer"));
+    QVERIFY(db.setAsidePath().isEmpty());
+    QCOMPARE(readFileBytes(path), before);
+    QVERIFY(!db.writeGame(game(1, "Pets", {{1, 1}})));
+}
+
+void ProgressTest::gameWrittenWholeAndForgotten()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    const qint64 ana = db.addChild("Ana", "Pets/Pets0.bmp"), leo = db.addChild("Leo", "Farm/Farm2.bmp");
+    QVERIFY(db.writeGame(game(ana, "Pets", {{1, 1}, {2, 5}})));
+    QVERIFY(db.writeGame(game(leo, "Farm", {{3, 3}})));
+    // A game the file refuses half way leaves nothing of itself.
+    QSqlQuery(db.connection()).exec("CREATE TRIGGER refuse BEFORE INSERT ON plays WHEN NEW.item = 7 "
+                                    "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    QVERIFY(!db.writeGame(game(ana, "Pets", {{4, 4}, {7, 7}})));
+    QCOMPARE(rowsOf(db, "games", ana), 1);
+    QCOMPARE(rowsOf(db, "plays", ana), 2);
+
+    QVERIFY(db.forgetChild(ana));
+    for (const char *table : {"children", "games", "plays"})
+        QCOMPARE(rowsOf(db, table, ana), 0);
+    QCOMPARE(rowsOf(db, "plays", leo), 1);
+    QCOMPARE(db.children().size(), std::size_t(1));
+
+    // Text the game did not have (no animal chosen, an item without its
+    // caption) is stored empty, not refused with the whole game.
+    const qint64 noAnimal = db.addChild("Eva", QString());
+    QVERIFY(noAnimal != 0);
+    GameRecords untitled = game(noAnimal, "Pets", {{0, 1}});
+    untitled.records[0].word = QString();
+    untitled.records[0].pickedWord = QString();
+    QVERIFY(db.writeGame(untitled));
+}
+
+void ProgressTest::quizRecordsFirstPicks()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    GameFixture g(7);
+    qint64 clock = 5000;
+    ProgressRecorder recorder(db, g.state, [&] { return clock++; });
+    g.host->setPlayReport(recorder);
+    recorder.setChild(Child{db.addChild("Ana", "Pets/Pets0.bmp"), "Ana", {}});
+
+    g.host->Start(QuizActivity);
+    QVERIFY(g.waitForInput());
+    const int first = g.asked(), wrong = (first + 3) % 7;
+    answer(g, wrong);
+    QVERIFY(g.waitForInput());
+    const int second = g.asked();
+    answer(g, second);
+    // Nothing reaches the file while the game goes on.
+    QCOMPARE(db.plays(recorder.child()->id).size(), std::size_t(0));
+    QCOMPARE(recorder.pending(), std::size_t(2));
+
+    g.host->Start(WordsActivity);  // the next game writes this one
+    emit g.m().stage().pictureClicked(4);
+    recorder.playStops();
+    const auto plays = db.plays(recorder.child()->id);
+    QCOMPARE(plays.size(), std::size_t(3));
+    QCOMPARE(plays[0].topic, QString("Pets"));
+    QCOMPARE(plays[0].play.item, first);
+    QCOMPARE(plays[0].play.picked, wrong);
+    QCOMPARE(plays[0].play.word, g.state.WordCaption[std::size_t(first)]);
+    QCOMPARE(plays[0].play.pickedWord, g.state.WordCaption[std::size_t(wrong)]);
+    QCOMPARE(plays[1].play.picked, second);  // the pick after a wrong one is no first pick
+    QCOMPARE(plays[2].play.kind, int(WordClickedKind));
+    QCOMPARE(plays[2].play.item, 4);
+    QVERIFY(plays[0].play.atMs < plays[1].play.atMs);
+}
+
+void ProgressTest::nobodyChosenRecordsNothing()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    GameFixture g(7);
+    ProgressRecorder recorder(db, g.state);
+    g.host->setPlayReport(recorder);
+    g.host->Start(QuizActivity);
+    answer(g, (g.asked() + 1) % 7);
+    QCOMPARE(recorder.pending(), std::size_t(0));
+    QVERIFY(recorder.askFirst(7).empty());
+}
+
+void ProgressTest::reviewOrder_data()
+{
+    // Picks of item: (item, picked) in time order; what is due, most pressing first.
+    QTest::addColumn<Picks>("picks");
+    QTest::addColumn<QList<int>>("due");
+    QTest::newRow("never missed") << Picks{{1, 1}, {2, 2}} << QList<int>{};
+    QTest::newRow("latest miss first") << Picks{{1, 0}, {2, 0}} << QList<int>{2, 1};
+    QTest::newRow("right once after a miss, after fresh misses")
+        << Picks{{1, 0}, {1, 1}, {2, 0}} << QList<int>{2, 1};
+    QTest::newRow("right twice after a miss, no longer due")
+        << Picks{{1, 0}, {1, 1}, {1, 1}} << QList<int>{};
+    QTest::newRow("missed again after being learnt") << Picks{{1, 0}, {1, 1}, {1, 1}, {1, 3}}
+                                                      << QList<int>{1};
+    QTest::newRow("beyond the topic's items") << Picks{{9, 0}} << QList<int>{};
+}
+
+void ProgressTest::reviewOrder()
+{
+    QFETCH(Picks, picks);
+    QFETCH(QList<int>, due);
+    std::vector<StoredPlay> history;
+    qint64 at = 100;
+    for (const auto &[item, picked] : picks)
+        history.push_back({"Pets", PlayRecord{QuizActivity, FirstPickKind, item, {}, picked, {}, at++}});
+    // A Sentences miss is another list's: it changes nothing here.
+    history.push_back({"Pets", PlayRecord{SentencesActivity, FirstPickKind, 5, {}, 0, {}, at++}});
+    const std::vector<int> got = dueItems(reviewBoxes(history, false), 7);
+    QCOMPARE(QList<int>(got.begin(), got.end()), due);
+}
+
+void ProgressTest::missedWordAskedFirst()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    const qint64 ana = db.addChild("Ana", "Pets/Pets0.bmp");
+    QVERIFY(db.writeGame(game(ana, "Pets", {{5, 2}, {3, 3}})));
+
+    auto orderOf = [&](bool withRecorder, bool askMissedFirst) {
+        GameFixture g(7);
+        ProgressRecorder recorder(db, g.state);
+        if (withRecorder) {
+            g.host->setPlayReport(recorder);
+            recorder.setChild(Child{ana, "Ana", {}});
+            recorder.setAskMissedFirst(askMissedFirst);
+        }
+        g.host->Start(QuizActivity);
+        const auto &order = g.host->quiz().questions().QuestionOrder;
+        return QList<int>(order.begin(), order.begin() + 7);
+    };
+    const QList<int> drawn = orderOf(false, false);
+    // Off: the order drawn, untouched.
+    QCOMPARE(orderOf(true, false), drawn);
+    // On: the missed word first, the rest in the order drawn.
+    QList<int> expected = drawn;
+    expected.removeOne(5);
+    expected.prepend(5);
+    QCOMPARE(orderOf(true, true), expected);
+}
+
+void ProgressTest::pagesOfAClass()
+{
+    // Two children of a class; one missed "w2" for "w5" once.
+    std::vector<ChildProgress> kids;
+    std::vector<StoredPlay> ana{{"Pets", {QuizActivity, FirstPickKind, 2, "el <perro>", 5, "el gato", 1000}},
+                                {"Pets", {QuizActivity, FirstPickKind, 2, "el <perro>", 2, "el <perro>", 2000}},
+                                {"Pets", {QuizActivity, FirstPickKind, 3, "el pez", 3, "el pez", 2100}},
+                                {"Farm", {Memory1Activity, PairFoundKind, 1, "la vaca", -1, {}, 3000}}};
+    kids.push_back({{1, "Ana", {}}, summarise(ana)});
+    kids.push_back({{2, "Leo, \"el grande\"", {}}, {}});
+    const PictureUrl picture = [](const QString &topic, bool, int item) {
+        return QStringLiteral("file:///p/%1%2.jpg").arg(topic).arg(item);
+    };
+    const QString page = childPage(kids[0], picture);
+    QVERIFY(page.contains("el &lt;perro&gt;"));  // escaped, never markup
+    QVERIFY(!page.contains("<perro>"));
+    QVERIFY(page.contains("1 of 2"));
+    QVERIFY(page.contains("file:///p/Pets5.jpg"));  // the picture picked instead
+    QVERIFY(page.contains("el gato"));
+    QVERIFY(page.contains("<h2>Farm</h2>"));
+    const QString titled = childPage(kids[0], picture, [](const QString &code) {
+        return code == "Farm" ? QString("La granja") : QString();
+    });
+    QVERIFY(titled.contains("<h2>La granja</h2>") && titled.contains("<h2>Pets</h2>"));
+    QVERIFY(page.contains("<svg"));
+    const QString whole = classPage(kids);
+    QVERIFY(whole.contains("<td>Ana</td><td class=\"num\">2 of 3</td>"));
+    const QByteArray csv = progressCsv(kids);
+    QVERIFY(csv.startsWith("child,topic,kind,item,word,tries,right_first"));
+    QVERIFY(csv.contains("Ana,Pets,word,2,el <perro>,2,1,0,0,"));
+    QCOMPARE(csv.count('\n'), 4);  // header and Ana's three words; Leo played nothing
+}
+
+void ProgressTest::whoIsPlayingAndTheTeachersEntries()
+{
+    GameFixture g(7);
+    const QString dbPath = g.f.dir.filePath("data/progress.sqlite");
+    const QString optionsPath = ExtraOptions::pathBeside(g.f.settingsPath());
+    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    QList<QUrl> opened;
+    commands->openPage = [&](const QUrl &url) { opened << url; };
+    int asked = 0;
+    std::optional<Child> choice;
+    commands->askWho = [&](const std::vector<Child> &) { ++asked; return choice; };
+    WindowEvents &events = g.m().events();
+    auto *corner = g.m().findChild<QLabel *>("playingChild");
+
+    // No children: a topic chosen asks nothing, records nothing, makes no file.
+    g.state.TopicCode = "Pets";
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 0);
+    QVERIFY(!commands->recorder().child());
+    QVERIFY(!QFileInfo::exists(dbPath));
+    QVERIFY(commands->ensureOpen());
+
+    const qint64 ana = commands->database().addChild("Ana", "Pets/Pets0.bmp");
+    choice = Child{ana, "Ana", "Pets/Pets0.bmp"};
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 1);
+    QCOMPARE(commands->recorder().child()->id, ana);
+    corner = g.m().findChild<QLabel *>("playingChild");
+    QVERIFY(corner && corner->text() == "Ana" && !corner->isHidden());
+    // The chooser cancelled over a loaded topic: the same child plays on.
+    g.state.TopicCancelled = true;
+    emit events.topicChooserRequested();
+    QCOMPARE(asked, 1);
+
+    // "Ask missed words first" outlives the program, beside the settings.
+    emit events.askMissedFirstSwitched(true);
+    QVERIFY(commands->recorder().askMissedFirst());
+    QCOMPARE(readFileBytes(optionsPath), QByteArray("ask-missed-first=1\n"));
+
+    // A page is written and handed to the desktop to open.
+    g.host->setPlayReport(commands->recorder());
+    g.host->Start(QuizActivity);
+    answer(g, (g.asked() + 2) % 7);
+    const QString page = commands->writeChildPage(*commands->recorder().child());
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QVERIFY(readFileBytes(page).contains("0 of 1"));
+
+    QVERIFY(commands->forgetChild(ana));
+    QVERIFY(!commands->recorder().child());
+    QVERIFY(corner->isHidden());
+    for (const char *table : {"children", "games", "plays"})
+        QCOMPARE(rowsOf(commands->database(), table, ana), 0);
+
+    g.host->setPlayReport(PlayReport::nobody());  // the recorder goes with the commands
+    commands.reset();
+    g.m().mnuAskMissedFirst->setChecked(false);
+    ProgressCommands again(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    QVERIFY(g.m().mnuAskMissedFirst->isChecked());
+}
+
+void ProgressTest::childrenDialogKeepsNamesAndAnimals()
+{
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath("Pictures/");
+    // The animals found are the pictures there: the Farm's tractor (item 9) is none.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (const char *name : {"Pets/Pets0.jpg", "Pets/Pets4.jpg", "Farm/Farm2.jpg", "Farm/Farm9.jpg"}) {
+        QDir().mkpath(QFileInfo(pictures + name).absolutePath());
+        QVERIFY(picture.save(pictures + name));
+    }
+    QCOMPARE(animalPictures(pictures), QStringList({"Pets/Pets0.bmp", "Pets/Pets4.bmp", "Farm/Farm2.bmp"}));
+    QVERIFY(!animalPixmap(pictures, "Farm/Farm2.bmp").isNull());
+
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    ChildrenDialog dialog(db, pictures);
+    dialog.name()->setText("   ");
+    QVERIFY(!dialog.addChild());  // no name, no child
+    dialog.name()->setText("  Ana  María ");
+    dialog.animals()->setCurrentRow(2);
+    QVERIFY(dialog.addChild());
+    dialog.name()->setText("Leo");
+    dialog.animals()->setCurrentRow(1);
+    QVERIFY(dialog.addChild());
+    dialog.children()->setCurrentRow(0);
+    QCOMPARE(dialog.name()->text(), QString("Ana María"));
+    QCOMPARE(dialog.animals()->currentRow(), 2);  // her animal shown again
+    dialog.name()->setText("Ana");
+    dialog.animals()->setCurrentRow(0);
+    QVERIFY(dialog.changeChild());
+
+    const std::vector<Child> children = db.children();
+    QCOMPARE(children.size(), std::size_t(2));
+    QCOMPARE(children[0].name, QString("Ana"));
+    QCOMPARE(children[0].animal, QString("Pets/Pets0.bmp"));
+    QCOMPARE(children[1].animal, QString("Pets/Pets4.bmp"));
+
+    WhoIsPlaying who(children, pictures);
+    who.findChild<QToolButton *>("child1")->click();
+    QCOMPARE(who.chosen()->name, QString("Leo"));
+    QCOMPARE(who.result(), int(QDialog::Accepted));
+    WhoIsPlaying nobody(children, pictures);
+    nobody.findChild<QPushButton *>("nobody")->click();
+    QVERIFY(!nobody.chosen());
+}
+
+void ProgressTest::extraOptions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("askMissedFirst");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("none") << QByteArray() << false << QByteArray("ask-missed-first=1\n");
+    QTest::newRow("on") << QByteArray("ask-missed-first=1\n") << true << QByteArray("ask-missed-first=1\n");
+    QTest::newRow("unknown keys kept, damaged lines passed over")
+        << QByteArray("colour=blue\n\x01garbage\n=x\nask-missed-first = 0\r\nnext=a=b\n") << false
+        << QByteArray("colour=blue\nask-missed-first=1\nnext=a=b\n");
+}
+
+void ProgressTest::extraOptions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, askMissedFirst);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    const QString path = ExtraOptions::pathBeside(dir.filePath("settings.txt"));
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    if (!text.isNull())
+        writeFileBytes(path, text);
+    ExtraOptions options(path);
+    options.read();
+    QCOMPARE(options.flag(option::AskMissedFirst), askMissedFirst);
+    options.setFlag(option::AskMissedFirst, true);
+    QVERIFY(options.write());
+    QCOMPARE(readFileBytes(path), written);
+}
+
+void ProgressTest::extraOptionsKeptOnFailedWrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("options.txt");
+    const QByteArray before("ask-missed-first=1\ncolour=blue\n");
+    writeFileBytes(path, before);
+    ExtraOptions options(path);
+    options.read();
+    options.setFlag(option::AskMissedFirst, false);
+    options.setValue("long", QString(200, 'x'));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("options: cannot write"));
+    {
+        FullDisk full(16);
+        QVERIFY(full.active());
+        QVERIFY(!options.write());
+    }
+    QCOMPARE(readFileBytes(path), before);
+}
+
+QTEST_MAIN(ProgressTest)
+#include "test_progress.moc"
