@@ -63,7 +63,8 @@ QString missingAtStart(const SharedState &state, bool soundOutput)
 }
 
 Startup::Startup(Clock &clock, SoundOutput &sound, Random &random, const QString &appFolder, QString settingsPath)
-    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)), m_media(m_state, sound),
+    : m_clock(clock), m_random(random), m_settingsPath(std::move(settingsPath)),
+      m_options(ExtraOptions::pathBeside(m_settingsPath)), m_media(m_state, sound),
       m_progressPath(ProgressDatabase::defaultPath())
 {
     m_state.setFolders(appFolder);
@@ -84,6 +85,7 @@ void Startup::start()
     // Start values come with SharedState; the settings file replaces them.
     if (!ReadSettings(m_state, m_settingsPath))
         WriteSettings(m_state, m_settingsPath);
+    m_options.read();
     chooseScene();
     WriteSettings(m_state, m_settingsPath);  // so the next start shows the next scene
     qCInfo(lcStartup) << "scene" << m_state.SceneNumber;
@@ -112,9 +114,17 @@ void Startup::buildMainForm()
     // A dialog of the main window: the window's object tree owns it.
     m_chooser = new GetWords(window, *m_loader);
     connect(&window.events, &WindowEvents::topicChooserRequested, m_chooser, &GetWords::Open);
+    const bool topicPictures = m_options.flag(QLatin1String(option::TopicsAsPictures));
+    m_chooser->setPicturesMode(topicPictures);
+    m_main->mnuTopicsAsPictures->setChecked(topicPictures);
+    connect(&window.events, &WindowEvents::topicsAsPicturesSwitched, m_chooser, [this](bool on) {
+        m_chooser->setPicturesMode(on);
+        m_options.setFlag(QLatin1String(option::TopicsAsPictures), on);
+        m_options.write();
+    });
     // Help pauses the game while the teacher reads, and gives it back.
     // Asks who is playing once the chooser has answered: connected after it.
-    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, ExtraOptions::pathBeside(m_settingsPath),
+    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, m_options,
                                                     m_main->mnuAskMissedFirst);
     m_activities->setPlayReport(m_progress->recorder());
     m_progress->topicTitle = [](const QString &code) {

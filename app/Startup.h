@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: folders, the options, the next scene, the splash, then the main
 // window, its tune and, three seconds later, the topic chooser.
+#include "core/ExtraOptions.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
 
@@ -79,6 +80,8 @@ private:
     Clock &m_clock;
     Random &m_random;
     QString m_settingsPath;
+    // The options beyond the settings file, in the file beside it.
+    ExtraOptions m_options;
     SharedState m_state;
     Media m_media;
     // Declared in the order they are built: what uses the main window goes first.

@@ -44,6 +44,8 @@ private:
 // The keys this program knows.
 namespace option {
 inline constexpr char AskMissedFirst[] = "ask-missed-first";
+// The topic chooser shows the topics as pictures, for children who cannot read.
+inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
 }
 
 } // namespace zarandel

@@ -140,6 +140,9 @@ void MainForm::buildMenus()
     mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", QStringLiteral("Ask missed words first"));
     mnuAskMissedFirst->setCheckable(true);
     connect(mnuAskMissedFirst, &QAction::triggered, &m_events, &WindowEvents::askMissedFirstSwitched);
+    mnuTopicsAsPictures = entry(mnuSettings, "mnuTopicsAsPictures", QStringLiteral("Topics as pictures"));
+    mnuTopicsAsPictures->setCheckable(true);
+    connect(mnuTopicsAsPictures, &QAction::triggered, &m_events, &WindowEvents::topicsAsPicturesSwitched);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
     mnuRecorder->setChecked(m_state.RecorderShown);

@@ -46,6 +46,7 @@ signals:
     void childrenChosen();
     void progressChosen();
     void askMissedFirstSwitched(bool on);
+    void topicsAsPicturesSwitched(bool on);
 };
 
 } // namespace zarandel

@@ -25,9 +25,9 @@
 
 namespace zarandel {
 
-ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, const QString &optionsPath,
+ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
                                    QAction *askMissedEntry)
-    : m_window(window), m_db(databasePath), m_recorder(m_db, window.state), m_options(optionsPath),
+    : m_window(window), m_db(databasePath), m_recorder(m_db, window.state), m_options(options),
       m_askMissedEntry(askMissedEntry),
       m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
 {
@@ -40,7 +40,6 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
     // No file yet: nobody has added a child, and nothing is made until someone does.
     if (QFileInfo::exists(databasePath))
         m_db.open();
-    m_options.read();
     setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
 
     const WindowEvents *events = &window.events;

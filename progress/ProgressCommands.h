@@ -24,7 +24,9 @@ class ProgressCommands : public QObject
     Q_OBJECT
 public:
     // `askMissedEntry` is the menu entry whose check mark shows the option.
-    ProgressCommands(WindowParts window, const QString &databasePath, const QString &optionsPath,
+    // `options`, read already, is the options file beside the settings, which
+    // others keep options in too: "Ask missed words first" is written there.
+    ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
                      QAction *askMissedEntry);
     ~ProgressCommands() override;
 
@@ -68,7 +70,7 @@ private:
     WindowParts m_window;
     ProgressDatabase m_db;
     ProgressRecorder m_recorder;
-    ExtraOptions m_options;
+    ExtraOptions &m_options;
     QAction *m_askMissedEntry;
     QString m_pagesFolder;
     QLabel *m_corner = nullptr;

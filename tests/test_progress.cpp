@@ -332,7 +332,8 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     GameFixture g(7);
     const QString dbPath = g.f.dir.filePath("data/progress.sqlite");
     const QString optionsPath = ExtraOptions::pathBeside(g.f.settingsPath());
-    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    ExtraOptions options(optionsPath);
+    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
     QList<QUrl> opened;
     commands->openPage = [&](const QUrl &url) { opened << url; };
     int asked = 0;
@@ -383,7 +384,9 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     g.host->setPlayReport(PlayReport::nobody());  // the recorder goes with the commands
     commands.reset();
     g.m().mnuAskMissedFirst->setChecked(false);
-    ProgressCommands again(g.m().parts(), dbPath, optionsPath, g.m().mnuAskMissedFirst);
+    ExtraOptions reread(optionsPath);
+    reread.read();
+    ProgressCommands again(g.m().parts(), dbPath, reread, g.m().mnuAskMissedFirst);
     QVERIFY(g.m().mnuAskMissedFirst->isChecked());
 }
 

@@ -2,9 +2,11 @@
 // window, the tune 20 ms later and the topic chooser 3 s after that.
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "core/ExtraOptions.h"
 #include "help/HelpWindow.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
+#include "topics/GetWords.h"
 
 #include <QImage>
 #include <QLabel>
@@ -37,6 +39,7 @@ private slots:
     void earlyMenusDelayTheAutomaticChooser_data();
     void earlyMenusDelayTheAutomaticChooser();
     void missingContentIsSaidOnce();
+    void optionsBesideTheSettingsAreShared();
 };
 
 void StartupTest::firstStartRunsEveryStepInOrder()
@@ -211,6 +214,33 @@ void StartupTest::missingContentIsSaidOnce()
         QVERIFY2(shown.first().contains("no sound server"), qPrintable(shown.first()));
         QCOMPARE(f.sound.names(startup.state().SoundsFolder), QStringList{"Music.wav"}); // the game went on
     }
+}
+
+// The options beyond the settings file are read once and kept in one file
+// beside it: switching one keeps every other, a stranger's key included.
+void StartupTest::optionsBesideTheSettingsAreShared()
+{
+    test::Fixture f;
+    const QString optionsPath = ExtraOptions::pathBeside(f.settingsPath());
+    QDir().mkpath(QFileInfo(optionsPath).absolutePath());
+    QFile file(optionsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("topics-as-pictures=1\nask-missed-first=1\nnewer-option=7\n");
+    file.close();
+
+    Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
+    startup.start();
+    MainForm *main = startup.mainForm();
+    auto *chooser = main->findChild<GetWords *>();
+    QVERIFY(chooser && chooser->picturesMode());
+    QVERIFY(main->mnuTopicsAsPictures->isChecked());
+    QVERIFY(main->mnuAskMissedFirst->isChecked());
+
+    main->mnuTopicsAsPictures->trigger();
+    QVERIFY(!chooser->picturesMode());
+    main->mnuAskMissedFirst->trigger();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("topics-as-pictures=0\nask-missed-first=0\nnewer-option=7\n"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -51,6 +51,7 @@ private slots:
     void menusFollowTheLoadedTopic_data();
     void menusFollowTheLoadedTopic();
     void titlesStandWhereTheTableSays();
+    void topicsAsPictures();
 };
 
 void TopicChooserTest::firstOpeningShowsNothingChosen()
@@ -256,6 +257,55 @@ void TopicChooserTest::titlesStandWhereTheTableSays()
         QVERIFY(title->width() > 0);
         QVERIFY(t.chooser->rect().contains(title->geometry()));
     }
+}
+
+// For children who cannot read: the topics as their pictures. A click
+// chooses and says the title as a title's click does; the arrow keys choose
+// as they move; Return loads the one chosen. The titles are not shown.
+void TopicChooserTest::topicsAsPictures()
+{
+    test::TopicFixture t;
+    const int pets = rowOf("Pets");
+    const QString next = TopicTable()[std::size_t(pets + 1)].Code;
+    t.addTopic("Pets", 9);
+    t.addTopic(next, 9);
+    QImage menuPicture(166, 120, QImage::Format_RGB32);
+    menuPicture.fill(Qt::red);
+    QDir().mkpath(t.state.PicturesFolder + "Menu");
+    menuPicture.save(t.state.PicturesFolder + "Menu/Pets.jpg");
+    t.chooser->setPicturesMode(true);
+    t.form->show();
+    runTopicCommand(t, [&](GetWords &c) {
+        QApplication::setActiveWindow(&c);
+        for (QLabel *title : c.FileTitle)
+            QVERIFY(!title->isVisible());
+        QLabel *picture = c.TopicPicture[std::size_t(pets)];
+        QVERIFY(picture->isVisible() && !picture->pixmap().isNull());
+        QCOMPARE(picture->accessibleName(), QString("Mascotas"));
+        // A picture that is missing keeps its place, with its title.
+        QCOMPARE(c.TopicPicture[std::size_t(pets + 1)]->text(), TopicTable()[std::size_t(pets + 1)].Title);
+
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QCOMPARE(t.state.TopicIndex, pets);
+        QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QStringLiteral("Menu/Title%1.wav").arg(pets));
+        QCOMPARE(colourOf(picture), QColor(0, 160, 0));
+        QVERIFY(c.Command1->isEnabled());
+
+        picture->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picture, Qt::Key_Right);
+        QCOMPARE(t.state.TopicIndex, pets + 1);
+        QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QStringLiteral("Menu/Title%1.wav").arg(pets + 1));
+        QCOMPARE(QApplication::focusWidget(), c.TopicPicture[std::size_t(pets + 1)]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(t.state.TopicCode, next);
+    QCOMPARE(t.state.Activity, int(WordsActivity));
+
+    // Switched off, the chooser is the titles again, at its own size.
+    t.chooser->setPicturesMode(false);
+    QCOMPARE(t.chooser->size(), pxSize(9330, 6120));
+    QVERIFY(!t.chooser->TopicPicture[std::size_t(pets)]->isVisibleTo(t.chooser));
+    QVERIFY(t.chooser->FileTitle[std::size_t(pets)]->isVisibleTo(t.chooser));
 }
 
 QTEST_MAIN(TopicChooserTest)

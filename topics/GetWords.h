@@ -23,8 +23,14 @@ public:
 
     // Shows the chooser modally; returns once it has been hidden.
     void Open();
+    // The topics as their pictures in a grid, for children who cannot read
+    // yet: a click (or an arrow key) chooses and speaks the title, Return
+    // or a double click loads. Off, the chooser is the titles.
+    void setPicturesMode(bool on);
+    bool picturesMode() const { return m_picturesMode; }
 
     std::array<QLabel *, 31> FileTitle{};
+    std::array<QLabel *, 31> TopicPicture{};  // made the first time pictures are asked for
     QLabel *DemoPicture;
     QPushButton *Command1;  // OK
     QPushButton *Command2;  // Cancelar
@@ -38,11 +44,15 @@ public:
 
 protected:
     void reject() override;  // Escape or the window closing: as Cancel
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void prepare();
     void paintTitles(int green);
     void selectTopic();
+    void buildTopicPictures();
+    void showAs(bool pictures);
+    bool m_picturesMode = false;
     WindowParts m;
     TopicLoader &m_loader;
 };
