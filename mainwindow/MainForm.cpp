@@ -470,11 +470,19 @@ bool MainForm::makeRoomBeside()
     if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return false;
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() : 0;
+    if (!screen)
+        return false;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = frameGeometry();
     // A screen narrower than the window itself cuts it whatever we do; the
     // window stays as it is there.
-    if (!screen || frameGeometry().width() > room || frameGeometry().width() + toolColumnWidth() <= room)
+    if (outer.width() > room.width() || outer.right() + toolColumnWidth() <= room.right())
         return false;
+    if (outer.width() + toolColumnWidth() <= room.width()) {
+        // Room for both side by side: the window moves left to make it.
+        move(pos() + QPoint(room.right() - toolColumnWidth() - outer.right(), 0));
+        return true;
+    }
     // Room for the window but not for a tool window beside it (1024 pixels
     // wide): the pages are shown whole beside the tools' column, a little
     // smaller than drawn.

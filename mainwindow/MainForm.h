@@ -119,9 +119,11 @@ public:
     void ResizeLayout();
     // Full screen on or off (F11 toggles it, Escape leaves it).
     void setFullScreen(bool on);
-    // On a screen wide enough for the window but not for a tool window
-    // beside it, maximises the window so its pages stand whole beside the
-    // tools' column; true when it did.
+    // Before a tool window is shown beside the window: where it would stick
+    // out of the screen and so be pushed over the pages, the window moves
+    // left to make room, or, on a screen too narrow for both side by side,
+    // is maximised so its pages stand whole beside the tools' column; true
+    // when it did either.
     bool makeRoomBeside();
     // The width kept free at the right of enlarged pages for the tools.
     static int toolColumnWidth();

@@ -69,6 +69,7 @@ private slots:
     void enlargedPagesFitTheRoom();
     void enlargedPagesTakeClicksWhereTheyAreSeen_data();
     void enlargedPagesTakeClicksWhereTheyAreSeen();
+    void f11TogglesFullScreenAndEscapeLeavesIt();
     void menuClosedWithoutChoiceGivesTheGameBack_data();
     void menuClosedWithoutChoiceGivesTheGameBack();
     void menuChoiceStartsInsteadOfGivingBack();
@@ -370,6 +371,37 @@ void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
     QCOMPARE(stage.LabelFrame->pos(), captionAt);
     QTest::mouseClick(stage.Picture1[std::size_t(picture)], Qt::LeftButton);
     QCOMPARE(clicked.size(), 2);
+}
+
+// F11 goes full screen and back to the state it came from; Escape leaves
+// full screen, and is left to the games otherwise.
+void MainFormTest::f11TogglesFullScreenAndEscapeLeavesIt()
+{
+    Window w;
+    MainForm &m = *w.form;
+    m.show();
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    auto *leave = m.findChild<QAction *>(QStringLiteral("LeaveFullScreen"));
+    QVERIFY(leave && !leave->isEnabled());
+    m.setWindowState(Qt::WindowMaximized);
+    for (int key : {int(Qt::Key_F11), int(Qt::Key_Escape)}) {
+        QTest::keyClick(&m, Qt::Key_F11);
+        QTRY_VERIFY(m.windowState() & Qt::WindowFullScreen);
+        QVERIFY(leave->isEnabled());
+        QTRY_VERIFY(m.stage().enlarged());
+        QTest::keyClick(&m, Qt::Key(key));
+        QTRY_VERIFY(!(m.windowState() & Qt::WindowFullScreen));
+        QVERIFY(m.windowState() & Qt::WindowMaximized);
+        QVERIFY(!leave->isEnabled());
+    }
+    // The function an option calls, from the normal window and back to it.
+    m.setWindowState(Qt::WindowNoState);
+    m.setFullScreen(true);
+    QTRY_VERIFY(m.stage().enlarged());
+    m.setFullScreen(false);
+    QTRY_VERIFY(!m.stage().enlarged());
+    QCOMPARE(m.windowState(), Qt::WindowNoState);
 }
 
 void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack_data()
