@@ -390,6 +390,11 @@ void MainFormTest::f11TogglesFullScreenAndEscapeLeavesIt()
         QTRY_VERIFY(m.windowState() & Qt::WindowFullScreen);
         QVERIFY(leave->isEnabled());
         QTRY_VERIFY(m.stage().enlarged());
+        // Keys still reach the window through the enlarged pages.
+        const int scene = w.state.SceneNumber;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &m;
+        QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(w.state.SceneNumber, scene % 6 + 1);
         QTest::keyClick(&m, Qt::Key(key));
         QTRY_VERIFY(!(m.windowState() & Qt::WindowFullScreen));
         QVERIFY(m.windowState() & Qt::WindowMaximized);
