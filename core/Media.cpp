@@ -7,6 +7,7 @@
 #include "rules/TopicNames.h"
 #include "rules/VoiceTiming.h"
 
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -68,10 +69,41 @@ namespace {
 
 const char *const EmptyFrame = "zarandelEmptyFrame";
 const char *const OwnFrameStyle = "zarandelOwnFrameStyle";
+// The file a loader put in a label and the pixmap it made of it: a label
+// showing something else since is not reloaded.
+const char *const LoadedPath = "zarandelLoadedPath";
+const char *const LoadedKey = "zarandelLoadedKey";
+
+double pagesScale = 1.0;
+
+bool wantsLargerPictures()
+{
+    const double screen = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return std::max(screen, pagesScale) > 1.0;
+}
+
+// name.ext -> name@2x.ext, in the same folder.
+QString twiceSizePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty())
+        return path + QStringLiteral("@2x");
+    return path.chopped(suffix.size() + 1) + QStringLiteral("@2x.") + suffix;
+}
 
 // Loads a picture; on failure puts which file and why in *why, for the log.
 bool loadPixmap(QPixmap &pixmap, const QString &path, QString *why)
 {
+    if (wantsLargerPictures()) {
+        // No twice-size drawing is no fault: the picture itself is shown.
+        const QImage larger = QImageReader(twiceSizePath(path)).read();
+        if (!larger.isNull()) {
+            pixmap = QPixmap::fromImage(larger);
+            pixmap.setDevicePixelRatio(2.0);
+            return true;
+        }
+    }
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -81,6 +113,12 @@ bool loadPixmap(QPixmap &pixmap, const QString &path, QString *why)
     }
     pixmap = QPixmap::fromImage(image);
     return true;
+}
+
+void rememberLoaded(QLabel *target, const QString &path)
+{
+    target->setProperty(LoadedPath, path);
+    target->setProperty(LoadedKey, target->pixmap().cacheKey());
 }
 
 } // namespace
@@ -110,6 +148,7 @@ bool LoadPicture(QLabel *target, const QString &path)
     QString why;
     if (!path.isEmpty() && loadPixmap(pixmap, hostPath(path), &why)) {
         ShowPicture(target, pixmap);
+        rememberLoaded(target, hostPath(path));
         return true;
     }
     if (!path.isEmpty())
@@ -123,14 +162,47 @@ bool LoadPictureOrJpg(QLabel *target, const QString &bmpPath)
     QPixmap pixmap;
     const QString path = hostPath(bmpPath);
     QString whyBmp, whyJpg;
-    if (loadPixmap(pixmap, path, &whyBmp)
-        || (path.size() >= 4 && loadPixmap(pixmap, path.chopped(4) + QStringLiteral(".jpg"), &whyJpg))) {
+    const QString jpg = path.size() >= 4 ? path.chopped(4) + QStringLiteral(".jpg") : QString();
+    const bool bmp = loadPixmap(pixmap, path, &whyBmp);
+    if (bmp || (!jpg.isEmpty() && loadPixmap(pixmap, jpg, &whyJpg))) {
         ShowPicture(target, pixmap);
+        rememberLoaded(target, bmp ? path : jpg);
         return true;
     }
     qCWarning(lcPictures).noquote() << "not shown:" << whyBmp << "and" << whyJpg;
     ShowEmptyPictureFrame(target);
     return false;
+}
+
+void SetPictureScale(double scale)
+{
+    pagesScale = scale;
+}
+
+void ReloadPictures(QWidget *root)
+{
+    QList<QLabel *> labels = root->findChildren<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(root))
+        labels.prepend(label);
+    for (QLabel *label : labels) {
+        const QString path = label->property(LoadedPath).toString();
+        const QPixmap shown = label->pixmap();
+        if (path.isEmpty() || shown.isNull() || label->property(LoadedKey).toLongLong() != shown.cacheKey())
+            continue;
+        QPixmap pixmap;
+        QString why;
+        if (loadPixmap(pixmap, path, &why)) {
+            label->setPixmap(pixmap);
+            rememberLoaded(label, path);
+        }
+    }
+}
+
+void ShowPictureOf(QLabel *target, const QLabel *source)
+{
+    ShowPicture(target, source->pixmap());
+    target->setProperty(LoadedPath, source->property(LoadedPath));
+    target->setProperty(LoadedKey, target->pixmap().cacheKey());
 }
 
 void SetTopmost(QWidget *window)

@@ -65,6 +65,17 @@ void ShowPicture(QLabel *target, const QPixmap &pixmap);
 // why in the log and returns false when it cannot be loaded.
 bool LoadPicture(QLabel *target, const QString &path);
 
+// Pictures drawn twice the size: where a picture is shown larger than
+// drawn (a screen's scale factor, or pages enlarged by this factor) and the
+// pack has `name@2x.ext` beside `name.ext`, the larger one is loaded and
+// shown at the smaller one's size, as Qt picks such files.
+void SetPictureScale(double scale);
+// Loads again, at the size the scale now wants, every picture under root
+// (root included) still showing what one of the loaders put there.
+void ReloadPictures(QWidget *root);
+// The picture of `source` in `target` too, reloaded with it.
+void ShowPictureOf(QLabel *target, const QLabel *source);
+
 // Keeps a window above ordinary windows without moving or resizing it.
 void SetTopmost(QWidget *window);
 

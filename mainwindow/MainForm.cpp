@@ -49,6 +49,18 @@ MainForm::MainForm(SharedState &state, Clock &clock, Media &media, Random &rando
     }
 
     buildMenus();
+    // Full screen for a classroom: F11 in and out, Escape out.
+    auto *fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("FullScreen"));
+    fullScreen->setShortcut(Qt::Key_F11);
+    connect(fullScreen, &QAction::triggered, this, [this] { setFullScreen(!(windowState() & Qt::WindowFullScreen)); });
+    addAction(fullScreen);
+    m_leaveFullScreen = new QAction(this);
+    m_leaveFullScreen->setObjectName(QStringLiteral("LeaveFullScreen"));
+    m_leaveFullScreen->setShortcut(Qt::Key_Escape);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QAction::triggered, this, [this] { setFullScreen(false); });
+    addAction(m_leaveFullScreen);
     fixWindowSize();
     qApp->installEventFilter(this);
 }
@@ -292,9 +304,8 @@ void MainForm::ClearActivityChecks()
 
 QPoint MainForm::recorderPlace(int belowTop) const
 {
-    if (windowState() & Qt::WindowMaximized)
-        return {twipsOf(m_stage->Background_5->x()) + twipsOf(m_stage->Background_0->width()) + 240,
-                twipsOf(m_stage->Background_5->y()) + belowTop};
+    if (m_stage->enlarged())
+        return besidePages(belowTop);
     return {twipsOf(x()) + outerWidthTwips() + 240, twipsOf(y()) + belowTop};
 }
 
@@ -435,20 +446,64 @@ void MainForm::menuTick()
     m_stage->Background_0->setFocus();
 }
 
-QPoint MainForm::pageOrigin(Qt::WindowStates state, int outerWidth, int outerHeight)
+int MainForm::toolColumnWidth()
 {
-    if (state & Qt::WindowMaximized)
-        return pxPoint((outerWidth - PageWidth) / 2, (outerHeight - 10950) / 2);
-    return {0, 0};
+    // The picture menu and the recorder are as wide, with a margin each side.
+    return px(240 + PictureMenu::WidthTwips + 240);
 }
 
 void MainForm::ResizeLayout()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
-    m_stage->movePages(pageOrigin(windowState(), outerWidthTwips(), outerHeightTwips()));
+    m_stage->movePages(QPoint(0, 0));
+    m_stage->fitPages(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), toolColumnWidth());
     if (m_stage->captionVisible())
         emit m_events.captionNeedsPlace();
+    if (m_stage->enlarged()) {
+        if (m_pictureMenu && m_pictureMenu->isVisible())
+            m_pictureMenu->ShowBeside();
+        emit m_events.pagesRefitted();
+    }
+}
+
+void MainForm::setFullScreen(bool on)
+{
+    // Maximised or not, leaving full screen returns to it.
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    m_leaveFullScreen->setEnabled(on);
+}
+
+bool MainForm::makeRoomBeside()
+{
+    // A window not on screen covers nothing.
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return false;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    // A screen narrower than the window itself cuts it whatever we do; the
+    // window stays as it is there.
+    if (outer.width() > room.width() || outer.right() + toolColumnWidth() <= room.right())
+        return false;
+    if (outer.width() + toolColumnWidth() <= room.width()) {
+        // Room for both side by side: the window moves left to make it.
+        move(pos() + QPoint(room.right() - toolColumnWidth() - outer.right(), 0));
+        return true;
+    }
+    // Room for the window but not for a tool window beside it (1024 pixels
+    // wide): the pages are shown whole beside the tools' column, a little
+    // smaller than drawn.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+QPoint MainForm::besidePages(int belowTop) const
+{
+    const QRect pages = m_stage->pagesOnScreen();
+    return {twipsOf(pages.right() + 1) + 240, twipsOf(pages.top()) + belowTop};
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
@@ -461,6 +516,9 @@ void MainForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        // Left full screen some other way (the window manager): Escape is
+        // the children's again.
+        m_leaveFullScreen->setEnabled(windowState() & Qt::WindowFullScreen);
         fixWindowSize();
         ResizeLayout();
     }

@@ -36,10 +36,6 @@ class Media;
 class Random;
 class Timer;
 struct SharedState;
-// Sizes of our layouts, in twips: the window's client area below the menu
-// bar, and the pages stacked in it.
-constexpr int MainOuterWidth = 13920;
-constexpr int MainOuterHeight = 9630;
 
 class MainForm : public QMainWindow, public WindowCommands, public RecorderSeat
 {
@@ -104,6 +100,7 @@ public:
     void setRecorderChecked(bool checked) override;
     void offerOwnVoices(bool offered) override;
     bool closingProgram() const override { return m_closingProgram; }
+    void makeRoomForRecorder() override { makeRoomBeside(); }
 
     void StopAllTimers() { m_timers.stopAll(); }
     void ClearActivityChecks();
@@ -125,9 +122,22 @@ public:
     bool menuKey(const QKeyEvent &key);
     // The menu bar's entry whose text starts with `letter`, shown and enabled.
     QAction *barEntryStartingWith(QChar letter) const;
+    // The pages at their own size in the normal window, enlarged to fit
+    // when maximised or full screen.
     void ResizeLayout();
-    // Where the pages stand: centred when maximised, at 0, 0 otherwise.
-    static QPoint pageOrigin(Qt::WindowStates state, int outerWidthTwips, int outerHeightTwips);
+    // Full screen on or off (F11 toggles it, Escape leaves it).
+    void setFullScreen(bool on);
+    // Before a tool window is shown beside the window: where it would stick
+    // out of the screen and so be pushed over the pages, the window moves
+    // left to make room, or, on a screen too narrow for both side by side,
+    // is maximised so its pages stand whole beside the tools' column; true
+    // when it did either.
+    bool makeRoomBeside();
+    // The width kept free at the right of enlarged pages for the tools.
+    static int toolColumnWidth();
+    // A tool window's place right of the pages as seen, `belowTop` twips
+    // below their top; in twips.
+    QPoint besidePages(int belowTop) const;
 
     // ---- Steps paused by a menu, the picture menu or a dialog reached
     // through one. Opening one stops every step in progress; closing it
@@ -186,6 +196,7 @@ private:
     bool m_captionWasVisible = false;
     bool m_closingProgram = false;
     QPointer<PictureMenu> m_pictureMenu;
+    QAction *m_leaveFullScreen = nullptr;
 };
 
 } // namespace zarandel

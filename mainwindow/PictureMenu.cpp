@@ -76,13 +76,15 @@ void PictureMenu::setVisible(bool visible)
 
 void PictureMenu::ShowBeside()
 {
+    m.makeRoomBeside();
     int x = 0;
     int top = 0;
     int width = 0;
-    if (m.windowState() & Qt::WindowMaximized) {
-        top = twipsOf(m.stage().Background_0->mapToGlobal(QPoint(0, 0)).y()) + 705;
-        x = twipsOf(m.stage().Background_0->mapToGlobal(QPoint(0, 0)).x());
-        width = twipsOf(m.stage().Background_0->width());
+    if (m.stage().enlarged()) {
+        const QRect pages = m.stage().pagesOnScreen();
+        top = twipsOf(pages.top()) + 705;
+        x = twipsOf(pages.left());
+        width = twipsOf(pages.width());
     } else {
         top = twipsOf(m.frameGeometry().y());
         x = twipsOf(m.frameGeometry().x());

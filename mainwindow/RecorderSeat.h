@@ -14,6 +14,9 @@ public:
     // its top `belowTop` twips under the window's top (the page's top when
     // maximised).
     virtual QPoint recorderPlace(int belowTop) const = 0;
+    // Before the recorder is shown: on a screen too narrow for it beside
+    // the window, the window makes room so it covers no picture.
+    virtual void makeRoomForRecorder() {}
     virtual bool maximised() const = 0;
     // Whether the children's recorder belongs on the activity's page.
     virtual bool recorderOnPage(int activity) const = 0;

@@ -23,6 +23,9 @@ signals:
     void captionsSwitched(bool on);
     // The window moved its pages; the caption frame is visible and needs its place.
     void captionNeedsPlace();
+    // The pages were fitted anew to an enlarged window: tool windows
+    // beside them follow.
+    void pagesRefitted();
     // A key once an activity has run (Ctrl+P before that changes the scene).
     void keyPressed(int code);
     // A menu ("Activity", "Options") or the picture menu is opening: a

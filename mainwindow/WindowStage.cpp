@@ -1,5 +1,6 @@
 #include "mainwindow/WindowStage.h"
 
+#include "core/Media.h"
 #include "core/SharedState.h"
 #include "mainwindow/PictureSigns.h"
 #include "platform/ClickableLabel.h"
@@ -8,6 +9,9 @@
 #include "platform/Widgets.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,6 +24,10 @@ WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state,
     : QObject(&area), m_window(window), m_area(area), m_state(state), m_captionBackground(255, 255, 224),
       m_captionText(255, 0, 0), m_signs(new PictureSigns(clock, this))
 {
+    m_canvas = new QWidget(&m_area);
+    m_canvas->setObjectName(QStringLiteral("Pages"));
+    m_canvas->resize(canvasSize());
+    setWindowColour(m_canvas, Qt::white);
     buildPages();
     buildCaption();
     showPage(ScenePage);
@@ -27,7 +35,7 @@ WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state,
 
 QLabel *WindowStage::makePage(const char *name, const QColor &background)
 {
-    auto *page = new QLabel(&m_area);
+    auto *page = new QLabel(m_canvas);
     page->setObjectName(QString::fromLatin1(name));
     page->setGeometry(0, 0, px(PageWidth), px(PageHeight));
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -131,7 +139,7 @@ void WindowStage::buildMemoryBoard()
 
 void WindowStage::buildCaption()
 {
-    LabelFrame = new QWidget(&m_area);
+    LabelFrame = new QWidget(m_canvas);
     LabelFrame->setObjectName(QStringLiteral("LabelFrame"));
     setWindowColour(LabelFrame, QColor(224, 224, 224));
     LabelFrame->resize(px(255), px(420));
@@ -256,7 +264,13 @@ bool WindowStage::takeFocusToPictures(const QKeyEvent &key)
                        || key.key() == Qt::Key_Down;
     if (!arrow || (key.modifiers() & ~Qt::KeypadModifier))
         return false;
-    if (const auto *focus = qobject_cast<const ClickableLabel *>(QApplication::focusWidget()); focus && focus->keyboardReachable())
+    // Enlarged, the pages live in a view of their own: the picture with the
+    // keys is the canvas's focus, not the application's.
+    const auto hasKeys = [](const QWidget *widget) {
+        const auto *picture = qobject_cast<const ClickableLabel *>(widget);
+        return picture && picture->keyboardReachable() && picture->hasFocus();
+    };
+    if (hasKeys(QApplication::focusWidget()) || hasKeys(m_canvas->focusWidget()))
         return false;  // the picture moves the focus on itself
     // The first picture of the page on screen, reading order.
     ClickableLabel *first = nullptr;
@@ -299,11 +313,18 @@ void WindowStage::showSign(QLabel *picture, PictureSign sign)
 
 bool WindowStage::windowNormal() const
 {
+    // Enlarged, the canvas's edges are the edges of what is seen, as the
+    // window's are in the normal state.
+    if (enlarged())
+        return !(m_window.windowState() & Qt::WindowMinimized);
     return !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 int WindowStage::outerWidthTwips() const
 {
+    // Enlarged, the canvas is the window as our layouts see it.
+    if (enlarged())
+        return twipsOf(m_canvas->width());
     return twipsOf(std::max(m_window.frameGeometry().width(), m_window.width()));
 }
 
@@ -322,6 +343,86 @@ void WindowStage::movePages(QPoint origin)
 {
     for (QLabel *page : pages())
         page->move(origin);
+}
+
+QSize WindowStage::canvasSize()
+{
+    return pxSize(MainOuterWidth, MainOuterHeight);
+}
+
+QRect WindowStage::fittedRect(QSize canvas, QSize area, int besideWidth)
+{
+    if (canvas.isEmpty() || area.isEmpty())
+        return {};
+    const qreal scale = std::min(qreal(std::max(area.width() - besideWidth, 1)) / canvas.width(),
+                                 qreal(area.height()) / canvas.height());
+    const QSize shown(qRound(canvas.width() * scale), qRound(canvas.height() * scale));
+    // Centred, unless that puts it into the column kept free at the right.
+    const int left = std::max(0, std::min((area.width() - shown.width()) / 2, area.width() - besideWidth - shown.width()));
+    return {QPoint(left, (area.height() - shown.height()) / 2), shown};
+}
+
+void WindowStage::fitPages(bool enlarged, int besideWidth)
+{
+    const bool wasLarger = pageScale() > 1;
+    if (!enlarged) {
+        if (m_proxy && m_proxy->widget() == m_canvas) {
+            const bool focused = m_view->hasFocus();
+            m_proxy->setWidget(nullptr);
+            m_canvas->setParent(&m_area);
+            m_canvas->show();
+            m_view->hide();
+            if (focused)
+                Background_0->setFocus();
+        }
+        m_scale = 0;
+        m_canvas->setGeometry(m_area.rect());
+    } else {
+        if (!m_view) {
+            m_view = new QGraphicsView(&m_area);
+            m_view->setObjectName(QStringLiteral("PagesView"));
+            m_view->setFrameShape(QFrame::NoFrame);
+            m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            m_view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
+                                   | QPainter::TextAntialiasing);
+            m_view->setBackgroundBrush(Qt::white);
+            m_view->setScene(new QGraphicsScene(m_view));
+            m_proxy = new QGraphicsProxyWidget;
+            m_view->scene()->addItem(m_proxy);
+        }
+        if (m_proxy->widget() != m_canvas) {
+            const bool focused = m_canvas->isAncestorOf(QApplication::focusWidget());
+            m_canvas->setParent(nullptr);
+            m_canvas->resize(canvasSize());
+            m_proxy->setWidget(m_canvas);
+            m_view->setSceneRect(QRectF(QPointF(0, 0), QSizeF(canvasSize())));
+            m_view->show();
+            // Keys reach the pages through the view.
+            m_proxy->setFocus();
+            if (focused)
+                m_view->setFocus();
+        }
+        const QRect shown = fittedRect(canvasSize(), m_area.size(), besideWidth);
+        m_scale = qreal(shown.width()) / canvasSize().width();
+        m_view->setGeometry(shown);
+        m_view->setTransform(QTransform::fromScale(m_scale, qreal(shown.height()) / canvasSize().height()));
+        m_view->lower();
+    }
+    // Pictures shown larger than drawn are taken from the pack's twice-size
+    // drawings, and back.
+    if (wasLarger != (pageScale() > 1)) {
+        SetPictureScale(pageScale());
+        ReloadPictures(m_canvas);
+    }
+}
+
+QRect WindowStage::pagesOnScreen() const
+{
+    if (enlarged())
+        return {m_view->mapToGlobal(QPoint(0, 0)), m_view->size()};
+    return {m_canvas->mapToGlobal(QPoint(0, 0)), m_canvas->size()};
 }
 
 } // namespace zarandel

@@ -1,12 +1,19 @@
 #pragma once
 // The stage as the program shows it: six full-size pages stacked in the
 // main window's client area, the picture labels on them, and the caption
-// frame floating above them.
+// frame floating above them. Pages and caption stand on one canvas of the
+// normal client area's size; when the window is larger than that the canvas
+// is shown enlarged as a whole, so every placement and every click point
+// keeps its proportions.
 #include "mainwindow/Stage.h"
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 
 class QKeyEvent;
+class QGraphicsProxyWidget;
+class QGraphicsView;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -16,6 +23,10 @@ namespace zarandel {
 class Clock;
 class PictureSigns;
 struct SharedState;
+// Sizes of our layouts, in twips: the window's client area below the menu
+// bar, and the pages stacked in it.
+constexpr int MainOuterWidth = 13920;
+constexpr int MainOuterHeight = 9630;
 
 class WindowStage : public QObject, public Stage
 {
@@ -60,6 +71,23 @@ public:
     // An arrow key with no picture in the keyboard's focus brings it to the
     // first picture of the page on screen; true when it did.
     bool takeFocusToPictures(const QKeyEvent &key);
+    // Normal: the canvas fills the client area at its own size. Enlarged:
+    // it is shown at the largest scale that fits the client area less a
+    // column of `besideWidth` pixels kept free at the right for the tool
+    // windows, as far as the canvas cannot stand centred beside it.
+    void fitPages(bool enlarged, int besideWidth = 0);
+    bool enlarged() const { return m_scale > 0; }
+    // How much larger than drawn the pages are shown (1 when not enlarged).
+    qreal pageScale() const { return m_scale > 0 ? m_scale : 1.0; }
+    // Where the canvas is on the screen, as seen.
+    QRect pagesOnScreen() const;
+    // The canvas at its own size: the normal client area.
+    static QSize canvasSize();
+    // The enlarged canvas's place in an area of `area`, with `besideWidth`
+    // pixels kept free at the right where the canvas cannot stand centred.
+    static QRect fittedRect(QSize canvas, QSize area, int besideWidth);
+    QWidget *canvas() const { return m_canvas; }
+    QGraphicsView *view() const { return m_view; }
     // One blink of the caption.
     void flashTick();
 
@@ -80,6 +108,10 @@ private:
 
     QMainWindow &m_window;
     QWidget &m_area;
+    QWidget *m_canvas = nullptr;
+    QGraphicsView *m_view = nullptr;
+    QGraphicsProxyWidget *m_proxy = nullptr;
+    qreal m_scale = 0;  // 0: not enlarged
     SharedState &m_state;
     QColor m_captionBackground;
     QColor m_captionText;

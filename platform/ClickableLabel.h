@@ -38,6 +38,9 @@ protected:
         if (event->button() == Qt::LeftButton)
             m_pressed = true;
         QLabel::mousePressEvent(event);
+        // Taken, so the release comes back here on enlarged pages too.
+        if (event->button() == Qt::LeftButton)
+            event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

@@ -26,6 +26,10 @@ RecorderCommands::RecorderCommands(WindowParts window, WaveAudio &audio)
     connect(events, &WindowEvents::recorderButtonClicked, this, &RecorderCommands::RecorderButtonClick);
     connect(events, &WindowEvents::recorderMenuChosen, this, &RecorderCommands::mnuRecorderClick);
     connect(events, &WindowEvents::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
+    connect(events, &WindowEvents::pagesRefitted, this, [this] {
+        if (recorderWindow && recorderWindow->isVisible())
+            MoveRecorder(recorderWindow, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
+    });
 }
 
 void RecorderCommands::setOwnVoices(OwnVoices *voices)
@@ -86,6 +90,8 @@ void RecorderCommands::PlaceRecorderWindow()
 {
     QWidget *recorder = Recorder();
     const SharedState &s = m.state;
+    if (s.RecorderShown && s.RecorderAvailable)
+        m.recorderSeat.makeRoomForRecorder();
     MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
     if (s.RecorderShown && s.RecorderAvailable) {
         recorder->show();
@@ -98,6 +104,7 @@ void RecorderCommands::PlaceRecorderWindow()
 void RecorderCommands::RecorderButtonClick()
 {
     QWidget *recorder = Recorder();
+    m.recorderSeat.makeRoomForRecorder();
     MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
     recorder->show();
     m.stage.showRecorderButtons(false);
@@ -115,6 +122,8 @@ void RecorderCommands::mnuRecorderClick()
     if (s.RecorderShown) {
         if (m.stage.BackGround_1->isVisibleTo(&m.widget) || m.stage.Background_5->isVisibleTo(&m.widget)) {
             QWidget *recorder = Recorder();
+            if (m.recorderSeat.recorderOnPage(s.Activity))
+                m.recorderSeat.makeRoomForRecorder();
             MoveRecorder(recorder, m.recorderSeat.recorderPlace(5490), false);  // not pushed back onto the screen
             if (m.recorderSeat.recorderOnPage(s.Activity))
                 recorder->show();

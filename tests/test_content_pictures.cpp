@@ -195,6 +195,9 @@ private slots:
                                                           .arg(e.size.height())));
             const double share = subjectShare(img);
             QVERIFY2(share > 0.03, qPrintable(QStringLiteral("%1 shows nearly nothing (%2 %)").arg(found).arg(share * 100)));
+            // Its twin at twice the size, for pages shown larger than drawn.
+            const QString twin = found.chopped(4) + QStringLiteral("@2x") + found.right(4);
+            QVERIFY2(QImage(twin).size() == e.size * 2, qPrintable(QStringLiteral("%1: missing, or not twice the size").arg(twin)));
         }
         // Words' caption covers the top of an item picture: nothing that
         // tells the item (a numeral, a clock's 12) may be drawn there.

@@ -1,5 +1,5 @@
-// The main window's own commands (timers, Ctrl+P scenes, centring when
-// maximised, program end, the caption frame) and the commands that reach the
+// The main window's own commands (timers, Ctrl+P scenes, pages enlarged
+// when maximised, program end, the caption frame) and the commands that reach the
 // activity on screen: Shuffle, Captions, caption replay and placement, and
 // menus that pause the game and give it back.
 #include "activities/ActivityHost.h"
@@ -15,6 +15,7 @@
 #include "tests/support/WindowFixture.h"
 #include "tests/support/GameFixture.h"
 
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -64,7 +65,11 @@ private slots:
     void captionTextIsPlainAndFramed();
     void flashBlinksEvery400ms();
     void ctrlPCyclesScenesOnlyBeforeAnyActivity();
-    void maximiseCentresPagesAndRestoreReturnsThem();
+    void enlargedPagesFitTheRoom_data();
+    void enlargedPagesFitTheRoom();
+    void enlargedPagesTakeClicksWhereTheyAreSeen_data();
+    void enlargedPagesTakeClicksWhereTheyAreSeen();
+    void f11TogglesFullScreenAndEscapeLeavesIt();
     void menuClosedWithoutChoiceGivesTheGameBack_data();
     void menuClosedWithoutChoiceGivesTheGameBack();
     void menuChoiceStartsInsteadOfGivingBack();
@@ -288,29 +293,120 @@ void MainFormTest::captionReplay()
     QCOMPARE(g.sounds(), sound.isEmpty() ? QStringList{} : QStringList{sound});
 }
 
-void MainFormTest::maximiseCentresPagesAndRestoreReturnsThem()
+void MainFormTest::enlargedPagesFitTheRoom_data()
 {
-    // Maximised on a 1920 x 1080 screen: the page block is centred.
-    QCOMPARE(MainForm::pageOrigin(Qt::WindowMaximized, 28800, 16200), QPoint(px(7432), px(2625)));
-    QCOMPARE(MainForm::pageOrigin(Qt::WindowNoState, 28800, 16200), QPoint(0, 0));
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("beside");
+    QTest::addColumn<QRect>("shown");
+    // 928 x 642 at the largest scale that fits, centred when the column
+    // for the tools is free anyway, pushed left when it is not.
+    QTest::addRow("1920 x 1080 screen, maximised") << QSize(1920, 1024) << 230 << QRect(210, 0, 1480, 1024);
+    QTest::addRow("full screen, room both sides") << QSize(1920, 1062) << 0 << QRect(192, 0, 1535, 1062);
+    QTest::addRow("1024 x 768: smaller, beside the tools") << QSize(1024, 712) << 230 << QRect(0, 81, 794, 549);
+    QTest::addRow("the normal size") << QSize(928, 642) << 0 << QRect(0, 0, 928, 642);
+    QTest::addRow("wide and low") << QSize(3000, 642) << 230 << QRect(1036, 0, 928, 642);
+}
 
-    // Back to normal: every page returns to 0, 0 and a Words caption stays
-    // over the same picture.
+void MainFormTest::enlargedPagesFitTheRoom()
+{
+    QFETCH(QSize, area);
+    QFETCH(int, beside);
+    QFETCH(QRect, shown);
+    QCOMPARE(WindowStage::fittedRect(QSize(928, 642), area, beside), shown);
+}
+
+void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen_data()
+{
+    QTest::addColumn<int>("picture");
+    for (int i : {0, 3, 6})
+        QTest::addRow("picture %d", i) << i;
+}
+
+// Maximised, the pages are shown larger as a whole: a click where a picture
+// is seen reaches that picture, and restored, everything is back in place.
+void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
+{
+    QFETCH(int, picture);
     GameFixture g(7);
     MainForm &m = g.m();
+    WindowStage &stage = m.stage();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
     g.host->Start(WordsActivity);
-    g.host->context().LastPicture = 2;
-    m.stage().Picture1[2]->setGeometry(400, 300, 188, 177);
-    for (QLabel *page : m.stage().pages())
-        page->move(495, 175);
-    m.stage().setCaptionText("un gato");
-    m.stage().placeCaptionOverPicture(2);
-    m.stage().LabelFrame->show();
-    const QPoint captionInPage = m.stage().LabelFrame->pos() - m.stage().BackGround_1->pos();
-    m.ResizeLayout();
-    for (QLabel *page : m.stage().pages())
+    const QPoint normalAt = stage.Picture1[std::size_t(picture)]->pos();
+    m.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(stage.enlarged());
+    // The test screen is small: the room of a large one.
+    m.centralWidget()->resize(1700, 1060);
+    stage.fitPages(true, MainForm::toolColumnWidth());
+    QVERIFY2(stage.pageScale() > 1.5, qPrintable(QString::number(stage.pageScale())));
+    // The pages keep their proportions.
+    const QRect seen = stage.pagesOnScreen();
+    QVERIFY(qAbs(seen.width() * 642.0 / seen.height() - 928) < 2);
+
+    // A quarter into the picture from its top left, as seen enlarged: at
+    // the normal size that point lies in another picture or between them.
+    const QLabel *target = stage.Picture1[std::size_t(picture)];
+    const QPointF inPage = QPointF(target->pos()) + QPointF(target->width(), target->height()) / 4;
+    const QPoint inView = (inPage * stage.pageScale()).toPoint();
+    QVERIFY(!target->geometry().contains(inView));
+    QSignalSpy clicked(&stage, &WindowStage::pictureClicked);
+    QTest::mouseClick(stage.view()->viewport(), Qt::LeftButton, {}, inView);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), picture);
+
+    // Restored: the pages stand in the window at their own size again, and
+    // a Words caption stays over the same picture.
+    stage.setCaptionText("un gato");
+    stage.placeCaptionOverPicture(picture);
+    const QPoint captionAt = stage.LabelFrame->pos();
+    m.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!stage.enlarged());
+    QCOMPARE(stage.canvas()->parentWidget(), m.centralWidget());
+    QCOMPARE(stage.canvas()->pos(), QPoint(0, 0));
+    QCOMPARE(stage.canvas()->internalWinId(), WId(0));  // no native window of its own left behind
+    for (QLabel *page : stage.pages())
         QCOMPARE(page->pos(), QPoint(0, 0));
-    QCOMPARE(m.stage().LabelFrame->pos(), captionInPage);
+    QCOMPARE(stage.Picture1[std::size_t(picture)]->pos(), normalAt);
+    QCOMPARE(stage.LabelFrame->pos(), captionAt);
+    QTest::mouseClick(stage.Picture1[std::size_t(picture)], Qt::LeftButton);
+    QCOMPARE(clicked.size(), 2);
+}
+
+// F11 goes full screen and back to the state it came from; Escape leaves
+// full screen, and is left to the games otherwise.
+void MainFormTest::f11TogglesFullScreenAndEscapeLeavesIt()
+{
+    Window w;
+    MainForm &m = *w.form;
+    m.show();
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    auto *leave = m.findChild<QAction *>(QStringLiteral("LeaveFullScreen"));
+    QVERIFY(leave && !leave->isEnabled());
+    m.setWindowState(Qt::WindowMaximized);
+    for (int key : {int(Qt::Key_F11), int(Qt::Key_Escape)}) {
+        QTest::keyClick(&m, Qt::Key_F11);
+        QTRY_VERIFY(m.windowState() & Qt::WindowFullScreen);
+        QVERIFY(leave->isEnabled());
+        QTRY_VERIFY(m.stage().enlarged());
+        // Keys still reach the window through the enlarged pages.
+        const int scene = w.state.SceneNumber;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &m;
+        QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(w.state.SceneNumber, scene % 6 + 1);
+        QTest::keyClick(&m, Qt::Key(key));
+        QTRY_VERIFY(!(m.windowState() & Qt::WindowFullScreen));
+        QVERIFY(m.windowState() & Qt::WindowMaximized);
+        QVERIFY(!leave->isEnabled());
+    }
+    // The function an option calls, from the normal window and back to it.
+    m.setWindowState(Qt::WindowNoState);
+    m.setFullScreen(true);
+    QTRY_VERIFY(m.stage().enlarged());
+    m.setFullScreen(false);
+    QTRY_VERIFY(!m.stage().enlarged());
+    QCOMPARE(m.windowState(), Qt::WindowNoState);
 }
 
 void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack_data()

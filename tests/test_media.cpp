@@ -20,6 +20,7 @@ private slots:
     void missingVoiceStillEndsTheStep();
     void playSoundReportsFoundAndMissing();
     void pictureFallsBackToJpg();
+    void largerPagesTakeTheTwiceSizePictures();
     void whatCannotBePlayedOrShownIsWarned();
 };
 
@@ -101,6 +102,50 @@ void MediaTest::pictureFallsBackToJpg()
     bad.write("BM not really");
     bad.close();
     QVERIFY(LoadPictureOrJpg(&label, dir.filePath("Pets0.bmp")));
+}
+
+// Pages shown larger than drawn take "name@2x.jpg" where the pack has it,
+// shown at the size of "name.jpg"; back at the drawn size, the picture
+// itself. A label showing something else since is left alone.
+void MediaTest::largerPagesTakeTheTwiceSizePictures()
+{
+    QTemporaryDir dir;
+    auto save = [&](const char *name, QSize size, QColor colour) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        QVERIFY(img.save(dir.filePath(name)));
+    };
+    save("Pets0.jpg", QSize(20, 10), Qt::red);
+    save("Pets0@2x.jpg", QSize(40, 20), Qt::red);
+    save("Pets1.jpg", QSize(20, 10), Qt::blue);  // no twin
+    QWidget page;
+    auto *twin = new QLabel(&page), *single = new QLabel(&page), *cleared = new QLabel(&page);
+    auto *copy = new QLabel(&page);
+    QVERIFY(LoadPictureOrJpg(twin, dir.filePath("Pets0.bmp")));
+    QVERIFY(LoadPictureOrJpg(single, dir.filePath("Pets1.bmp")));
+    QVERIFY(LoadPictureOrJpg(cleared, dir.filePath("Pets0.bmp")));
+    ShowPictureOf(copy, twin);
+    cleared->clear();
+    QCOMPARE(twin->pixmap().size(), QSize(20, 10));
+
+    SetPictureScale(1.6);
+    ReloadPictures(&page);
+    for (QLabel *label : {twin, copy}) {
+        QCOMPARE(label->pixmap().size(), QSize(40, 20));
+        QCOMPARE(label->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(label->sizeHint(), QSize(20, 10));  // laid out at the drawn size
+    }
+    QCOMPARE(single->pixmap().size(), QSize(20, 10));
+    QVERIFY(cleared->pixmap().isNull());
+    QVERIFY(LoadPicture(single, dir.filePath("Pets0.jpg")));
+    QCOMPARE(single->pixmap().devicePixelRatio(), 2.0);
+
+    SetPictureScale(1.0);
+    ReloadPictures(&page);
+    for (QLabel *label : {twin, copy, single}) {
+        QCOMPARE(label->pixmap().size(), QSize(20, 10));
+        QCOMPARE(label->pixmap().devicePixelRatio(), 1.0);
+    }
 }
 
 namespace {

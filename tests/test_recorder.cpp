@@ -306,8 +306,11 @@ void RecorderTest::maximisedWindowPlacesItBesideThePage()
     t.form->showMaximized();
     QTRY_VERIFY(t.form->windowState() & Qt::WindowMaximized);
     t.host->words().StartWords();
-    const int left = twipsOf(t.form->stage().Background_5->x()) + twipsOf(t.form->stage().Background_0->width()) + 240;
-    const int pageTop = twipsOf(t.form->stage().Background_5->y());
+    // Beside the pages as they are seen, enlarged to fit the window.
+    QTRY_VERIFY(t.form->stage().enlarged());
+    const QRect pages = t.form->stage().pagesOnScreen();
+    const int left = twipsOf(pages.right() + 1) + 240;
+    const int pageTop = twipsOf(pages.top());
     t.form->stage().RecorderButton1->click();
     QWidget *r = t.commands->Recorder();
     const int screenRight = t.form->screen()->geometry().width();

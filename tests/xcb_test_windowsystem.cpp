@@ -81,6 +81,7 @@ private slots:
     void borderIsFixedButMaximises();
     void toolWindowsOnlyClose();
     void mainWindowKeepsItsPartsWhenToolsComeFirst();
+    void pictureMenuNeverCoversThePages();
     void keyMessageLooksLikeOurDialogs();
 };
 
@@ -89,6 +90,25 @@ void WindowSystemTest::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (the test command runs this under Xvfb)");
     nameApplication();
+}
+
+// The picture menu is shown beside the window, never pushed over it: a
+// window standing too far right for it moves left to make room.
+void WindowSystemTest::pictureMenuNeverCoversThePages()
+{
+    ShownWindow w;
+    MainForm &m = *w.form;
+    const QRect screen = m.screen()->availableGeometry();
+    QVERIFY(screen.width() >= m.frameGeometry().width() + MainForm::toolColumnWidth());
+    m.move(screen.right() - m.frameGeometry().width() - 20, m.y());
+    QTRY_VERIFY(m.frameGeometry().right() > screen.right() - MainForm::toolColumnWidth());
+    m.StarsCommand();
+    PictureMenu *menu = m.pictureMenu();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTRY_VERIFY(!menu->frameGeometry().intersects(m.frameGeometry()));
+    QVERIFY(screen.contains(menu->frameGeometry()));
+    QCOMPARE(m.windowState(), Qt::WindowNoState);  // moved, at its own size
 }
 
 void WindowSystemTest::titlesReadAsGiven()

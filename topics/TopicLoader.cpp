@@ -65,7 +65,7 @@ bool TopicLoader::LoadTopic()
         if (picture->pixmap().isNull())
             ShowEmptyPictureFrame(box);
         else
-            ShowPicture(box, picture->pixmap());
+            ShowPictureOf(box, picture);
         // A screen reader (and a test) finds each picture by its word.
         picture->setAccessibleName(s.WordCaption[i]);
         box->setAccessibleName(s.WordCaption[i]);

@@ -542,11 +542,12 @@ void checkForm(const QString &pictureText)
     renderForm(pictureText, QSize(60, 45), FormStyle());
 }
 
-QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style)
+QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style, int scale)
 {
-    QImage img = newImage(size.width(), size.height());
+    QImage img = newImage(size.width() * scale, size.height() * scale);
     QPainter p(&img);
     smooth(p);
+    p.scale(scale, scale);
     drawForm(p, pictureText, QRectF(0, 0, size.width(), size.height()), style);
     p.end();
     return img;

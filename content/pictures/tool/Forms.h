@@ -19,7 +19,8 @@ struct FormStyle
 // Draws the picture pictureText into r. Throws PictureError for a pictureText it cannot draw.
 void drawForm(QPainter &p, const QString &pictureText, const QRectF &r, const FormStyle &style);
 // Renders a pictureText into a new image of the given size.
-QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style);
+// `scale` draws the same picture larger (2: the twice-size file of the pack).
+QImage renderForm(const QString &pictureText, QSize size, const FormStyle &style, int scale = 1);
 // Checks a pictureText without drawing it (its form, numbers and drawing names).
 void checkForm(const QString &pictureText);
 

@@ -94,10 +94,17 @@ FormStyle styleFor(const TopicSource &t)
     return s;
 }
 
+// "Pets/Pets1.bmp" -> "Pets/Pets1@2x.bmp": the name Qt looks for at twice the size.
+QString twiceSizeName(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
 QString formOf(const QString &pictureText) { return pictureText.section(QLatin1Char(':'), 0, 0).trimmed(); }
 
 // The topic's picture in the chooser: what the topic is about at a glance.
-QImage menuPicture(const TopicSource &t)
+QImage menuPicture(const TopicSource &t, int scale = 1)
 {
     const QSize size = menuSize();
     FormStyle style = styleFor(t);
@@ -105,11 +112,12 @@ QImage menuPicture(const TopicSource &t)
     if (first == QLatin1String("clock") || first == QLatin1String("clock24") || first == QLatin1String("day") ||
         first == QLatin1String("month")) {
         // One picture of the series says it best.
-        return renderForm(t.items[t.items.size() / 2].picture, size, style);
+        return renderForm(t.items[t.items.size() / 2].picture, size, style, scale);
     }
-    QImage img = newImage(size.width(), size.height());
+    QImage img = newImage(size.width() * scale, size.height() * scale);
     QPainter p(&img);
     smooth(p);
+    p.scale(scale, scale);
     const QRectF r(0, 0, size.width(), size.height());
     if (first == QLatin1String("number")) {
         // The range of numbers the topic counts, in big numerals.
@@ -172,11 +180,17 @@ void renderTopic(const QString &path, const QString &outDir, const QString &stam
         savePicture(img, pictures.filePath(name));
         written << QFileInfo(name).fileName();
     };
+    // Each picture also drawn at twice the size, for pages shown larger
+    // than drawn: "Pets1@2x.jpg" beside "Pets1.jpg", as Qt names them.
+    auto saveBoth = [&](const QString &picture, QSize size, const FormStyle &st, const QString &bmpName) {
+        save(renderForm(picture, size, st), bmpName);
+        save(renderForm(picture, size, st, 2), twiceSizeName(bmpName));
+    };
     for (int i = 0; i < int(t.items.size()); ++i) {
         const zarandel::SourceItem &e = t.items[i];
         try {
-            save(renderForm(e.picture, itemSize, itemStyle), itemPictureName(t.code, i));
-            save(renderForm(e.picture, faceSize(), faceStyle), memoryPictureName(t.code, i));
+            saveBoth(e.picture, itemSize, itemStyle, itemPictureName(t.code, i));
+            saveBoth(e.picture, faceSize(), faceStyle, memoryPictureName(t.code, i));
         } catch (const PictureError &err) {
             throw PictureError(where(t, e.line).toStdString() + err.what());
         }
@@ -184,14 +198,15 @@ void renderTopic(const QString &path, const QString &outDir, const QString &stam
     for (int j = 0; j < int(t.sentences.size()); ++j) {
         const zarandel::SourceSentence &e = t.sentences[j];
         try {
-            save(renderForm(e.picture, sentenceSize(), sentenceStyle), sentencePictureName(t.code, j));
+            saveBoth(e.picture, sentenceSize(), sentenceStyle, sentencePictureName(t.code, j));
         } catch (const PictureError &err) {
             throw PictureError(where(t, e.line).toStdString() + err.what());
         }
     }
     savePicture(menuPicture(t), pictures.filePath(jpgPictureName(menuPictureName(t.code))));
+    savePicture(menuPicture(t, 2), pictures.filePath(jpgPictureName(twiceSizeName(menuPictureName(t.code)))));
     // Pictures of items or sentences the topic no longer has would linger.
-    const QRegularExpression ours(QStringLiteral("^%1\\d+a?\\.jpg$").arg(QRegularExpression::escape(t.code)));
+    const QRegularExpression ours(QStringLiteral("^%1\\d+a?(@2x)?\\.jpg$").arg(QRegularExpression::escape(t.code)));
     for (const QString &name : QDir(topicDir).entryList(QDir::Files))
         if (ours.match(name).hasMatch() && !written.contains(name))
             QFile::remove(QDir(topicDir).filePath(name));
