@@ -122,6 +122,11 @@ void Startup::buildMainForm()
         m_options.setFlag(QLatin1String(option::TopicsAsPictures), on);
         m_options.write();
     });
+    m_main->mnuStartFullScreen->setChecked(m_options.flag(QLatin1String(option::StartFullScreen)));
+    connect(&window.events, &WindowEvents::startFullScreenSwitched, m_main.get(), [this](bool on) {
+        m_options.setFlag(QLatin1String(option::StartFullScreen), on);
+        m_options.write();
+    });
     // Help pauses the game while the teacher reads, and gives it back.
     // Asks who is playing once the chooser has answered: connected after it.
     m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, m_options,
@@ -165,6 +170,8 @@ void Startup::splashTick()
     m_main->timers().TimerMenu->start();
     m_main->show();
     centreOnScreen(m_main.get());
+    if (m_options.flag(QLatin1String(option::StartFullScreen)))
+        m_main->setFullScreen(true);
     m_splash->close();
     m_splash.release()->deleteLater();
     qCInfo(lcStartup) << "main window shown";

@@ -46,6 +46,8 @@ namespace option {
 inline constexpr char AskMissedFirst[] = "ask-missed-first";
 // The topic chooser shows the topics as pictures, for children who cannot read.
 inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
+// The main window opens full screen, its pages as large as the screen allows.
+inline constexpr char StartFullScreen[] = "start-full-screen";
 }
 
 } // namespace zarandel

@@ -130,6 +130,10 @@ QString helpPageText(int page)
             "",
             "",
             "Zarandel works offline: it needs no internet connection.",
+            "",
+            "For children who cannot read yet: \"Topics as pictures\" (Options).",
+            "Without a mouse: F10, or Alt and a menu's first letter; the arrow",
+            "keys and Space play the pictures; F11 shows the pages full screen.",
         });
     default:
         return {};

@@ -155,6 +155,9 @@ void MainForm::buildMenus()
     mnuTopicsAsPictures = entry(mnuSettings, "mnuTopicsAsPictures", QStringLiteral("Topics as pictures"));
     mnuTopicsAsPictures->setCheckable(true);
     connect(mnuTopicsAsPictures, &QAction::triggered, &m_events, &WindowEvents::topicsAsPicturesSwitched);
+    mnuStartFullScreen = entry(mnuSettings, "mnuStartFullScreen", QStringLiteral("Start full screen"));
+    mnuStartFullScreen->setCheckable(true);
+    connect(mnuStartFullScreen, &QAction::triggered, &m_events, &WindowEvents::startFullScreenSwitched);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
         a->setCheckable(true);
     mnuRecorder->setChecked(m_state.RecorderShown);

@@ -50,6 +50,8 @@ signals:
     void progressChosen();
     void askMissedFirstSwitched(bool on);
     void topicsAsPicturesSwitched(bool on);
+    // Whether the next start opens full screen (F11 switches it now).
+    void startFullScreenSwitched(bool on);
 };
 
 } // namespace zarandel

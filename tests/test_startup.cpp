@@ -225,7 +225,7 @@ void StartupTest::optionsBesideTheSettingsAreShared()
     QDir().mkpath(QFileInfo(optionsPath).absolutePath());
     QFile file(optionsPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("topics-as-pictures=1\nask-missed-first=1\nnewer-option=7\n");
+    file.write("topics-as-pictures=1\nask-missed-first=1\nnewer-option=7\nstart-full-screen=1\n");
     file.close();
 
     Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
@@ -235,12 +235,15 @@ void StartupTest::optionsBesideTheSettingsAreShared()
     QVERIFY(chooser && chooser->picturesMode());
     QVERIFY(main->mnuTopicsAsPictures->isChecked());
     QVERIFY(main->mnuAskMissedFirst->isChecked());
+    QVERIFY(main->mnuStartFullScreen->isChecked());
+    f.clock.advance(2000);  // the splash goes, the window comes, full screen
+    QVERIFY(main->windowState() & Qt::WindowFullScreen);
 
     main->mnuTopicsAsPictures->trigger();
     QVERIFY(!chooser->picturesMode());
     main->mnuAskMissedFirst->trigger();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("topics-as-pictures=0\nask-missed-first=0\nnewer-option=7\n"));
+    QCOMPARE(file.readAll(), QByteArray("topics-as-pictures=0\nask-missed-first=0\nnewer-option=7\nstart-full-screen=1\n"));
 }
 
 QTEST_MAIN(StartupTest)
