@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of bytes from outside the program (topic files, WAV
-# files, the settings file, a zip of own voices) with clang's libFuzzer, in build-fuzz/.
+# files, the settings file and the options beside it, a zip of own voices) with clang's libFuzzer, in build-fuzz/.
 #
 #   bash scripts/fuzz.sh                 each target for 10 minutes, one after another
 #   bash scripts/fuzz.sh 180 wav         only the WAV reader, for 3 minutes
@@ -23,7 +23,7 @@ source "$here/scripts/configure.sh"
 "$here/scripts/setup-debian.sh" test
 configure "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
   -DZARANDEL_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DZARANDEL_BUILD_CONTENT=OFF -DZARANDEL_BUILD_BENCHMARKS=OFF >/dev/null
-all=(topicfile wav settings voicearchive)
+all=(topicfile wav settings extraoptions voicearchive)
 cmake --build "$build" -j"$(nproc)" --target "${all[@]/#/fuzz_}"
 [ "${1:-}" = --build-only ] && exit 0
 
