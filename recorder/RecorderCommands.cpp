@@ -28,7 +28,7 @@ RecorderCommands::RecorderCommands(WindowParts window, WaveAudio &audio)
     connect(events, &WindowEvents::ownVoicesChosen, this, &RecorderCommands::mnuOwnVoicesClick);
     connect(events, &WindowEvents::pagesRefitted, this, [this] {
         if (recorderWindow && recorderWindow->isVisible())
-            MoveRecorder(recorderWindow, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
+            MoveRecorder(recorderWindow, placeOnPage(), true);
     });
 }
 
@@ -65,6 +65,12 @@ void RecorderCommands::activityBegun(int activity)
         HideRecorderAndButtons();
 }
 
+QPoint RecorderCommands::placeOnPage() const
+{
+    // Maximised, the page's top stands lower under the window's top.
+    return m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490);
+}
+
 void RecorderCommands::HideRecorder()
 {
     Recorder()->hide();
@@ -92,7 +98,7 @@ void RecorderCommands::PlaceRecorderWindow()
     const SharedState &s = m.state;
     if (s.RecorderShown && s.RecorderAvailable)
         m.recorderSeat.makeRoomForRecorder();
-    MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
+    MoveRecorder(recorder, placeOnPage(), true);
     if (s.RecorderShown && s.RecorderAvailable) {
         recorder->show();
         m.stage.showRecorderButtons(false);
@@ -105,7 +111,7 @@ void RecorderCommands::RecorderButtonClick()
 {
     QWidget *recorder = Recorder();
     m.recorderSeat.makeRoomForRecorder();
-    MoveRecorder(recorder, m.recorderSeat.recorderPlace(m.recorderSeat.maximised() ? 6195 : 5490), true);
+    MoveRecorder(recorder, placeOnPage(), true);
     recorder->show();
     m.stage.showRecorderButtons(false);
     m.recorderSeat.setRecorderChecked(true);

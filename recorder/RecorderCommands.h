@@ -42,6 +42,8 @@ public:
 
 private:
     void activityBegun(int activity);
+    // Where the recorder stands beside the page on screen, in twips.
+    QPoint placeOnPage() const;
 
     WindowParts m;
     WaveAudio &m_audio;
