@@ -1,10 +1,12 @@
 #pragma once
 // Options beyond the seven numbers of the settings file, kept in a second
 // small file beside it so that file keeps its format: one "key=value" a
-// line. Keys this program does not know are kept as they were and written
-// back, so an older program never drops a newer one's options; a line that
-// is no "key=value" is passed over. The file is replaced whole, and a write
-// that fails leaves the earlier file as it was (a warning in the log).
+// line. Keys this program does not know are kept and written back, so an
+// older program never drops a newer one's options, and so is every line
+// that is no option (a note someone wrote, a line it cannot read), as it
+// was. The file is replaced whole, and a write that fails leaves the
+// earlier file as it was (a warning in the log); a file far too large to
+// be ours is not read and never written over.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ public:
 
     explicit ExtraOptions(QString path = {});
 
-    // Reads the file; a missing or unreadable one leaves no options set.
+    // Reads the file; a missing, unreadable or oversized one leaves no options set.
     void read();
     // Writes every option kept; false (and a warning) when the file could not be replaced.
     bool write() const;
@@ -31,14 +33,24 @@ public:
     void setFlag(const QString &key, bool on) { setValue(key, on ? QStringLiteral("1") : QStringLiteral("0")); }
 
     // The options kept, in the file's order.
-    const QList<std::pair<QString, QString>> &values() const { return m_values; }
+    QList<std::pair<QString, QString>> values() const;
 
     static QList<std::pair<QString, QString>> parse(const QByteArray &text);
     QByteArray format() const;
 
 private:
+    // An option, or (with no key) a line that holds none, kept as it was.
+    struct Line
+    {
+        QString key;
+        QString value;
+        QByteArray raw;
+    };
+    static QList<Line> parseLines(const QByteArray &text);
+
     QString m_path;
-    QList<std::pair<QString, QString>> m_values;  // in the file's order
+    QList<Line> m_lines;  // in the file's order
+    bool m_refused = false;  // the file found was too large to be ours
 };
 
 // The keys this program knows.
@@ -48,6 +60,8 @@ inline constexpr char AskMissedFirst[] = "ask-missed-first";
 inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
 // The main window opens full screen, its pages as large as the screen allows.
 inline constexpr char StartFullScreen[] = "start-full-screen";
+// The last progress file set aside that the teacher was shown: later ones are still said.
+inline constexpr char SetAsideSeen[] = "progress-set-aside-seen";
 }
 
 } // namespace zarandel

@@ -46,7 +46,7 @@ QStringList animalPictures(const QString &picturesFolder)
 
 ChildrenDialog::ChildrenDialog(ProgressDatabase &database, const QString &picturesFolder, QWidget *parent)
     : QDialog(parent), m_db(database), m_pictures(picturesFolder), m_children(new QListWidget),
-      m_animals(new QListWidget), m_name(new QLineEdit)
+      m_animals(new QListWidget), m_name(new QLineEdit), m_problem(new QLabel)
 {
     setWindowTitle(QStringLiteral("Children"));
     m_children->setObjectName(QStringLiteral("children"));
@@ -88,10 +88,26 @@ ChildrenDialog::ChildrenDialog(ProgressDatabase &database, const QString &pictur
     auto *columns = new QHBoxLayout;
     columns->addWidget(m_children, 1);
     columns->addLayout(edit, 2);
+    // Said where the teacher looks, under the buttons she pressed.
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
+    QPalette warning = m_problem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x10, 0x10));
+    m_problem->setPalette(warning);
+    m_problem->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    layout->addWidget(m_problem);
     layout->addWidget(close);
     fill();
+}
+
+bool ChildrenDialog::say(const QString &problem)
+{
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    return problem.isEmpty();
 }
 
 void ChildrenDialog::fill()
@@ -125,8 +141,12 @@ void ChildrenDialog::childSelected()
 bool ChildrenDialog::addChild()
 {
     const QString name = m_name->text().simplified();
-    if (name.isEmpty() || m_db.addChild(name, chosenAnimal()) == 0)
+    if (name.isEmpty())
         return false;
+    if (m_db.addChild(name, chosenAnimal()) == 0)
+        return say(QStringLiteral("%1 was not added: %2. Nothing was changed; try again later.")
+                       .arg(name, m_db.failure()));
+    say({});
     fill();
     m_children->setCurrentRow(m_children->count() - 1);
     emit childrenChanged();
@@ -141,7 +161,9 @@ bool ChildrenDialog::changeChild()
         return false;
     const int row = m_children->currentRow();
     if (!m_db.updateChild({item->data(Qt::UserRole).toLongLong(), name, chosenAnimal()}))
-        return false;
+        return say(QStringLiteral("%1 was not changed: %2. Nothing was changed; try again later.")
+                       .arg(item->text(), m_db.failure()));
+    say({});
     fill();
     m_children->setCurrentRow(row);
     emit childrenChanged();

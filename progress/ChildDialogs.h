@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -29,6 +30,8 @@ public:
     QListWidget *children() const { return m_children; }
     QListWidget *animals() const { return m_animals; }
     QLineEdit *name() const { return m_name; }
+    // Why the last Add or Change did nothing; hidden when it worked.
+    QLabel *problem() const { return m_problem; }
     // The buttons' work, for the buttons and for tests.
     bool addChild();
     bool changeChild();
@@ -41,12 +44,15 @@ private:
     void fill();
     void childSelected();
     QString chosenAnimal() const;
+    // Shows why a change failed, or hides the last one said; true when none.
+    bool say(const QString &problem);
 
     ProgressDatabase &m_db;
     QString m_pictures;
     QListWidget *m_children;
     QListWidget *m_animals;
     QLineEdit *m_name;
+    QLabel *m_problem;
 };
 
 class WhoIsPlaying : public QDialog

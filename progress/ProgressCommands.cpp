@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QCryptographicHash>
 #include <QVBoxLayout>
 
 namespace zarandel {
@@ -37,9 +39,20 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
         dialog.exec();
         return dialog.chosen();
     };
+    // Games an earlier run could not write wait beside the file, or, when
+    // that folder could not take them either, in the session's own folder.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QStringList waitingPlaces{databasePath + QStringLiteral(".waiting")};
+    if (!runtime.isEmpty())
+        waitingPlaces << QDir(runtime).filePath(
+            QStringLiteral("zarandel-%1.waiting")
+                .arg(QString::fromLatin1(QCryptographicHash::hash(QFileInfo(databasePath).absoluteFilePath().toUtf8(),
+                                                                  QCryptographicHash::Sha1).toHex().left(12))));
+    m_recorder.waiting().setPlaces(waitingPlaces);
+    m_recorder.waiting().takeKept();
     // No file yet: nobody has added a child, and nothing is made until someone does.
-    if (QFileInfo::exists(databasePath))
-        m_db.open();
+    if (QFileInfo::exists(databasePath) && m_db.open())
+        m_recorder.flush();
     setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
 
     const WindowEvents *events = &window.events;
@@ -123,9 +136,8 @@ QString ProgressCommands::writePage(const QString &fileName, const QString &html
 {
     QDir().mkpath(m_pagesFolder);
     const QString path = QDir(m_pagesFolder).filePath(fileName);
-    QString failure;
-    if (!writeWholeFile(path, html.toUtf8(), &failure)) {
-        qCWarning(lcProgress).noquote() << "progress: cannot write" << path << "-" << failure;
+    if (!writeWholeFile(path, html.toUtf8(), &m_pageFailure)) {
+        qCWarning(lcProgress).noquote() << "progress: cannot write" << path << "-" << m_pageFailure;
         return {};
     }
     if (openPage)
@@ -164,7 +176,48 @@ bool ProgressCommands::forgetChild(qint64 id)
 
 bool ProgressCommands::ensureOpen()
 {
-    return m_db.isOpen() || m_db.open();
+    if (m_db.isOpen())
+        return true;
+    if (!m_db.open())
+        return false;
+    m_recorder.flush();  // games that waited for the file
+    return true;
+}
+
+QStringList ProgressCommands::unseenSetAside() const
+{
+    const QString seen = m_options.value(QLatin1String(option::SetAsideSeen));
+    QStringList unseen;
+    for (const QString &path : m_db.setAsideFiles())
+        if (QFileInfo(path).fileName() > seen)
+            unseen << path;
+    return unseen;
+}
+
+QString ProgressCommands::notice() const
+{
+    QStringList said;
+    const std::size_t waiting = m_recorder.waiting().count();
+    if (waiting > 0)
+        said << QStringLiteral("%1 not yet kept: %2. %3 kept as soon as the file can be written again.")
+                    .arg(waiting == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(waiting),
+                         m_recorder.waiting().why(), waiting == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    if (!m_db.isOpen() && !m_db.message().isEmpty())
+        said << m_db.message();
+    for (const QString &path : unseenSetAside())
+        said << QStringLiteral("A damaged progress file was set aside as %1 and a new one started; the children "
+                               "and games it held are not in the lists here.")
+                    .arg(QDir::toNativeSeparators(path));
+    return said.join(QLatin1Char('\n'));
+}
+
+void ProgressCommands::markSetAsideSeen()
+{
+    const QStringList unseen = unseenSetAside();
+    if (unseen.isEmpty())
+        return;
+    m_options.setValue(QLatin1String(option::SetAsideSeen), QFileInfo(unseen.last()).fileName());
+    m_options.write();
 }
 
 void ProgressCommands::openChildren()
@@ -184,6 +237,12 @@ void ProgressCommands::openProgress()
     ensureOpen();
     QDialog dialog(&m_window.widget);
     dialog.setWindowTitle(QStringLiteral("Progress"));
+    auto *notes = new QLabel(notice());
+    notes->setObjectName(QStringLiteral("notice"));
+    notes->setWordWrap(true);
+    notes->setTextFormat(Qt::PlainText);
+    notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes->setVisible(!notes->text().isEmpty());
     auto *list = new QListWidget;
     list->setObjectName(QStringLiteral("children"));
     list->setIconSize(QSize(56, 40));
@@ -207,12 +266,17 @@ void ProgressCommands::openProgress()
     auto *whole = new QPushButton(QStringLiteral("Class page"));
     auto *csv = new QPushButton(QStringLiteral("Export..."));
     auto *forget = new QPushButton(QStringLiteral("Forget this child"));
-    connect(page, &QPushButton::clicked, &dialog, [this, selected] {
+    auto pageWritten = [this, &dialog](const QString &path) {
+        if (path.isEmpty())
+            QMessageBox::warning(&dialog, QStringLiteral("Progress"),
+                                 QStringLiteral("The page was not written: %1.").arg(m_pageFailure));
+    };
+    connect(page, &QPushButton::clicked, &dialog, [this, selected, pageWritten] {
         if (const auto child = selected())
-            writeChildPage(*child);
+            pageWritten(writeChildPage(*child));
     });
     connect(list, &QListWidget::itemDoubleClicked, page, &QPushButton::click);
-    connect(whole, &QPushButton::clicked, &dialog, [this] { writeClassPage(); });
+    connect(whole, &QPushButton::clicked, &dialog, [this, pageWritten] { pageWritten(writeClassPage()); });
     connect(csv, &QPushButton::clicked, &dialog, [this, &dialog] {
         const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Export progress"),
                                                           QDir::home().filePath(QStringLiteral("progress.csv")),
@@ -230,7 +294,10 @@ void ProgressCommands::openProgress()
                                   QStringLiteral("Remove %1 and everything %1 played?").arg(child->name))
             != QMessageBox::Yes)
             return;
-        forgetChild(child->id);
+        if (!forgetChild(child->id))
+            QMessageBox::warning(&dialog, QStringLiteral("Forget this child"),
+                                 QStringLiteral("%1 was not forgotten: %2. Nothing was changed; try again later.")
+                                     .arg(child->name, m_db.failure()));
         fill();
     });
     auto *buttons = new QVBoxLayout;
@@ -243,10 +310,12 @@ void ProgressCommands::openProgress()
     columns->addWidget(list, 1);
     columns->addLayout(buttons);
     auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(notes);
     layout->addLayout(columns);
     layout->addWidget(close);
     dialog.resize(480, 320);
     dialog.exec();
+    markSetAsideSeen();
     m_window.commands.resumeSteps();
 }
 

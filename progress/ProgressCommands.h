@@ -62,10 +62,18 @@ public:
     void openChildren();
     void openProgress();
 
+    // What the Progress window says above the list: games not yet kept and
+    // why, a file that could not be used, files set aside that the teacher
+    // has not seen there yet. Empty when all is well.
+    QString notice() const;
+    // The files set aside said so far count as seen: the notice leaves them out.
+    void markSetAsideSeen();
+
 private:
     ChildProgress progressOf(const Child &child);
     QString writePage(const QString &fileName, const QString &html);
     void showChildInCorner();
+    QStringList unseenSetAside() const;
 
     WindowParts m_window;
     ProgressDatabase m_db;
@@ -74,6 +82,7 @@ private:
     QAction *m_askMissedEntry;
     QString m_pagesFolder;
     QLabel *m_corner = nullptr;
+    QString m_pageFailure;
 };
 
 } // namespace zarandel

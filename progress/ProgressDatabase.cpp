@@ -33,6 +33,18 @@ const QStringList MigrationSteps[] = {
                        "picked INTEGER, picked_word TEXT, at INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX plays_by_child ON plays(child, topic, at)"),
     },
+    // A child's id is never given again once the child is forgotten: a game
+    // waiting to be written for the one forgotten must not go to a new one.
+    // Foreign keys are off while steps run, so dropping the old table takes
+    // no games with it.
+    {
+        QStringLiteral("CREATE TABLE children_v2(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                       "animal TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO children_v2(id, name, animal, created) SELECT id, name, animal, created "
+                       "FROM children ORDER BY id"),
+        QStringLiteral("DROP TABLE children"),
+        QStringLiteral("ALTER TABLE children_v2 RENAME TO children"),
+    },
 };
 static_assert(std::size(MigrationSteps) == ProgressDatabase::SchemaVersion);
 
@@ -52,13 +64,106 @@ QString text(const QString &s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-bool busy(const QSqlError &error)
+// Between the file's name and the date of a file set aside.
+const QString SetAsideMark = QStringLiteral(".damaged-");
+
+// Longest the program waits for another program to let go of the file:
+// under a frame, so play never stops for it. A game that cannot be written
+// at once waits for the next chance instead.
+constexpr int BusyWaitMs = 12;
+
+// SQLite's own result codes (their low byte, without the extended part).
+enum SqliteCode : int {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteConstraint = 19,
+    SqliteNotADatabase = 26,
+};
+
+int sqliteCode(const QSqlError &error)
 {
-    const QString said = error.databaseText();
-    return said.contains(QLatin1String("locked")) || said.contains(QLatin1String("busy"));
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
 }
 
 } // namespace
+
+ProgressDatabase::Trouble ProgressDatabase::troubleOf(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return Trouble::Damaged;
+    case SqliteBusy:
+    case SqliteLocked:
+        return Trouble::Busy;
+    case SqliteFull:
+        return Trouble::Full;
+    case SqliteReadOnly:
+        return Trouble::ReadOnly;
+    case SqliteIoError:
+    case SqliteCantOpen:
+        return Trouble::Disk;
+    case SqliteConstraint:
+        return Trouble::Refused;
+    default:
+        return error.isValid() ? Trouble::Other : Trouble::None;
+    }
+}
+
+QString ProgressDatabase::troubleWords(Trouble trouble)
+{
+    switch (trouble) {
+    case Trouble::None:
+        return {};
+    case Trouble::Damaged:
+        return QStringLiteral("the file is damaged");
+    case Trouble::Busy:
+        return QStringLiteral("another program is using the file");
+    case Trouble::Full:
+        return QStringLiteral("the disk is full");
+    case Trouble::ReadOnly:
+        return QStringLiteral("the file cannot be written to");
+    case Trouble::Disk:
+        return QStringLiteral("the disk could not be read or written");
+    case Trouble::Refused:
+        return QStringLiteral("the file refused it");
+    case Trouble::Closed:
+        return QStringLiteral("the progress file is not open");
+    case Trouble::Other:
+        break;
+    }
+    return QStringLiteral("the file could not be used");
+}
+
+bool ProgressDatabase::canRetry(Trouble trouble)
+{
+    return trouble == Trouble::Busy || trouble == Trouble::Full || trouble == Trouble::ReadOnly
+           || trouble == Trouble::Disk || trouble == Trouble::Closed;
+}
+
+bool ProgressDatabase::failed(const QSqlError &error, const QString &what)
+{
+    m_trouble = troubleOf(error);
+    if (m_trouble == Trouble::None)
+        m_trouble = Trouble::Other;
+    m_failure = troubleWords(m_trouble);
+    qCWarning(lcProgress).noquote() << "progress:" << what << "-" << error.text();
+    return false;
+}
+
+bool ProgressDatabase::closedFailure()
+{
+    m_trouble = Trouble::Closed;
+    m_failure = troubleWords(m_trouble);
+    return false;
+}
 
 QString ProgressDatabase::defaultPath()
 {
@@ -78,15 +183,15 @@ ProgressDatabase::~ProgressDatabase()
 bool ProgressDatabase::exec(const QString &sql)
 {
     QSqlQuery q(m_db);
-    if (q.exec(sql))
-        return true;
-    qCWarning(lcProgress).noquote() << "progress:" << sql.left(60) << "-" << q.lastError().text();
-    return false;
+    return q.exec(sql) || failed(q.lastError(), sql.left(60));
 }
 
 bool ProgressDatabase::open()
 {
     m_open = false;
+    m_message.clear();
+    m_trouble = Trouble::None;
+    m_failure.clear();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_message = QStringLiteral("The children's progress cannot be kept: the SQLite driver of Qt is not installed "
                                    "(Debian's package libqt6sql6-sqlite).");
@@ -103,11 +208,10 @@ bool ProgressDatabase::open()
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         m_db.setDatabaseName(m_path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWaitMs));
         if (!m_db.open()) {
-            m_message = QStringLiteral("The children's progress cannot be kept: %1 cannot be opened (%2).")
-                            .arg(QDir::toNativeSeparators(m_path), m_db.lastError().text());
-            qCWarning(lcProgress).noquote() << m_message;
+            failed(m_db.lastError(), QStringLiteral("opening"));
+            notKept(m_failure);
             return false;
         }
         const Check check = prepare();
@@ -124,18 +228,33 @@ bool ProgressDatabase::open()
     return false;
 }
 
+void ProgressDatabase::notKept(const QString &why)
+{
+    // After a file was set aside, where it went must still be said.
+    const QString said = QStringLiteral("The children's progress is not kept this time: %1 could not be used (%2). "
+                                        "Nothing in it was changed.")
+                             .arg(QDir::toNativeSeparators(m_path), why);
+    m_message = m_setAside.isEmpty() ? said : m_message + QLatin1Char(' ') + said;
+}
+
 ProgressDatabase::Check ProgressDatabase::prepare()
 {
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        if (busy(q.lastError())) {
-            m_message = QStringLiteral("The children's progress is not kept this time: another program holds %1.")
-                            .arg(QDir::toNativeSeparators(m_path));
-            return Check::Unusable;
+    // Only SQLite's own word that the file is damaged, or a file that is
+    // plainly not ours, sets it aside. Anything else (a full disk, a file
+    // that cannot be written, another program holding it) is the world's
+    // fault: the file is left as it is and progress is off for this run.
+    auto stop = [this](const QSqlError &error, const QString &what) {
+        failed(error, what);
+        if (m_trouble == Trouble::Damaged) {
+            setAside(error.databaseText());
+            return Check::SetAside;
         }
-        setAside(q.lastError().databaseText());
-        return Check::SetAside;
-    }
+        notKept(m_failure);
+        return Check::Unusable;
+    };
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return stop(q.lastError(), QStringLiteral("reading its version"));
     const int version = q.value(0).toInt();
     q.finish();
     if (version > SchemaVersion) {
@@ -144,24 +263,30 @@ ProgressDatabase::Check ProgressDatabase::prepare()
                                    "version of Zarandel.").arg(QDir::toNativeSeparators(m_path));
         return Check::Unusable;
     }
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()
-        || q.value(0).toString() != QLatin1String("ok")) {
-        setAside(q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString());
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        return stop(q.lastError(), QStringLiteral("checking it"));
+    if (q.value(0).toString() != QLatin1String("ok")) {
+        setAside(q.value(0).toString());
         return Check::SetAside;
     }
     q.finish();
     if (version == 0) {
         // A new file has no tables; one with tables and no version is someone else's.
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next() || q.value(0).toInt() != 0) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+            return stop(q.lastError(), QStringLiteral("reading its tables"));
+        if (q.value(0).toInt() != 0) {
             setAside(QStringLiteral("not a progress file of Zarandel"));
             return Check::SetAside;
         }
         q.finish();
     }
-    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA foreign_keys=ON"))
-        || !migrate(version)) {
-        m_message = QStringLiteral("The children's progress cannot be kept: %1 cannot be written.")
-                        .arg(QDir::toNativeSeparators(m_path));
+    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !migrate(version)
+        || !exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        if (m_trouble == Trouble::Damaged) {
+            setAside(m_failure);
+            return Check::SetAside;
+        }
+        notKept(m_failure);
         return Check::Unusable;
     }
     const QStringList tables = m_db.tables();
@@ -175,14 +300,20 @@ ProgressDatabase::Check ProgressDatabase::prepare()
 
 bool ProgressDatabase::migrate(int from)
 {
+    // Off while the steps rebuild tables: a table dropped to be made anew
+    // must not take its rows' children with it.
+    if (from < SchemaVersion && !exec(QStringLiteral("PRAGMA foreign_keys=OFF")))
+        return false;
     for (int version = from; version < SchemaVersion; ++version) {
         if (!m_db.transaction())
-            return false;
+            return failed(m_db.lastError(), QStringLiteral("beginning version %1").arg(version + 1));
         bool ok = true;
         for (const QString &sql : MigrationSteps[version])
             ok = ok && exec(sql);
         ok = ok && exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
-        if (!ok || !m_db.commit()) {
+        if (ok && !m_db.commit())
+            ok = failed(m_db.lastError(), QStringLiteral("keeping version %1").arg(version + 1));
+        if (!ok) {
             m_db.rollback();
             return false;
         }
@@ -195,9 +326,9 @@ void ProgressDatabase::setAside(const QString &why)
 {
     m_db.close();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString target = m_path + QStringLiteral(".damaged-") + stamp;
+    QString target = m_path + SetAsideMark + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+        target = m_path + SetAsideMark + QStringLiteral("%1-%2").arg(stamp).arg(n);
     // The log files belong to the file they were written for: they go with it.
     const bool moved = QFile::rename(m_path, target);
     for (const char *suffix : {"-wal", "-shm"})
@@ -211,12 +342,27 @@ void ProgressDatabase::setAside(const QString &why)
     qCWarning(lcProgress).noquote() << m_message;
 }
 
+QStringList ProgressDatabase::setAsideFiles() const
+{
+    const QFileInfo file(m_path);
+    QStringList found;
+    const QString mark = file.fileName() + SetAsideMark;
+    for (const QFileInfo &f : file.absoluteDir().entryInfoList({mark + QLatin1Char('*')}, QDir::Files, QDir::Name))
+        if (!f.fileName().endsWith(QLatin1String("-wal")) && !f.fileName().endsWith(QLatin1String("-shm")))
+            found << f.absoluteFilePath();
+    return found;
+}
+
 std::vector<Child> ProgressDatabase::children()
 {
     std::vector<Child> list;
     QSqlQuery q(m_db);
-    if (!m_open || !q.exec(QStringLiteral("SELECT id, name, animal FROM children ORDER BY id")))
+    if (!m_open)
         return list;
+    if (!q.exec(QStringLiteral("SELECT id, name, animal FROM children ORDER BY id"))) {
+        failed(q.lastError(), QStringLiteral("reading the children"));
+        return list;
+    }
     while (q.next())
         list.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
     return list;
@@ -224,89 +370,108 @@ std::vector<Child> ProgressDatabase::children()
 
 qint64 ProgressDatabase::addChild(const QString &name, const QString &animal)
 {
+    if (!m_open)
+        return closedFailure();
     QSqlQuery q(m_db);
-    if (!m_open || !q.prepare(QStringLiteral("INSERT INTO children(name, animal, created) VALUES(?, ?, ?)")))
-        return 0;
+    if (!q.prepare(QStringLiteral("INSERT INTO children(name, animal, created) VALUES(?, ?, ?)")))
+        return failed(q.lastError(), QStringLiteral("adding a child"));
     q.addBindValue(text(name));
     q.addBindValue(text(animal));
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-    return q.exec() ? q.lastInsertId().toLongLong() : 0;
+    if (!q.exec())
+        return failed(q.lastError(), QStringLiteral("adding a child"));
+    return q.lastInsertId().toLongLong();
 }
 
 bool ProgressDatabase::updateChild(const Child &child)
 {
+    if (!m_open)
+        return closedFailure();
     QSqlQuery q(m_db);
-    if (!m_open || !q.prepare(QStringLiteral("UPDATE children SET name = ?, animal = ? WHERE id = ?")))
-        return false;
+    if (!q.prepare(QStringLiteral("UPDATE children SET name = ?, animal = ? WHERE id = ?")))
+        return failed(q.lastError(), QStringLiteral("changing a child"));
     q.addBindValue(text(child.name));
     q.addBindValue(text(child.animal));
     q.addBindValue(child.id);
-    return q.exec();
+    return q.exec() || failed(q.lastError(), QStringLiteral("changing a child"));
 }
 
 bool ProgressDatabase::forgetChild(qint64 id)
 {
-    if (!m_open || !m_db.transaction())
-        return false;
-    bool ok = true;
-    for (const char *table : {"plays", "games"}) {
+    if (!m_open)
+        return closedFailure();
+    if (!m_db.transaction())
+        return failed(m_db.lastError(), QStringLiteral("forgetting a child"));
+    QSqlError error;
+    for (const char *sql : {"DELETE FROM plays WHERE child = ?", "DELETE FROM games WHERE child = ?",
+                            "DELETE FROM children WHERE id = ?"}) {
         QSqlQuery q(m_db);
-        ok = ok && q.prepare(QStringLiteral("DELETE FROM %1 WHERE child = ?").arg(QLatin1String(table)));
+        if (!q.prepare(QLatin1String(sql)))
+            error = q.lastError();
         q.addBindValue(id);
-        ok = ok && q.exec();
+        if (!error.isValid() && !q.exec())
+            error = q.lastError();
+        if (error.isValid())
+            break;
     }
-    QSqlQuery q(m_db);
-    ok = ok && q.prepare(QStringLiteral("DELETE FROM children WHERE id = ?"));
-    q.addBindValue(id);
-    ok = ok && q.exec();
-    if (ok && m_db.commit())
+    if (!error.isValid() && m_db.commit())
         return true;
+    if (!error.isValid())
+        error = m_db.lastError();
     m_db.rollback();
-    return false;
+    return failed(error, QStringLiteral("forgetting a child"));
 }
 
 bool ProgressDatabase::writeGame(const GameRecords &game)
 {
-    if (!m_open || game.records.empty())
-        return false;
-    if (!m_db.transaction())
-        return false;
-    bool ok = true;
-    QSqlQuery q(m_db);
-    ok = q.prepare(QStringLiteral("INSERT INTO games(child, topic, activity, started, records) VALUES(?, ?, ?, ?, ?)"));
-    q.addBindValue(game.child);
-    q.addBindValue(text(game.topic));
-    q.addBindValue(game.activity);
-    q.addBindValue(game.startedMs);
-    q.addBindValue(qint64(game.records.size()));
-    ok = ok && q.exec();
-    const qint64 gameId = q.lastInsertId().toLongLong();
-    QSqlQuery play(m_db);
-    ok = ok && play.prepare(QStringLiteral("INSERT INTO plays(game, child, topic, activity, kind, item, word, picked, "
-                                           "picked_word, at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const PlayRecord &r : game.records) {
-        if (!ok)
-            break;
-        play.addBindValue(gameId);
-        play.addBindValue(game.child);
-        play.addBindValue(text(game.topic));
-        play.addBindValue(r.activity);
-        play.addBindValue(r.kind);
-        play.addBindValue(r.item);
-        play.addBindValue(text(r.word));
-        play.addBindValue(r.picked < 0 ? QVariant() : QVariant(r.picked));
-        play.addBindValue(r.picked < 0 ? QVariant() : QVariant(text(r.pickedWord)));
-        play.addBindValue(r.atMs);
-        ok = play.exec();
-    }
-    const QString why = !q.lastError().isValid() ? play.lastError().text() : q.lastError().text();
-    q.finish();
-    play.finish();
-    if (ok && m_db.commit())
+    if (!m_open)
+        return closedFailure();
+    if (game.records.empty())
         return true;
-    qCWarning(lcProgress).noquote() << "progress: a game could not be written -" << (ok ? m_db.lastError().text() : why);
+    if (!m_db.transaction())
+        return failed(m_db.lastError(), QStringLiteral("a game could not be written"));
+    QSqlError error;
+    {
+        QSqlQuery q(m_db);
+        if (!q.prepare(QStringLiteral("INSERT INTO games(child, topic, activity, started, records) "
+                                      "VALUES(?, ?, ?, ?, ?)")))
+            error = q.lastError();
+        q.addBindValue(game.child);
+        q.addBindValue(text(game.topic));
+        q.addBindValue(game.activity);
+        q.addBindValue(game.startedMs);
+        q.addBindValue(qint64(game.records.size()));
+        if (!error.isValid() && !q.exec())
+            error = q.lastError();
+        const qint64 gameId = q.lastInsertId().toLongLong();
+        QSqlQuery play(m_db);
+        if (!error.isValid() && !play.prepare(QStringLiteral("INSERT INTO plays(game, child, topic, activity, kind, "
+                                                             "item, word, picked, picked_word, at) "
+                                                             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            error = play.lastError();
+        for (const PlayRecord &r : game.records) {
+            if (error.isValid())
+                break;
+            play.addBindValue(gameId);
+            play.addBindValue(game.child);
+            play.addBindValue(text(game.topic));
+            play.addBindValue(r.activity);
+            play.addBindValue(r.kind);
+            play.addBindValue(r.item);
+            play.addBindValue(text(r.word));
+            play.addBindValue(r.picked < 0 ? QVariant() : QVariant(r.picked));
+            play.addBindValue(r.picked < 0 ? QVariant() : QVariant(text(r.pickedWord)));
+            play.addBindValue(r.atMs);
+            if (!play.exec())
+                error = play.lastError();
+        }
+    }
+    if (!error.isValid() && m_db.commit())
+        return true;
+    if (!error.isValid())
+        error = m_db.lastError();
     m_db.rollback();
-    return false;
+    return failed(error, QStringLiteral("a game could not be written"));
 }
 
 std::vector<StoredPlay> ProgressDatabase::plays(qint64 child, const QString &topic)

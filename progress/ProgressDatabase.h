@@ -4,9 +4,12 @@
 // program killed at any moment leaves every game in the file whole or not
 // there at all. The file carries its schema's version; an older file is
 // brought up to this one step by step as it opens. A file that is no
-// database of ours, or a damaged one, is set aside under a dated name
-// (never deleted) and a new one is started; the program never stops for it.
+// database of ours, or one SQLite calls damaged, is set aside under a dated
+// name (never deleted) and a new one is started; the program never stops
+// for it. Any other failure (a full disk, a file that cannot be written,
+// another program holding it) changes nothing in the file.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <vector>
 
@@ -56,7 +59,25 @@ struct StoredPlay
 class ProgressDatabase
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
+
+    // Why the last thing asked of the file failed.
+    enum class Trouble {
+        None,
+        Damaged,   // SQLite calls the file damaged
+        Busy,      // another program holds it
+        Full,
+        ReadOnly,
+        Disk,      // the disk could not be read or written
+        Refused,   // the file keeps its rules: a child no longer there, say
+        Closed,    // the file is not open this run
+        Other,
+    };
+    static Trouble troubleOf(const QSqlError &error);
+    // In words a teacher can act on: "the disk is full".
+    static QString troubleWords(Trouble trouble);
+    // Whether the same thing may work later, once the world lets it.
+    static bool canRetry(Trouble trouble);
 
     // Where the program keeps it: the user's data folder.
     static QString defaultPath();
@@ -66,16 +87,22 @@ public:
     ProgressDatabase(const ProgressDatabase &) = delete;
     ProgressDatabase &operator=(const ProgressDatabase &) = delete;
 
-    // Opens the file, sets aside one that cannot be used and starts anew;
-    // false only when no database could be had at all (no SQLite driver, a
-    // file locked by another program or written by a newer one, a folder
-    // that cannot be written). message() then, or after a set-aside, says
-    // what happened in words for the teacher.
+    // Opens the file, sets aside a damaged one and starts anew; false when
+    // no database could be had (no SQLite driver, a full disk, a file that
+    // cannot be written, held by another program or written by a newer
+    // program: each left as it was). message() then, or after a set-aside,
+    // says what happened in words for the teacher.
     bool open();
     bool isOpen() const { return m_open; }
     QString message() const { return m_message; }
     // Where a file set aside went; empty when none was.
     QString setAsidePath() const { return m_setAside; }
+    // Every file ever set aside beside this one, oldest first.
+    QStringList setAsideFiles() const;
+
+    // Why the last call that answered false or 0 failed.
+    Trouble trouble() const { return m_trouble; }
+    QString failure() const { return m_failure; }
 
     std::vector<Child> children();
     // The new child's id; 0 when it could not be stored.
@@ -84,8 +111,8 @@ public:
     // Removes the child and every row of theirs.
     bool forgetChild(qint64 id);
 
-    // One game's records, all in one transaction; a game with no records
-    // writes nothing.
+    // One game's records, all in one transaction, or none of them; a game
+    // with no records writes nothing.
     bool writeGame(const GameRecords &game);
     // A child's records, oldest first; of one topic only when `topic` is given.
     std::vector<StoredPlay> plays(qint64 child, const QString &topic = {});
@@ -97,7 +124,11 @@ private:
     Check prepare();
     bool migrate(int from);
     void setAside(const QString &why);
+    void notKept(const QString &why);
     bool exec(const QString &sql);
+    // Keeps why, logs it, and answers false.
+    bool failed(const QSqlError &error, const QString &what);
+    bool closedFailure();
 
     QString m_path;
     QString m_connection;
@@ -105,6 +136,8 @@ private:
     bool m_open = false;
     QString m_message;
     QString m_setAside;
+    Trouble m_trouble = Trouble::None;
+    QString m_failure;
 };
 
 } // namespace zarandel

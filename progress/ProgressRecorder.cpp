@@ -58,7 +58,7 @@ std::vector<int> dueItems(const std::vector<ReviewBox> &boxes, int count)
 }
 
 ProgressRecorder::ProgressRecorder(ProgressDatabase &database, const SharedState &state, std::function<qint64()> nowMs)
-    : m_db(database), m_state(state), m_now(std::move(nowMs))
+    : m_db(database), m_state(state), m_now(std::move(nowMs)), m_waiting(database)
 {
     if (!m_now)
         m_now = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -79,13 +79,13 @@ void ProgressRecorder::setChild(std::optional<Child> child)
 
 bool ProgressRecorder::flush()
 {
-    if (m_game.records.empty())
-        return true;
-    const bool ok = m_db.writeGame(m_game);
-    // A game that could not be written is not kept for a second try: its
-    // records would be joined to the next game's.
-    m_game.records.clear();
-    return ok;
+    if (!m_game.records.empty()) {
+        // The game goes on with its own records from here: what is gathered
+        // so far waits in line, whole, as a game of its own.
+        m_waiting.add(m_game);
+        m_game.records.clear();
+    }
+    return m_waiting.count() == 0 || m_waiting.writeAll();
 }
 
 void ProgressRecorder::gameBegins(int activity)

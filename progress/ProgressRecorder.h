@@ -2,9 +2,12 @@
 // Keeps what the chosen child plays: each game's records gather in memory
 // as the child clicks (nothing but an append on the click path) and go to
 // the database in one transaction when the game ends: the next game
-// begins, the topic is left, or the program ends. With nobody chosen it
-// keeps nothing and changes no order.
+// begins, the topic is left, or the program ends. A game the file cannot
+// take then waits for the next of those (PendingGames); the child's play
+// never waits for the file. With nobody chosen it keeps nothing and
+// changes no order.
 #include "core/PlayReport.h"
+#include "progress/PendingGames.h"
 #include "progress/ProgressDatabase.h"
 
 #include <functional>
@@ -48,10 +51,14 @@ public:
     std::vector<int> askFirst(int count) override;
     void playStops() override { flush(); }
 
-    // Writes the game gathered so far; false when it could not be.
+    // Writes the game gathered so far, and any game waiting; false when
+    // some game still waits.
     bool flush();
     // Records of the game under way, not written yet.
     std::size_t pending() const { return m_game.records.size(); }
+    // Games ended and not yet written.
+    PendingGames &waiting() { return m_waiting; }
+    const PendingGames &waiting() const { return m_waiting; }
 
 private:
     void add(int kind, int item, int picked);
@@ -64,6 +71,7 @@ private:
     bool m_askMissedFirst = false;
     bool m_gameOpen = false;
     GameRecords m_game;
+    PendingGames m_waiting;
 };
 
 } // namespace zarandel

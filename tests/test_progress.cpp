@@ -444,9 +444,14 @@ void ProgressTest::extraOptions_data()
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("none") << QByteArray() << false << QByteArray("ask-missed-first=1\n");
     QTest::newRow("on") << QByteArray("ask-missed-first=1\n") << true << QByteArray("ask-missed-first=1\n");
-    QTest::newRow("unknown keys kept, damaged lines passed over")
-        << QByteArray("colour=blue\n\x01garbage\n=x\nask-missed-first = 0\r\nnext=a=b\n") << false
-        << QByteArray("colour=blue\nask-missed-first=1\nnext=a=b\n");
+    QTest::newRow("unknown keys and lines kept as they were")
+        << QByteArray("colour=blue\n\x01garbage\n=x\n# a note\n\nask-missed-first = 0\r\nnext=a=b") << false
+        << QByteArray("colour=blue\n\x01garbage\n=x\n# a note\n\nask-missed-first=1\nnext=a=b\n");
+    // Past what the reader once took in: nothing may be cut from its end.
+    QByteArray many;
+    for (int i = 0; many.size() < 70 * 1024; ++i)
+        many += "kept-" + QByteArray::number(i) + "=" + QByteArray(40, 'v') + "\n";
+    QTest::newRow("a long file kept whole") << many + "ask-missed-first=1\n" << true << many + "ask-missed-first=1\n";
 }
 
 void ProgressTest::extraOptions()
@@ -484,6 +489,17 @@ void ProgressTest::extraOptionsKeptOnFailedWrite()
         QVERIFY(!options.write());
     }
     QCOMPARE(readFileBytes(path), before);
+
+    // A file far too large to be ours is neither read nor written over.
+    const QByteArray huge = QByteArray("ask-missed-first=1\n") + QByteArray(2 * 1024 * 1024, 'z');
+    writeFileBytes(path, huge);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("too large"));
+    options.read();
+    QVERIFY(!options.flag(option::AskMissedFirst));
+    options.setFlag(option::AskMissedFirst, true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written"));
+    QVERIFY(!options.write());
+    QCOMPARE(readFileBytes(path), huge);
 }
 
 QTEST_MAIN(ProgressTest)
