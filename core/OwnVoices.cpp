@@ -1,6 +1,7 @@
 #include "core/OwnVoices.h"
 
 #include "core/Logging.h"
+#include "platform/LockFiles.h"
 #include "platform/WholeFile.h"
 #include "rules/TopicNames.h"
 #include "rules/VoiceTiming.h"
@@ -71,15 +72,6 @@ namespace {
 
 const QString OwnerLockSuffix = QStringLiteral(".lock");
 
-// A lock that only a process that is gone gives up, however long the
-// change or the commit takes.
-std::unique_ptr<QLockFile> lockAt(const QString &path)
-{
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    return lock;
-}
-
 } // namespace
 
 void OwnVoices::throwAwayAbandoned() const
@@ -99,8 +91,8 @@ void OwnVoices::throwAwayAbandoned() const
         else if (!QFileInfo(staging).isDir())
             continue;
         // Taken only when the copy that made the change is gone.
-        const auto owner = lockAt(staging + OwnerLockSuffix);
-        if (owner->tryLock(0))
+        const auto owner = livingProcessLock(staging + OwnerLockSuffix);
+        if (takeLock(*owner, 0))
             QDir(staging).removeRecursively(); // never made ready: the earlier files stand
     }
 }
@@ -109,8 +101,8 @@ void OwnVoices::finishChange()
 {
     throwAwayAbandoned();
     // A change another copy is putting in place is that copy's to finish.
-    const auto turn = lockAt(turnLockPath());
-    if (turn->tryLock(m_turnWaitMs))
+    const auto turn = livingProcessLock(turnLockPath());
+    if (takeLock(*turn, m_turnWaitMs))
         finishReady(nullptr);
 }
 
@@ -166,7 +158,7 @@ OwnVoices::Change::Change(OwnVoices &voices) : m_voices(voices)
                         .arg(voices.folder())
                         .arg(QCoreApplication::applicationPid())
                         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        m_owner = lockAt(m_staging + OwnerLockSuffix);
+        m_owner = livingProcessLock(m_staging + OwnerLockSuffix);
         // Held before the folder exists, so no folder of a live change is
         // ever without its lock. One that cannot be made (a folder that
         // cannot be written) fails the change when it writes.
@@ -229,8 +221,8 @@ bool OwnVoices::Change::commit(QString *error)
         return refused(error, notSaved(why));
     // One copy of the program at a time from here to the last move: the
     // ready folder is the one being put in place, never two mixed.
-    const auto turn = lockAt(m_voices.turnLockPath());
-    if (!turn->tryLock(m_voices.m_turnWaitMs)) {
+    const auto turn = livingProcessLock(m_voices.turnLockPath());
+    if (!takeLock(*turn, m_voices.m_turnWaitMs)) {
         if (turn->error() != QLockFile::LockFailedError)
             return refused(error, notSaved(QStringLiteral("%1 cannot be written to").arg(QFileInfo(m_voices.folder()).absolutePath())));
         return refused(error, QStringLiteral("Zarandel open elsewhere (on another screen, or another computer "

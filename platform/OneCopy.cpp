@@ -1,5 +1,7 @@
 #include "platform/OneCopy.h"
 
+#include "platform/LockFiles.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -57,7 +59,7 @@ OneCopy::Start OneCopy::start(int answerMs)
     const QDeadlineTimer deadline(answerMs);
     for (;;) {
         // Taken when free or when its holder is gone (killed, crashed).
-        if (m_lock.tryLock(0)) {
+        if (takeLock(m_lock, 0)) {
             listen();
             return Start::First;
         }

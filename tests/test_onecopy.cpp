@@ -134,22 +134,25 @@ private slots:
     // listens where the gone one did.
     void lockOfAGoneCopyIsTakenOver_data()
     {
-        QTest::addColumn<bool>("killed");
-        QTest::newRow("copy killed while open") << true;
-        QTest::newRow("lock naming a process that ended") << false;
+        QTest::addColumn<QString>("left");
+        QTest::newRow("copy killed while open") << "killed";
+        QTest::newRow("lock naming a process that ended") << "ended";
+        QTest::newRow("copy killed as it made the lock") << "empty";
     }
     void lockOfAGoneCopyIsTakenOver()
     {
-        QFETCH(bool, killed);
+        QFETCH(QString, left);
         const OneCopy probe(data(), runtime());
-        if (killed) {
+        if (left == "killed") {
             Copy gone(data(), runtime());
             QCOMPARE(gone.nextLine(), QByteArray("first"));
             ::kill(pid_t(gone.process().processId()), SIGKILL);
             QVERIFY(gone.process().waitForFinished());
             QVERIFY(QFileInfo::exists(probe.lockPath()) && QFileInfo::exists(probe.socketPath()));
-        } else {
+        } else if (left == "ended") {
             QVERIFY(test::writeLockOfEndedProcess(probe.lockPath()));
+        } else {
+            QVERIFY(test::writeFileBytes(probe.lockPath(), {}));
         }
         OneCopy next(data(), runtime());
         QCOMPARE(next.start(), OneCopy::Start::First);
