@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,6 +139,8 @@ private slots:
         QTest::newRow("copy killed while open") << "killed";
         QTest::newRow("lock naming a process that ended") << "ended";
         QTest::newRow("copy killed as it made the lock") << "empty";
+        // In a sandbox every start may have the same process number.
+        QTest::newRow("lock naming this process") << "this";
     }
     void lockOfAGoneCopyIsTakenOver()
     {
@@ -151,6 +154,10 @@ private slots:
             QVERIFY(QFileInfo::exists(probe.lockPath()) && QFileInfo::exists(probe.socketPath()));
         } else if (left == "ended") {
             QVERIFY(test::writeLockOfEndedProcess(probe.lockPath()));
+        } else if (left == "this") {
+            QVERIFY(test::writeFileBytes(probe.lockPath(), QByteArray::number(QCoreApplication::applicationPid()) + "\n"
+                                                               + QCoreApplication::applicationName().toUtf8() + "\n"
+                                                               + QSysInfo::machineHostName().toUtf8() + "\n"));
         } else {
             QVERIFY(test::writeFileBytes(probe.lockPath(), {}));
         }
