@@ -1,10 +1,13 @@
 #include "app/Program.h"
 
+#include "core/Logging.h"
 #include "core/OwnVoices.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "mainwindow/MainForm.h"
 #include "platform/Fonts.h"
+#include "platform/OneCopy.h"
 #include "platform/Random.h"
 #include "platform/QtWaveAudio.h"
 #include "platform/SinkSoundOutput.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <memory>
 
 namespace zarandel {
@@ -64,6 +68,28 @@ int runProgram(int argc, char *argv[])
     nameApplication();
     // The command line is not read: there is nothing to configure there.
 
+    // A second start hands over to the copy already open and ends before
+    // it reads or writes any of the user's files.
+    OneCopy oneCopy(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                    QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    switch (oneCopy.start()) {
+    case OneCopy::Start::HandedOver:
+        qCInfo(lcStartup) << "already open: that copy comes to the front, this one ends";
+        return 0;
+    case OneCopy::Start::NoAnswer: {
+        qCWarning(lcStartup) << "already open, and that copy does not answer; this one ends";
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Zarandel"),
+                        QStringLiteral("Zarandel is already open on this computer, but its window did not come "
+                                       "forward. Look for it on the task bar. If it cannot be found, log out and "
+                                       "back in, then start Zarandel again."),
+                        QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+    case OneCopy::Start::First:
+        break;
+    }
+
     const QString appFolder = QCoreApplication::applicationDirPath();
     registerDesignFonts(QDir(appFolder).filePath(QStringLiteral("Fonts")));
 
@@ -84,6 +110,10 @@ int runProgram(int argc, char *argv[])
             box.exec();
         };
         startup.start();
+        QObject::connect(&oneCopy, &OneCopy::comeForward, &app, [&startup] {
+            qCInfo(lcStartup) << "started again: coming to the front";
+            OneCopy::bringToFront(startup.splash() ? static_cast<QWidget *>(startup.splash()) : startup.mainForm());
+        });
         QObject::connect(startup.splash(), &StartWindow::painted, &app, [&sound] { sound.open(); },
                          Qt::QueuedConnection);
         code = QApplication::exec();

@@ -1,15 +1,20 @@
 #include "core/OwnVoices.h"
 
 #include "core/Logging.h"
+#include "platform/LockFiles.h"
 #include "platform/WholeFile.h"
 #include "rules/TopicNames.h"
 #include "rules/VoiceTiming.h"
 #include "rules/Wav.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -63,10 +68,42 @@ OwnVoices::OwnVoices(QString folder) : m_folder(folder.isEmpty() ? folder : QDir
         finishChange();
 }
 
+namespace {
+
+const QString OwnerLockSuffix = QStringLiteral(".lock");
+
+} // namespace
+
+void OwnVoices::throwAwayAbandoned() const
+{
+    if (m_folder.isEmpty())
+        return;
+    const QFileInfo self(m_folder);
+    const QDir parent = self.dir();
+    // Earlier versions kept every change in this one folder.
+    QDir(m_folder + QStringLiteral(".new")).removeRecursively();
+    const QStringList found = parent.entryList({self.fileName() + QStringLiteral(".new-*")},
+                                               QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : found) {
+        QString staging = parent.filePath(name);
+        if (name.endsWith(OwnerLockSuffix))
+            staging.chop(OwnerLockSuffix.size()); // a lock whose folder may be gone already
+        else if (!QFileInfo(staging).isDir())
+            continue;
+        // Taken only when the copy that made the change is gone.
+        const auto owner = livingProcessLock(staging + OwnerLockSuffix);
+        if (takeLock(*owner, 0))
+            QDir(staging).removeRecursively(); // never made ready: the earlier files stand
+    }
+}
+
 void OwnVoices::finishChange()
 {
-    QDir(stagingFolder()).removeRecursively(); // never made ready: the earlier files stand
-    finishReady(nullptr);
+    throwAwayAbandoned();
+    // A change another copy is putting in place is that copy's to finish.
+    const auto turn = livingProcessLock(turnLockPath());
+    if (takeLock(*turn, m_turnWaitMs))
+        finishReady(nullptr);
 }
 
 bool OwnVoices::finishReady(QString *error)
@@ -110,22 +147,41 @@ bool OwnVoices::finishReady(QString *error)
                                             .arg(m_folder));
 }
 
-OwnVoices::Change::Change(OwnVoices &voices) : m_voices(voices), m_staging(voices.stagingFolder())
+OwnVoices::Change::Change(OwnVoices &voices) : m_voices(voices)
 {
-    voices.finishChange();
+    voices.throwAwayAbandoned();
+    QDir().mkpath(QFileInfo(voices.folder()).absolutePath()); // where the lock goes, on the first change ever
+    // A name no other change, of this copy or another, has: the pid and a
+    // random part, in case two computers share the folder.
+    for (int tries = 0; tries < 8; ++tries) {
+        m_staging = QStringLiteral("%1.new-%2-%3")
+                        .arg(voices.folder())
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        m_owner = livingProcessLock(m_staging + OwnerLockSuffix);
+        // Held before the folder exists, so no folder of a live change is
+        // ever without its lock. One that cannot be made (a folder that
+        // cannot be written) fails the change when it writes.
+        if (m_owner->tryLock(0) || m_owner->error() != QLockFile::LockFailedError)
+            break;
+    }
 }
 
 OwnVoices::Change::~Change()
 {
     if (!m_ready)
         QDir(m_staging).removeRecursively();
+    m_owner.reset(); // the lock goes after the folder
 }
 
 bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QString *error)
 {
     const QString name = hostPath(file);
-    if (!m_voices.isVoiceName(name) || !isPlayableVoice(bytes))
+    if (!m_voices.isVoiceName(name))
         return refused(error, QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+    QString unplayable;
+    if (!isPlayableVoice(bytes, &unplayable))
+        return refused(error, QStringLiteral("\"%1\" is not a voice the program can play: %2.").arg(file, unplayable));
     const QString path = m_staging + QLatin1Char('/') + name;
     if (has(name))
         return refused(error, QStringLiteral("\"%1\" comes twice.").arg(file));
@@ -163,6 +219,16 @@ bool OwnVoices::Change::commit(QString *error)
     // Every byte on the disk before the one step that makes the change count.
     if (!syncFolder(m_staging, &why))
         return refused(error, notSaved(why));
+    // One copy of the program at a time from here to the last move: the
+    // ready folder is the one being put in place, never two mixed.
+    const auto turn = livingProcessLock(m_voices.turnLockPath());
+    if (!takeLock(*turn, m_voices.m_turnWaitMs)) {
+        if (turn->error() != QLockFile::LockFailedError)
+            return refused(error, notSaved(QStringLiteral("%1 cannot be written to").arg(QFileInfo(m_voices.folder()).absolutePath())));
+        return refused(error, QStringLiteral("Zarandel open elsewhere (on another screen, or another computer "
+                                             "sharing this home folder) is saving recordings at this moment, so "
+                                             "nothing was changed. Try again in a minute."));
+    }
     // A change of an earlier run that could not be put in place goes first:
     // throwing it away would leave its texts half changed.
     if (!m_voices.finishReady(error))
@@ -170,6 +236,7 @@ bool OwnVoices::Change::commit(QString *error)
     if (std::rename(QFile::encodeName(m_staging).constData(), QFile::encodeName(m_voices.readyFolder()).constData()) != 0)
         return refused(error, notSaved(failureWords(errno, QString())));
     m_ready = true;
+    m_owner.reset(); // its folder is the ready one now
     return m_voices.finishReady(error);
 }
 
@@ -196,18 +263,48 @@ QString OwnVoices::fileFor(const QString &soundName) const
 
 namespace {
 
-bool isVoice(const std::optional<WavSound> &sound)
+// Why a sound is no voice the program plays, in words for the teacher:
+// what the file is, when that can be told, and what a voice must be.
+// Empty when it is one.
+QString whyNoVoice(const QByteArray &bytes, const std::optional<WavSound> &sound, const QString &unread)
 {
-    return sound && sound->format.sampleRate == VoiceRate && sound->format.channels == 1
-           && sound->format.bitsPerSample == 16 && sound->frames() > 0 && sound->durationUs() < LongestVoiceUs;
+    const QString wanted = QStringLiteral("a voice must be a WAV file of 22,050 Hz, 16-bit, mono");
+    if (!sound) {
+        if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+            return QStringLiteral("it is not a WAV file, and ") + wanted;
+        if (unread.startsWith(QLatin1String("not PCM")) || unread.startsWith(QLatin1String("unsupported")))
+            return QStringLiteral("it is a WAV file of another kind (compressed, or with other samples), and ") + wanted;
+        return QStringLiteral("it is damaged: its WAV header is incomplete");
+    }
+    const WavFormat &f = sound->format;
+    if (f.sampleRate != VoiceRate || f.channels != 1 || f.bitsPerSample != 16)
+        return QStringLiteral("it is %1 Hz, %2-bit, %3, and %4")
+            .arg(QLocale(QLocale::English).toString(f.sampleRate))
+            .arg(f.bitsPerSample)
+            .arg(f.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo"), wanted);
+    // A copy that stopped part way: played, the word would end early.
+    if (sound->cutShort)
+        return QStringLiteral("it is cut short: the file ends before the sound its header announces");
+    if (sound->frames() == 0)
+        return QStringLiteral("it holds no sound");
+    if (sound->durationUs() >= LongestVoiceUs)
+        return QStringLiteral("it lasts %1 seconds, and a voice must be shorter than 6 seconds")
+            .arg(QLocale(QLocale::English).toString(double(sound->durationUs()) / 1e6, 'f', 1));
+    return {};
 }
+
+const QString LargerThanAnyVoice = QStringLiteral("it is larger than any voice of the program");
 
 } // namespace
 
-bool OwnVoices::isPlayableVoice(const QByteArray &fileBytes)
+bool OwnVoices::isPlayableVoice(const QByteArray &fileBytes, QString *why)
 {
     // Samples of a short voice followed by a megabyte of anything are no voice.
-    return fileBytes.size() <= LargestVoiceFileBytes && isVoice(parseWav(fileBytes));
+    if (fileBytes.size() > LargestVoiceFileBytes)
+        return refused(why, LargerThanAnyVoice);
+    QString unread;
+    const QString no = whyNoVoice(fileBytes, parseWav(fileBytes, &unread), unread);
+    return no.isEmpty() || refused(why, no);
 }
 
 bool OwnVoices::playable(const QString &path) const
@@ -218,13 +315,16 @@ bool OwnVoices::playable(const QString &path) const
     Checked &c = m_checked[path];
     if (c.size != info.size() || c.modified != info.lastModified()) {
         QString why;
-        const bool small = info.size() <= LargestVoiceFileBytes;
-        c = {info.lastModified(), info.size(), small && isVoice(readWav(path, &why))};
+        QFile file(path);
+        if (info.size() > LargestVoiceFileBytes)
+            why = LargerThanAnyVoice;
+        else if (!file.open(QIODevice::ReadOnly))
+            why = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        else
+            isPlayableVoice(file.readAll(), &why);
+        c = {info.lastModified(), info.size(), why.isEmpty()};
         if (!c.playable)
-            qCWarning(lcSound).noquote()
-                << "own voice not used:" << path + ":"
-                << (!small ? QStringLiteral("larger than any voice")
-                           : why.isEmpty() ? QStringLiteral("not 22,050 Hz 16-bit mono under 6 s") : why);
+            qCWarning(lcSound).noquote() << "own voice not used:" << path + ":" << why;
     }
     return c.playable;
 }

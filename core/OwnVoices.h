@@ -13,13 +13,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 namespace zarandel {
 
 class OwnVoices
 {
 public:
     // Finishes, or undoes, a change of several files that a run killed part
-    // way left behind (see Change), so no text is heard in two takes.
+    // way left behind (see Change), so no text is heard in two takes. A
+    // change another copy of the program is still making is left to it.
     explicit OwnVoices(QString folder);
     // "<AppDataLocation>/Voices".
     static QString defaultFolder();
@@ -39,12 +44,19 @@ public:
     static constexpr qint64 LargestVoiceFileBytes = 6 * 44100 + 44 + 4096;
 
     // Several files that change together: all are written into a folder
-    // beside ours ("<folder>.new"), synced, and that folder renamed to
-    // "<folder>.ready" in one step; only then are the files moved to their
-    // places. A run killed before the rename leaves the earlier files (the
-    // next start throws the new folder away); one killed after it leaves
-    // the move to the next start. Either way every file of the change is
-    // new, or every one old. Nothing is kept unless commit() is called.
+    // of the change's own beside ours ("<folder>.new-<pid>-<random>"),
+    // synced, and that folder renamed to "<folder>.ready" in one step; only
+    // then are the files moved to their places. A run killed before the
+    // rename leaves the earlier files (a later start throws its folder
+    // away); one killed after it leaves the move to the next start. Either
+    // way every file of the change is new, or every one old. Nothing is
+    // kept unless commit() is called.
+    //
+    // Two copies of the program may share the folder (two desktops on one
+    // home folder). Each change's folder has a lock beside it
+    // ("<its folder>.lock") held while the change is open, so only folders
+    // whose copy is gone are thrown away; and the step from the rename to
+    // the last move is taken by one copy at a time, under "<folder>.lock".
     class Change
     {
     public:
@@ -66,6 +78,8 @@ public:
     private:
         OwnVoices &m_voices;
         QString m_staging;
+        // Held while the change is open: its folder is not abandoned.
+        std::unique_ptr<QLockFile> m_owner;
         QStringList m_removed;
         int m_added = 0;
         bool m_ready = false;
@@ -101,21 +115,30 @@ public:
     qsizetype voiceNameCount() const { return m_names.isEmpty() ? 5000 : m_names.size(); }
     bool isVoiceName(const QString &name) const;
     // Whether a sound is one the program plays as a voice.
-    static bool isPlayableVoice(const QByteArray &fileBytes);
+    // When not, why: what the file is, and what a voice must be.
+    static bool isPlayableVoice(const QByteArray &fileBytes, QString *why = nullptr);
+
+    // How long a change waits while another copy of the program puts its
+    // own change in place, before it is refused.
+    void setTurnWait(int ms) { m_turnWaitMs = ms; }
 
 private:
     QString fileFor(const QString &soundName) const;
     bool playable(const QString &path) const;
     QStringList listed(bool usableOnes) const;
-    QString stagingFolder() const { return m_folder + QStringLiteral(".new"); }
     QString readyFolder() const { return m_folder + QStringLiteral(".ready"); }
-    // Throws away a change never made ready, and moves a ready one into place.
+    // Held by the copy that puts a change in place.
+    QString turnLockPath() const { return m_folder + QStringLiteral(".lock"); }
+    // Throws away the changes never made ready whose copy is gone, and
+    // moves a ready one into place.
     void finishChange();
+    void throwAwayAbandoned() const;
     // Moves a ready change into place; false (and why) when some file could not be.
     bool finishReady(QString *error);
 
     QString m_folder;
     QSet<QString> m_names;
+    int m_turnWaitMs = 10000;
     struct Checked
     {
         QDateTime modified;

@@ -64,6 +64,12 @@ ArchiveResult failed(const QString &message)
     return {false, 0, message};
 }
 
+// "1 recording", "2 recordings".
+QString recordings(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 recording") : QStringLiteral("%1 recordings").arg(n);
+}
+
 } // namespace
 
 ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
@@ -112,7 +118,7 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
     errno = 0;
     if (archive_write_close(a.get()) != ARCHIVE_OK || !out.commit())
         return notWritten(failureWords(errno, QString()));
-    return {true, int(names.size()), QStringLiteral("%1 recordings saved in %2.").arg(names.size()).arg(archivePath)};
+    return {true, int(names.size()), QStringLiteral("%1 saved in %2.").arg(recordings(names.size()), archivePath)};
 }
 
 ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const ImportProgress &progress)
@@ -138,11 +144,13 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
     qsizetype entries = 0;
     QByteArray bytes;
     archive_entry *e = nullptr;
+    QString lastName; // the last entry read whole
     int r;
     while ((r = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK) {
         const char *utf8 = archive_entry_pathname_utf8(e);
         const char *raw = archive_entry_pathname(e);
         const QString name = QString::fromUtf8(utf8 ? utf8 : raw ? raw : "");
+        lastName = name;
         if (++entries > mostEntries)
             return refused(QStringLiteral("it holds far more files than the program has voices. ") + remake);
         if (isMacExtra(name))
@@ -191,8 +199,10 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
                                .arg(name)
                            + remake.at(0).toLower() + remake.mid(1));
         }
-        if (!OwnVoices::isPlayableVoice(bytes))
-            return refused(QStringLiteral("\"%1\" is not a voice the program can play. ").arg(name) + remake);
+        QString unplayable;
+        if (!OwnVoices::isPlayableVoice(bytes, &unplayable))
+            return refused(QStringLiteral("\"%1\" is not a voice the program can play: %2. ").arg(name, unplayable)
+                           + remake);
         if (change.has(voice))
             return refused(QStringLiteral("\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
         QString error;
@@ -202,10 +212,15 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         if (progress && !progress(percent))
             return refused(QStringLiteral("you stopped it."));
     }
-    if (r != ARCHIVE_EOF)
-        return refused(QStringLiteral("the archive is damaged (%1). Copy it again from where it came from, or make it "
+    if (r != ARCHIVE_EOF) {
+        // Where it is damaged, and the reader's own words when it has any.
+        const QString where = lastName.isEmpty() ? QStringLiteral("at its start")
+                                                 : QStringLiteral("after \"%1\"").arg(lastName);
+        const QString reason = QString::fromUtf8(archive_error_string(a.get())).trimmed();
+        return refused(QStringLiteral("the zip file is damaged %1%2. Copy it again from where it came from, or make it "
                                       "again with \"Save all recordings...\".")
-                           .arg(QString::fromUtf8(archive_error_string(a.get()))));
+                           .arg(where, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+    }
     if (change.added() == 0)
         return refused(QStringLiteral("it holds no recordings. ") + remake);
     QString error;
@@ -213,7 +228,7 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         return refused(error);
     if (progress)
         progress(100);
-    return {true, change.added(), QStringLiteral("%1 recordings taken from %2.").arg(change.added()).arg(archivePath)};
+    return {true, change.added(), QStringLiteral("%1 taken from %2.").arg(recordings(change.added()), archivePath)};
 }
 
 } // namespace zarandel

@@ -98,7 +98,7 @@ std::optional<WavSound> parseWav(const QByteArray &bytes, QString *error)
 
     // The RIFF size is not trusted: it is often wrong in files that still
     // play. Chunks are walked to the end of the bytes we actually have.
-    qint64 fmtAt = -1, fmtSize = 0, dataAt = -1, dataSize = 0;
+    qint64 fmtAt = -1, fmtSize = 0, dataAt = -1, dataSize = 0, dataClaimed = 0;
     qint64 pos = 12;
     while (pos + 8 <= total) {
         const char *id = base + pos;
@@ -114,6 +114,7 @@ std::optional<WavSound> parseWav(const QByteArray &bytes, QString *error)
         } else if (dataAt < 0 && std::memcmp(id, "data", 4) == 0) {
             dataAt = body;
             dataSize = std::min(size, total - body);
+            dataClaimed = size;
         }
         if (fmtAt >= 0 && dataAt >= 0)
             break;
@@ -136,6 +137,7 @@ std::optional<WavSound> parseWav(const QByteArray &bytes, QString *error)
     const int frameBytes = sound.format.bytesPerFrame();
     dataSize -= dataSize % frameBytes;
     sound.pcm = QByteArray(base + dataAt, dataSize);
+    sound.cutShort = dataSize < dataClaimed - dataClaimed % frameBytes;
     return sound;
 }
 

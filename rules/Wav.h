@@ -25,6 +25,9 @@ struct WavSound
 {
     WavFormat format;
     QByteArray pcm; // whole frames only, as stored in the file
+    // The data chunk claims more bytes than the file holds: pcm is what is
+    // there. Played, such a sound ends early; kept as a voice, it is damaged.
+    bool cutShort = false;
 
     qint64 frames() const;
     qint64 durationUs() const;
@@ -41,7 +44,7 @@ constexpr int MaxWavSampleRate = 192000;
 //
 // A data chunk that claims more bytes than the file holds (a copy cut short,
 // or a recorder that never wrote the final size) gives what is there, down to
-// the last whole frame. A well-formed file with an empty data chunk is a
+// the last whole frame, and says it was cut short. A well-formed file with an empty data chunk is a
 // sound of no length.
 std::optional<WavSound> parseWav(const QByteArray &bytes, QString *error = nullptr);
 

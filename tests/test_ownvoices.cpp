@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,57 @@ private slots:
         QCOMPARE(next.usable(), (QStringList{"Pets/Pets103.wav", "Pets/Pets3.wav"}));
         QCOMPARE(readFileBytes(m_voices + "/Pets/Pets3.wav"), b);
         QVERIFY(!QFileInfo::exists(m_voices + ".ready") && !QFileInfo::exists(m_voices + ".new"));
+    }
+
+    // Two copies of the program on one folder (two desktops sharing a home
+    // folder): a start of the second leaves the first's open change alone
+    // and throws away only changes whose copy is gone; while one copy puts
+    // its change in place, another's commit is refused, changes nothing,
+    // and goes through afterwards, the earlier change finished first.
+    void copiesShareTheFolderWithoutLosingAChange()
+    {
+        const QByteArray a = pcm16MonoWav(VoiceRate, toneRecording(300)), b = pcm16MonoWav(VoiceRate, toneRecording(500)),
+                         c = pcm16MonoWav(VoiceRate, toneRecording(700));
+        OwnVoices first(m_voices);
+        OwnVoices::Change open(first);
+        for (const char *name : {"Pets/Pets3.wav", "Pets/Pets4.wav", "gen101.wav"})
+            QVERIFY(open.add(name, a, nullptr));
+        // A copy killed part way, and a change of an earlier version's.
+        QVERIFY(writeFileBytes(m_voices + ".new-1-dead/Pets/Pets5.wav", b));
+        QVERIFY(test::writeLockOfEndedProcess(m_voices + ".new-1-dead.lock"));
+        QVERIFY(writeFileBytes(m_voices + ".new/Pets/Pets6.wav", b));
+
+        OwnVoices second(m_voices); // another copy starts
+        const QDir parent(m_dir.path());
+        const QStringList beside = parent.entryList({"voices.*"}, QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(beside.size(), 2); // the open change's folder and its lock
+        QVERIFY(beside.first().startsWith("voices.new-") && beside.last() == beside.first() + ".lock");
+        QVERIFY(open.has("Pets/Pets4.wav"));
+
+        // The other copy is moving its change into place.
+        QLockFile othersTurn(m_voices + ".lock");
+        QVERIFY(othersTurn.tryLock(0));
+        QVERIFY(writeFileBytes(m_voices + ".ready/Pets/Pets3.wav", b));
+        QVERIFY(writeFileBytes(m_voices + ".ready/Pets/Pets7.wav", b));
+        first.setTurnWait(0);
+        QString error;
+        QVERIFY(!open.commit(&error));
+        QVERIFY2(error.contains("Try again"), qPrintable(error));
+        QCOMPARE(first.usable(), QStringList{});
+        QCOMPARE(QDir(m_voices + ".ready/Pets").entryList(QDir::Files), (QStringList{"Pets3.wav", "Pets7.wav"}));
+
+        // That copy ends with its change still ready: ours follows it.
+        othersTurn.unlock();
+        QVERIFY2(open.commit(&error), qPrintable(error));
+        QCOMPARE(first.usable(), (QStringList{"Pets/Pets3.wav", "Pets/Pets4.wav", "Pets/Pets7.wav", "gen101.wav"}));
+        for (const char *name : {"Pets/Pets3.wav", "Pets/Pets4.wav", "gen101.wav"})
+            QCOMPARE(readFileBytes(m_voices + '/' + name), a);
+        QCOMPARE(readFileBytes(m_voices + "/Pets/Pets7.wav"), b);
+
+        // A later change of the second copy goes through as well.
+        QVERIFY(second.store({{"Pets/Pets4.wav", c}}, &error));
+        QCOMPARE(readFileBytes(m_voices + "/Pets/Pets4.wav"), c);
+        QCOMPARE(parent.entryList({"voices.*"}, QDir::AllEntries | QDir::Hidden).join(" "), QString());
     }
 
     // A voice smaller than Qt's write buffer, as an import brings, on a full

@@ -5,6 +5,7 @@
 #include "progress/ProgressDatabase.h"
 #include "core/SharedState.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -21,7 +22,8 @@ namespace {
 
 constexpr int RecordsAGame = 40;
 
-// What the child does until it is killed, saying "done" after each game.
+// What the child does until it is killed, saying "begin" before each game
+// and "done" after it.
 int work(const QString &path)
 {
     ProgressDatabase db(path);
@@ -33,6 +35,8 @@ int work(const QString &path)
         GameRecords game{child, QStringLiteral("Pets"), QuizActivity, n, {}};
         for (int r = 0; r < RecordsAGame; ++r)
             game.records.push_back({QuizActivity, FirstPickKind, r % 10, QStringLiteral("w"), r % 7, {}, n});
+        std::fputs("begin\n", stdout);
+        std::fflush(stdout);
         if (!db.writeGame(game))
             return 3;
         std::fputs("done\n", stdout);
@@ -52,22 +56,40 @@ class ProgressKillTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // At least thirty kills, and on until enough of them came while a game
+    // was being written: on a busy machine the random moments meet fewer.
     void killedWhileWriting()
     {
+        constexpr int LeastKills = 30, LeastUnderWay = 5;
+        constexpr qint64 LongestMs = 90'000;
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        int reported = 0;
-        for (int kill = 0; kill < 30; ++kill) {
+        int reported = 0, underWay = 0, kill = 0;
+        QElapsedTimer spent;
+        spent.start();
+        for (; kill < LeastKills || underWay < LeastUnderWay; ++kill) {
+            if (spent.elapsed() > LongestMs)
+                QFAIL(qPrintable(QString("only %1 of %2 kills in %3 s came while a game was being written; %4 are "
+                                         "needed to show that a kill part way loses nothing")
+                                     .arg(underWay).arg(kill).arg(spent.elapsed() / 1000).arg(LeastUnderWay)));
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--work", path});
             QVERIFY(child.waitForStarted());
-            QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
-            // A random moment: a game takes a few milliseconds.
+            // From the end of its first game on,
+            QByteArray said;
+            while (!said.contains("done\n")) {
+                QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
+                said += child.readAllStandardOutput();
+            }
+            // a random moment: a game takes a few milliseconds.
             QThread::usleep(QRandomGenerator::global()->bounded(20000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-            reported += int(child.readAllStandardOutput().count("done\n"));
+            said += child.readAllStandardOutput();
+            reported += int(said.count("done\n"));
+            if (said.endsWith("begin\n"))
+                ++underWay; // killed between the two: inside a game
 
             ProgressDatabase next(path);  // as the program's next start
             QVERIFY2(next.open(), qPrintable(next.message()));
@@ -80,7 +102,7 @@ private slots:
                      qPrintable(QString("kill %1: fewer games than %2 written").arg(kill).arg(reported)));
         }
         QVERIFY(reported > 0);
-        qInfo("%d games written across 30 kills", reported);
+        qInfo("%d games written across %d kills, %d of them while a game was being written", reported, kill, underWay);
     }
 };
 

@@ -350,6 +350,94 @@ private slots:
         QCOMPARE(QDir(target.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{"voices"});
     }
 
+    // What the teacher reads after an import: how many were taken, counted
+    // in words that agree; when refused, what the file is and what a voice
+    // must be, and never an empty "()".
+    void messagesSayWhatToDo_data()
+    {
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<int>("cutAt"); // the zip cut this many bytes into its second entry; -1: whole
+        QTest::addColumn<QString>("says");
+        const QByteArray a = voiceBytes(300), b = voiceBytes(500);
+        QByteArray floating = a;
+        floating[20] = 3; // the format code of float samples
+        QTest::newRow("one taken") << QList<Entry>{{"Pets/Pets3.wav", a}} << -1 << "1 recording taken from";
+        QTest::newRow("two taken") << QList<Entry>{{"Pets/Pets3.wav", a}, {"Pets/Pets4.wav", b}} << -1
+                                   << "2 recordings taken from";
+        const QString wanted = "and a voice must be a WAV file of 22,050 Hz, 16-bit, mono.";
+        QTest::newRow("CD quality") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({44100, 2, 16}, QByteArray(40000, '\1'))}}
+                                    << -1 << "\"Pets/Pets3.wav\" is not a voice the program can play: it is 44,100 Hz, "
+                                             "16-bit, stereo, " + wanted;
+        QTest::newRow("8-bit") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({VoiceRate, 1, 8}, QByteArray(8000, '\x80'))}}
+                               << -1 << "it is 22,050 Hz, 8-bit, mono, " + wanted;
+        QTest::newRow("float samples") << QList<Entry>{{"Pets/Pets3.wav", floating}} << -1
+                                       << "it is a WAV file of another kind (compressed, or with other samples), " + wanted;
+        QTest::newRow("an MP3 named .wav") << QList<Entry>{{"Pets/Pets3.wav", QByteArray("ID3\3\0\0\0\0\0\0") + a}} << -1
+                                           << "it is not a WAV file, " + wanted;
+        QTest::newRow("six seconds") << QList<Entry>{{"Pets/Pets3.wav", voiceBytes(300, 6 * VoiceRate)}} << -1
+                                     << "it lasts 6.0 seconds, and a voice must be shorter than 6 seconds.";
+        QTest::newRow("no sound") << QList<Entry>{{"Pets/Pets3.wav", wavBytes({VoiceRate, 1, 16}, {})}} << -1
+                                  << "it holds no sound.";
+        QTest::newRow("zip cut short") << QList<Entry>{{"Pets/Pets3.wav", a}, {"Pets/Pets4.wav", b}} << 10
+                                       << "the zip file is damaged after \"Pets/Pets3.wav\"";
+    }
+
+    void messagesSayWhatToDo()
+    {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(int, cutAt);
+        QFETCH(QString, says);
+        const QString zip = m_dir.filePath("told.zip");
+        writeZip(zip, entries);
+        if (cutAt >= 0) {
+            QByteArray bytes = readFileBytes(zip);
+            const qsizetype second = bytes.indexOf("PK\3\4", 4);
+            QVERIFY(second > 0);
+            QVERIFY(writeFileBytes(zip, bytes.left(second + cutAt)));
+        }
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        const ArchiveResult r = importVoices(voices, zip);
+        QVERIFY2(r.message.contains(says), qPrintable(r.message));
+        QVERIFY2(!r.message.contains("()"), qPrintable(r.message));
+        QCOMPARE(r.ok, says.contains("taken from"));
+        if (r.ok) { // and saved again, counted the same
+            const ArchiveResult saved = exportVoices(voices, m_dir.filePath("again.zip"));
+            QVERIFY2(saved.message.startsWith(says.section(' ', 0, 1) + " saved in"), qPrintable(saved.message));
+        } else {
+            QVERIFY2(r.message.startsWith("Nothing was taken"), qPrintable(r.message));
+            QVERIFY(leftNothing(target.path()));
+        }
+    }
+
+    // A WAV cut short (a copy that stopped part way: its header counts more
+    // sound than the file holds) plays what is there, so it is refused
+    // where it comes in, and passed over where it lies in the folder.
+    void voiceCutShortIsRefused()
+    {
+        const QByteArray whole = voiceBytes(300);
+        const QByteArray cut = whole.left(whole.size() - 1000);
+        const std::optional<WavSound> sound = parseWav(cut);
+        QVERIFY(sound && sound->cutShort && sound->frames() > 0);
+        QVERIFY(!parseWav(whole)->cutShort);
+
+        const QString zip = m_dir.filePath("cut.zip");
+        writeZip(zip, {{"Pets/Pets3.wav", cut}});
+        QTemporaryDir target;
+        OwnVoices voices = programVoices(target.filePath("voices"));
+        const ArchiveResult r = importVoices(voices, zip);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.contains("\"Pets/Pets3.wav\" is not a voice the program can play: it is cut short"),
+                 qPrintable(r.message));
+        QVERIFY(leftNothing(target.path()));
+
+        QVERIFY(writeFileBytes(target.filePath("voices/Pets/Pets3.wav"), cut));
+        QVERIFY(writeFileBytes(target.filePath("voices/Pets/Pets4.wav"), whole));
+        QCOMPARE(voices.pathFor("Pets/Pets3.wav"), QString());
+        QCOMPARE(voices.unusable(), QStringList{"Pets/Pets3.wav"});
+        QCOMPARE(voices.usable(), QStringList{"Pets/Pets4.wav"});
+    }
+
     void notAnArchive()
     {
         const QString path = m_dir.filePath("photo.zip");

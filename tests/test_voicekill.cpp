@@ -8,12 +8,14 @@
 #include "tests/support/Files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -63,28 +65,48 @@ class VoiceKillTest : public QObject
     // The bytes each file has after take 0 or 1, from a run nobody killed.
     QList<QHash<QString, QByteArray>> m_takes;
 
+    // What a change under way leaves beside the folder: its own folder and
+    // lock ("<folder>.new-..."), the ready folder, the lock of the commit.
+    static QStringList beside(const QString &folder)
+    {
+        const QFileInfo info(folder);
+        return info.dir().entryList({info.fileName() + ".*"}, QDir::AllEntries | QDir::Hidden);
+    }
+
     // Kills a child doing `what` many times; after each kill a fresh start
-    // of the voices must find every file of one take, all of it.
+    // of the voices must find every file of one take, all of it. At least
+    // thirty kills, and on until enough of them came while a change was
+    // under way: on a busy machine the child spends more of its time
+    // elsewhere, and the random moments meet fewer changes.
     void killLoop(const QString &what)
     {
+        constexpr int LeastKills = 30, LeastUnderWay = 5;
+        constexpr qint64 LongestMs = 90'000;
         const QString folder = m_dir.filePath(what);
         QDir(folder).removeRecursively();
         int underWay = 0;
-        // Thirty kills; where none met a change part way (a slow build, such
-        // as the sanitizers', spends its time elsewhere), more, at moments
-        // spread wider, until one does.
         int kill = 0;
-        for (; kill < 30 || (underWay == 0 && kill < 300); ++kill) {
+        QElapsedTimer spent;
+        spent.start();
+        for (; kill < LeastKills || underWay < LeastUnderWay; ++kill) {
+            if (spent.elapsed() > LongestMs)
+                QFAIL(qPrintable(QString("only %1 of %2 kills in %3 s came while a change was under way; %4 are "
+                                         "needed to show that a kill part way loses nothing")
+                                     .arg(underWay).arg(kill).arg(spent.elapsed() / 1000).arg(LeastUnderWay)));
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--work", what, folder, m_dir.path()});
             QVERIFY(child.waitForStarted());
             QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
-            // A random moment: a change takes a few milliseconds.
-            QThread::usleep(QRandomGenerator::global()->bounded(kill < 30 ? 8000 : 40000));
+            // A random moment: a change takes a few milliseconds; after the
+            // first thirty, moments spread wider.
+            QThread::usleep(QRandomGenerator::global()->bounded(kill < LeastKills ? 8000 : 40000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-            if (QFileInfo::exists(folder + ".new") || QFileInfo::exists(folder + ".ready"))
+            const QStringList left = beside(folder);
+            if (std::any_of(left.cbegin(), left.cend(), [&](const QString &name) {
+                    return name.startsWith(what + ".new-") || name == what + ".ready";
+                }))
                 ++underWay;
 
             const OwnVoices next(folder); // as the program's next start
@@ -93,10 +115,8 @@ class VoiceKillTest : public QObject
             for (const QString &file : TextFiles)
                 QVERIFY2(readFileBytes(folder + '/' + file) == m_takes[which].value(file),
                          qPrintable(QString("kill %1: %2 is not of take %3").arg(kill).arg(file).arg(which)));
-            QVERIFY(!QFileInfo::exists(folder + ".new") && !QFileInfo::exists(folder + ".ready"));
+            QVERIFY2(beside(folder).isEmpty(), qPrintable(beside(folder).join(' ')));
         }
-        // Most kills meet a change part way; were none to, this proved nothing.
-        QVERIFY2(underWay > 0, "no kill came while a change was under way");
         qInfo("%d of %d kills came while a change was under way", underWay, kill);
     }
 

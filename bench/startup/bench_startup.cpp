@@ -55,6 +55,9 @@ Run runOnce(const QString &program, const QByteArray &paintLine, int idleStartMs
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zarandel.startup=true"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // A data folder of its own too: with the user's, a copy the user has
+    // open would be asked to come forward and this run would end at once.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), config.filePath(QStringLiteral("data")));
     // The sound server run-startup.sh starts stays: without one the program
     // stops at its message saying so, as on a computer with no sound.
     p.setProcessEnvironment(env);

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QSysInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -62,5 +64,20 @@ private:
     void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
+
+// A lock file (QLockFile's form) as a copy of the program leaves it when
+// it is killed: naming its process, which has ended. False when it cannot
+// be written.
+inline bool writeLockOfEndedProcess(const QString &path)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    if (!ended.waitForStarted())
+        return false;
+    const qint64 pid = ended.processId();
+    if (!ended.waitForFinished())
+        return false;
+    return writeFileBytes(path, QByteArray::number(pid) + "\nzarandel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+}
 
 } // namespace zarandel::test
