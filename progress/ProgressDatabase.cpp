@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 
 namespace zarandel {
@@ -142,6 +143,20 @@ QString ProgressDatabase::troubleWords(Trouble trouble)
     return QStringLiteral("the file could not be used");
 }
 
+QString ProgressDatabase::troubleAdvice(Trouble trouble)
+{
+    switch (trouble) {
+    case Trouble::Full:
+        return QStringLiteral("make room on the disk, then start Zarandel again");
+    case Trouble::Busy:
+        return QStringLiteral("close the program that has it open, then start Zarandel again");
+    case Trouble::ReadOnly:
+        return QStringLiteral("check that the file can be written to, then start Zarandel again");
+    default:
+        return QStringLiteral("start Zarandel again later, or ask whoever looks after this computer");
+    }
+}
+
 bool ProgressDatabase::canRetry(Trouble trouble)
 {
     return trouble == Trouble::Busy || trouble == Trouble::Full || trouble == Trouble::ReadOnly
@@ -153,9 +168,20 @@ bool ProgressDatabase::failed(const QSqlError &error, const QString &what)
     m_trouble = troubleOf(error);
     if (m_trouble == Trouble::None)
         m_trouble = Trouble::Other;
+    // SQLite says only "disk I/O error" when its shared-memory file cannot
+    // grow on a full disk; the teacher is better told the disk is full.
+    if (m_trouble == Trouble::Disk && diskFull())
+        m_trouble = Trouble::Full;
     m_failure = troubleWords(m_trouble);
     qCWarning(lcProgress).noquote() << "progress:" << what << "-" << error.text();
     return false;
+}
+
+bool ProgressDatabase::diskFull() const
+{
+    constexpr qint64 TooLittleRoom = 256 * 1024;
+    const QStorageInfo disk(QFileInfo(m_path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() < TooLittleRoom;
 }
 
 bool ProgressDatabase::closedFailure()
@@ -232,8 +258,8 @@ void ProgressDatabase::notKept(const QString &why)
 {
     // After a file was set aside, where it went must still be said.
     const QString said = QStringLiteral("The children's progress is not kept this time: %1 could not be used (%2). "
-                                        "Nothing in it was changed.")
-                             .arg(QDir::toNativeSeparators(m_path), why);
+                                        "Nothing in it was changed; %3.")
+                             .arg(QDir::toNativeSeparators(m_path), why, troubleAdvice(m_trouble));
     m_message = m_setAside.isEmpty() ? said : m_message + QLatin1Char(' ') + said;
 }
 

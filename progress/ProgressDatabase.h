@@ -76,6 +76,8 @@ public:
     static Trouble troubleOf(const QSqlError &error);
     // In words a teacher can act on: "the disk is full".
     static QString troubleWords(Trouble trouble);
+    // What the teacher can do about it before the next start.
+    static QString troubleAdvice(Trouble trouble);
     // Whether the same thing may work later, once the world lets it.
     static bool canRetry(Trouble trouble);
 
@@ -129,6 +131,7 @@ private:
     // Keeps why, logs it, and answers false.
     bool failed(const QSqlError &error, const QString &what);
     bool closedFailure();
+    bool diskFull() const;
 
     QString m_path;
     QString m_connection;

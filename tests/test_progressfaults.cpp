@@ -90,7 +90,9 @@ void ProgressFaultsTest::worldFailureSetsNothingAside_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("said");
     QTest::newRow("the disk full") << "full" << "the disk";
-    QTest::newRow("another program holding it alone") << "held" << "another program";
+    QTest::newRow("another program holding it alone") << "held" << "another program is using the file). Nothing "
+                                                                   "in it was changed; close the program that has it "
+                                                                   "open";
 }
 
 void ProgressFaultsTest::worldFailureSetsNothingAside()
