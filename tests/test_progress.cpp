@@ -78,6 +78,8 @@ private slots:
     void reviewOrder();
     void missedWordAskedFirst();
     void pagesOfAClass();
+    void csvOpensAsText_data();
+    void csvOpensAsText();
     void whoIsPlayingAndTheTeachersEntries();
     void childrenDialogKeepsNamesAndAnimals();
     void extraOptions_data();
@@ -322,9 +324,51 @@ void ProgressTest::pagesOfAClass()
     const QString whole = classPage(kids);
     QVERIFY(whole.contains("<td>Ana</td><td class=\"num\">2 of 3</td>"));
     const QByteArray csv = progressCsv(kids);
-    QVERIFY(csv.startsWith("child,topic,kind,item,word,tries,right_first"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF" "child,topic,kind,item,word,tries,right_first"));
     QVERIFY(csv.contains("Ana,Pets,word,2,el <perro>,2,1,0,0,"));
     QCOMPARE(csv.count('\n'), 4);  // header and Ana's three words; Leo played nothing
+}
+
+void ProgressTest::csvOpensAsText_data()
+{
+    // A child's name, a word and what it was taken for, as typed; the line
+    // a spreadsheet must read as text, never as a formula.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("takenFor");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain text as it is") << "Ana-María" << "el pájaro" << "el gato"
+                                         << QByteArray("Ana-María,Pets,word,3,el pájaro,2,1,0,0,,el gato x1");
+    QTest::newRow("a formula with quotes and a comma, marked and quoted")
+        << "=HYPERLINK(\"http://x\",\"y\")" << "el pez" << "el gato"
+        << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",Pets,word,3,el pez,2,1,0,0,,el gato x1");
+    QTest::newRow("plus, minus and at") << "+Ana" << "-ito" << "@leo"
+                                        << QByteArray("'+Ana,Pets,word,3,'-ito,2,1,0,0,,'@leo x1");
+    QTest::newRow("tab, and carriage return quoted") << "\tAna" << "\rpez" << "=1+1"
+                                                      << QByteArray("'\tAna,Pets,word,3,\"'\rpez\",2,1,0,0,,'=1+1 x1");
+    QTest::newRow("a comma after the mark") << "Leo" << "=1,2" << "a \"b\""
+                                           << QByteArray("Leo,Pets,word,3,\"'=1,2\",2,1,0,0,,\"a \"\"b\"\" x1\"");
+}
+
+void ProgressTest::csvOpensAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    QFETCH(QString, takenFor);
+    QFETCH(QByteArray, line);
+    WordProgress w;
+    w.topic = "Pets";
+    w.item = 3;
+    w.word = word;
+    w.tries = 2;
+    w.rightFirst = 1;
+    w.confusedWith = {{takenFor, 1}};
+    const QByteArray csv = progressCsv({{{1, name, {}}, {w}}});
+    // The mark that tells a spreadsheet the file is UTF-8, then the header.
+    const QByteArray header = "\xEF\xBB\xBF" "child,topic,kind,item,word,tries,right_first,memory_pairs,words_clicks,"
+                              "last_seen,taken_for\n";
+    QVERIFY(csv.startsWith(header));
+    QCOMPARE(csv.mid(header.size()), line + '\n');
 }
 
 void ProgressTest::whoIsPlayingAndTheTeachersEntries()
