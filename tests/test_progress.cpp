@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,6 +82,8 @@ private slots:
     void csvOpensAsText_data();
     void csvOpensAsText();
     void whoIsPlayingAndTheTeachersEntries();
+    void forgottenChildLeftOnNoPage();
+    void pageNoBrowserOpenedSaysWhere();
     void childrenDialogKeepsNamesAndAnimals();
     void extraOptions_data();
     void extraOptions();
@@ -379,7 +382,7 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     ExtraOptions options(optionsPath);
     auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
     QList<QUrl> opened;
-    commands->openPage = [&](const QUrl &url) { opened << url; };
+    commands->openPage = [&](const QUrl &url) { opened << url; return true; };
     int asked = 0;
     std::optional<Child> choice;
     commands->askWho = [&](const std::vector<Child> &) { ++asked; return choice; };
@@ -432,6 +435,103 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     reread.read();
     ProgressCommands again(g.m().parts(), dbPath, reread, g.m().mnuAskMissedFirst);
     QVERIFY(g.m().mnuAskMissedFirst->isChecked());
+}
+
+void ProgressTest::forgottenChildLeftOnNoPage()
+{
+    GameFixture g(7);
+    ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
+                              g.m().mnuAskMissedFirst);
+    int opened = 0;
+    commands.openPage = [&](const QUrl &) { ++opened; return true; };
+    QVERIFY(commands.ensureOpen());
+    ProgressDatabase &db = commands.database();
+    const qint64 ana = db.addChild("Anastasia", "Pets/Pets0.bmp"), leo = db.addChild("Leo", "Pets/Pets4.bmp");
+    QVERIFY(db.writeGame(game(ana, "Pets", {{1, 2}})));
+    QVERIFY(db.writeGame(game(leo, "Pets", {{3, 3}})));
+    const QString anaPage = commands.writeChildPage({ana, "Anastasia", {}});
+    const QString leoPage = commands.writeChildPage({leo, "Leo", {}});
+    const QString classPath = commands.writeClassPage();
+    QVERIFY(readFileBytes(classPath).contains("Anastasia"));
+    QCOMPARE(opened, 3);
+
+    QString failure;
+    QVERIFY2(commands.forgetChild(ana, &failure), qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(anaPage));
+    QVERIFY(QFileInfo::exists(leoPage));
+    const QByteArray whole = readFileBytes(classPath);
+    QVERIFY(!whole.contains("Anastasia"));
+    QVERIFY(whole.contains("<td>Leo</td>"));
+    QCOMPARE(opened, 3);  // written again, not opened
+
+    // A page that cannot be removed (here a folder in its place) is said,
+    // not passed over as done; the child is forgotten all the same.
+    const qint64 eva = db.addChild("Eva", "Pets/Pets0.bmp");
+    const QString evaPage = QDir(commands.pagesFolder()).filePath(QStringLiteral("child-%1.html").arg(eva));
+    QVERIFY(writeFileBytes(evaPage + "/inside", "x"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pages of a forgotten child kept"));
+    QVERIFY(!commands.forgetChild(eva, &failure));
+    QVERIFY(failure.contains(QDir::toNativeSeparators(evaPage)));
+    QCOMPARE(rowsOf(db, "children", eva), 0);
+
+    // No class page written: forgetting writes none.
+    QVERIFY(QFile::remove(classPath));
+    QVERIFY(commands.forgetChild(leo));
+    QVERIFY(!QFileInfo::exists(leoPage));
+    QVERIFY(!QFileInfo::exists(classPath));
+}
+
+void ProgressTest::pageNoBrowserOpenedSaysWhere()
+{
+    GameFixture g(7);
+    ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
+                              g.m().mnuAskMissedFirst);
+    bool browser = false;
+    QList<QUrl> asked;
+    commands.openPage = [&](const QUrl &url) { asked << url; return browser; };
+    QVERIFY(commands.ensureOpen());
+    const qint64 ana = commands.database().addChild("Ana", "Pets/Pets0.bmp");
+    QVERIFY(commands.database().writeGame(game(ana, "Pets", {{1, 2}})));
+
+    // The dialog and its messages are modal: the teacher's clicks run inside them.
+    QStringList said;
+    auto click = [&](QDialog *dialog, const QString &text) {
+        QTimer::singleShot(0, dialog, [&said] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said << box->text();
+                box->accept();
+            }
+        });
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == text)
+                button->click();
+    };
+    QTimer::singleShot(0, &commands, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        click(dialog, "Open page");
+        click(dialog, "Class page");
+        browser = true;
+        click(dialog, "Open page");
+        dialog->reject();
+    });
+    // Never left waiting on a dialog the script missed.
+    QTimer::singleShot(10000, &commands, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    commands.openProgress();
+
+    const QDir pages(commands.pagesFolder());
+    const QString child = pages.filePath(QStringLiteral("child-%1.html").arg(ana)), whole = pages.filePath("class.html");
+    QCOMPARE(asked, (QList<QUrl>{QUrl::fromLocalFile(child), QUrl::fromLocalFile(whole), QUrl::fromLocalFile(child)}));
+    QCOMPARE(said.size(), 2);  // the page a browser opened needs no word
+    QVERIFY2(said[0].contains(QDir::toNativeSeparators(child)), qPrintable(said[0]));
+    QVERIFY2(said[1].contains(QDir::toNativeSeparators(whole)), qPrintable(said[1]));
+    QVERIFY(QFileInfo::exists(child) && QFileInfo::exists(whole));
 }
 
 void ProgressTest::childrenDialogKeepsNamesAndAnimals()
