@@ -6,6 +6,7 @@
 #include "mainwindow/WindowEvents.h"
 #include "platform/WholeFile.h"
 #include "progress/ChildDialogs.h"
+#include "progress/ClassSummary.h"
 #include "rules/TopicNames.h"
 
 #include <QAction>
@@ -135,10 +136,7 @@ ChildProgress ProgressCommands::progressOf(const Child &child)
 std::vector<ChildProgress> ProgressCommands::classProgress()
 {
     m_recorder.flush();  // the game under way counts too
-    std::vector<ChildProgress> all;
-    for (const Child &child : m_db.children())
-        all.push_back(progressOf(child));
-    return all;
+    return classSummary(m_db);
 }
 
 QString ProgressCommands::storePage(const QString &fileName, const QString &html)

@@ -309,6 +309,22 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
     return false;
 }
 
+QStringList ProgressDatabase::summaryIndexes()
+{
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS plays_by_item ON plays(child, topic, item, activity, kind, picked, "
+                          "picked_word, word, at)")};
+}
+
+bool ProgressDatabase::ensureSummaryIndexes()
+{
+    if (!m_open)
+        return false;
+    bool ok = true;
+    for (const QString &sql : summaryIndexes())
+        ok = exec(sql) && ok;
+    return ok;
+}
+
 std::vector<StoredPlay> ProgressDatabase::plays(qint64 child, const QString &topic)
 {
     std::vector<StoredPlay> list;

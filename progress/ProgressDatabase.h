@@ -8,6 +8,7 @@
 // (never deleted) and a new one is started; the program never stops for it.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zarandel {
@@ -91,6 +92,14 @@ public:
     std::vector<StoredPlay> plays(qint64 child, const QString &topic = {});
 
     QSqlDatabase connection() const { return m_db; }
+
+    // The indexes the figures of a whole class are summed with (each play
+    // in the order of child, topic, item and time), as statements that can
+    // run on any file of this version, again and again.
+    static QStringList summaryIndexes();
+    // Makes them when the file has none yet; false when it could not (the
+    // figures are still right then, only slower to sum).
+    bool ensureSummaryIndexes();
 
 private:
     enum class Check { Ok, Unusable, SetAside };

@@ -8,6 +8,7 @@
 #include "core/ExtraOptions.h"
 #include "mainwindow/WindowEvents.h"
 #include "progress/ChildDialogs.h"
+#include "progress/ClassSummary.h"
 #include "progress/ProgressCommands.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
@@ -79,6 +80,7 @@ private slots:
     void reviewOrder();
     void missedWordAskedFirst();
     void pagesOfAClass();
+    void classSummedByTheDatabase();
     void csvOpensAsText_data();
     void csvOpensAsText();
     void whoIsPlayingAndTheTeachersEntries();
@@ -330,6 +332,80 @@ void ProgressTest::pagesOfAClass()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF" "child,topic,kind,item,word,tries,right_first"));
     QVERIFY(csv.contains("Ana,Pets,word,2,el <perro>,2,1,0,0,"));
     QCOMPARE(csv.count('\n'), 4);  // header and Ana's three words; Leo played nothing
+}
+
+// Everything an entry of the pages shows, to compare two summaries.
+QStringList shown(const std::vector<WordProgress> &words)
+{
+    QStringList lines;
+    for (const WordProgress &w : words) {
+        QStringList taken;
+        for (const auto &[word, times] : w.confusedWith)
+            taken << QStringLiteral("%1 x%2").arg(word.isNull() ? QStringLiteral("<null>") : word).arg(times);
+        lines << QStringLiteral("%1 %2 %3 '%4' tries %5 right %6 pairs %7 clicks %8 seen %9 taken [%10] instead %11")
+                     .arg(w.topic, w.sentence ? "sentence" : "word").arg(w.item).arg(w.word).arg(w.tries)
+                     .arg(w.rightFirst).arg(w.pairsFound).arg(w.clicks).arg(w.lastSeenMs)
+                     .arg(taken.join(", ")).arg(w.lastPickedInstead);
+    }
+    return lines;
+}
+
+void ProgressTest::classSummedByTheDatabase()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    const qint64 ana = db.addChild("Ana", {}), leo = db.addChild("Leo", {});
+    db.addChild("Eva", {});  // played nothing
+    auto play = [&](qint64 child, const QString &topic, std::vector<PlayRecord> records) {
+        QVERIFY(db.writeGame({child, topic, records.front().activity, records.front().atMs, std::move(records)}));
+    };
+    const int F = FirstPickKind;
+    // Pets' first play and Farm's share a moment: Pets, written first, comes first.
+    play(ana, "Pets", {{QuizActivity, F, 2, "el perro", 2, "el perro", 100},
+                       {QuizActivity, F, 2, "el perro", 5, "el gato", 110},
+                       {PuzzleActivity, F, 2, "el perro", 3, "el pez", 120},
+                       {QuizActivity, F, 2, "el perro", 5, "el gato", 130},
+                       // Two misses at one moment: the one written last is the last.
+                       {QuizActivity, F, 4, "el loro", 1, "el conejo", 140},
+                       {QuizActivity, F, 4, "el loro", 7, "la rana", 140},
+                       // No picture picked: taken for nothing, picked none.
+                       {QuizActivity, F, 6, "el pato", -1, {}, 150},
+                       // The caption changed, twice at one moment, then went missing.
+                       {WordsActivity, WordClickedKind, 3, "el pez", -1, {}, 160},
+                       {WordsActivity, WordClickedKind, 3, "el pescado", -1, {}, 170},
+                       {WordsActivity, WordClickedKind, 3, "un pez", -1, {}, 170},
+                       {WordsActivity, WordClickedKind, 3, {}, -1, {}, 180},
+                       {Memory1Activity, PairFoundKind, 1, "el conejo", -1, {}, 190},
+                       {Memory2Activity, PairFoundKind, 1, "el conejo", -1, {}, 191},
+                       {SnapActivity, 9, 8, "el ratón", -1, {}, 192}});  // a kind of record not counted
+    play(ana, "Farm", {{QuizActivity, F, 1, "la vaca", 1, "la vaca", 100},
+                       {QuizActivity, F, 3, "el burro", 4, "el pollo", 215},
+                       {QuizActivity, F, 1, "la vaca", 3, "el burro", 220}});
+    // The same item as a sentence is an entry of its own.
+    play(ana, "Pets", {{SentencesActivity, F, 2, "Veo un perro.", 0, "Veo un gato.", 200},
+                       {SentencesActivity, F, 2, "Veo un perro.", 2, "Veo un perro.", 210}});
+    // A game whose clock ran behind: the time orders topics, not the writing.
+    play(leo, "Colours", {{QuizActivity, F, 2, "rojo", 3, "azul", 300}, {QuizActivity, F, 2, "rojo", 3, {}, 310}});
+    play(leo, "Pets", {{QuizActivity, F, 0, "el perro", 0, "el perro", -5}});
+
+    const std::vector<ChildProgress> summed = classSummary(db);
+    const std::vector<Child> children = db.children();
+    QCOMPARE(summed.size(), children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        QCOMPARE(summed[i].child.id, children[i].id);
+        QCOMPARE(shown(summed[i].words), shown(summarise(db.plays(children[i].id))));
+    }
+    // The fixture reaches what it was made for.
+    const QStringList anas = shown(summed[0].words);
+    QVERIFY2(anas.first().startsWith("Pets word 1 'el conejo' tries 0 right 0 pairs 2"), qPrintable(anas.join('\n')));
+    QVERIFY(anas.last().startsWith("Farm word 3 'el burro' tries 1 right 0"));
+    QVERIFY(anas.contains("Pets word 2 'el perro' tries 4 right 1 pairs 0 clicks 0 seen 130 taken [el gato x2, el pez x1] instead 5"));
+    QVERIFY(anas.contains("Pets word 4 'el loro' tries 2 right 0 pairs 0 clicks 0 seen 140 taken [el conejo x1, la rana x1] instead 7"));
+    QVERIFY(anas.contains("Pets word 3 'un pez' tries 0 right 0 pairs 0 clicks 4 seen 180 taken [] instead -1"));
+    QVERIFY(anas.contains("Pets sentence 2 'Veo un perro.' tries 2 right 1 pairs 0 clicks 0 seen 210 taken [Veo un gato. x1] instead 0"));
+    QCOMPARE(shown(summed[1].words).first(), "Pets word 0 'el perro' tries 1 right 1 pairs 0 clicks 0 seen 0 taken [] instead -1");
+    QVERIFY(summed[2].words.empty());
 }
 
 void ProgressTest::csvOpensAsText_data()
