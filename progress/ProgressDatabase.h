@@ -93,9 +93,9 @@ public:
 
     QSqlDatabase connection() const { return m_db; }
 
-    // The indexes the figures of a whole class are summed with (each play
-    // in the order of child, topic, item and time), as statements that can
-    // run on any file of this version, again and again.
+    // The indexes the figures of a whole class are summed with (every
+    // column the pages read, in the order of child, topic and item), as
+    // statements that can run on any file of this version, again and again.
     static QStringList summaryIndexes();
     // Makes them when the file has none yet; false when it could not (the
     // figures are still right then, only slower to sum).
