@@ -172,10 +172,14 @@ void yearOfAClass(const QString &folder)
             [&] { writeWholeFile(csv, progressCsv(everyPlayRead())); });
     const QByteArray before = readFile(csv);
     // The first sum makes the summary index, as the first use of an older file would.
+    q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'plays_by_item'"));
+    const bool indexed = q.next() && q.value(0).toInt() > 0;
+    q.finish();
     clock.restart();
     db.ensureSummaryIndexes();
-    std::printf("  the summary index made in %.0f ms; the file is now %.0f MiB\n", double(clock.nsecsElapsed()) / 1e6,
-                double(QFileInfo(path).size()) / (1 << 20));
+    if (!indexed)
+        std::printf("  the summary index made in %.0f ms; the file is now %.0f MiB\n",
+                    double(clock.nsecsElapsed()) / 1e6, double(QFileInfo(path).size()) / (1 << 20));
     measure("the class page, summed by the database", [&] { writeWholeFile(page, classPage(classSummary(db)).toUtf8()); });
     measure("the export, summed by the database", [&] { writeWholeFile(csv, progressCsv(classSummary(db))); });
     std::printf("  the same figures both ways: %s\n", readFile(csv) == before ? "yes" : "NO");
