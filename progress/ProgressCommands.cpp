@@ -6,6 +6,7 @@
 #include "mainwindow/WindowEvents.h"
 #include "platform/WholeFile.h"
 #include "progress/ChildDialogs.h"
+#include "progress/ClassSummary.h"
 #include "rules/TopicNames.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -27,13 +29,34 @@
 
 namespace zarandel {
 
+namespace {
+
+const QString ClassPageName = QStringLiteral("class.html");
+
+QString childPageName(qint64 id)
+{
+    return QStringLiteral("child-%1.html").arg(id);
+}
+
+// The busy cursor while the teacher waits for the figures of the whole class.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
 ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
                                    QAction *askMissedEntry)
     : m_window(window), m_db(databasePath), m_recorder(m_db, window.state), m_options(options),
       m_askMissedEntry(askMissedEntry),
       m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
 {
-    openPage = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openPage = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     askWho = [this](const std::vector<Child> &children) {
         WhoIsPlaying dialog(children, m_window.state.PicturesFolder, &m_window.widget);
         dialog.exec();
@@ -126,13 +149,10 @@ ChildProgress ProgressCommands::progressOf(const Child &child)
 std::vector<ChildProgress> ProgressCommands::classProgress()
 {
     m_recorder.flush();  // the game under way counts too
-    std::vector<ChildProgress> all;
-    for (const Child &child : m_db.children())
-        all.push_back(progressOf(child));
-    return all;
+    return classSummary(m_db);
 }
 
-QString ProgressCommands::writePage(const QString &fileName, const QString &html)
+QString ProgressCommands::storePage(const QString &fileName, const QString &html)
 {
     QDir().mkpath(m_pagesFolder);
     const QString path = QDir(m_pagesFolder).filePath(fileName);
@@ -140,12 +160,39 @@ QString ProgressCommands::writePage(const QString &fileName, const QString &html
         qCWarning(lcProgress).noquote() << "progress: cannot write" << path << "-" << m_pageFailure;
         return {};
     }
-    if (openPage)
-        openPage(QUrl::fromLocalFile(path));
     return path;
 }
 
-QString ProgressCommands::writeChildPage(const Child &child)
+QString ProgressCommands::writePage(const QString &fileName, const QString &html, bool *opened)
+{
+    const QString path = storePage(fileName, html);
+    const bool open = !path.isEmpty() && openPage && openPage(QUrl::fromLocalFile(path));
+    if (opened)
+        *opened = open;
+    return path;
+}
+
+void ProgressCommands::tellPageWritten(QWidget *over, const QString &path, bool opened)
+{
+    if (opened)
+        return;
+    // Nothing opened it (no web browser): say where it is, in words that can
+    // be copied, so the teacher can open it another way.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Progress"), QString(), QMessageBox::Ok, over);
+    if (path.isEmpty()) {
+        box.setIcon(QMessageBox::Warning);
+        box.setText(QStringLiteral("The page could not be written in %1: %2.")
+                        .arg(QDir::toNativeSeparators(m_pagesFolder), m_pageFailure));
+    } else {
+        box.setText(QStringLiteral("No web browser opened the page. It was written to:\n\n%1\n\n"
+                                   "Open this file with a web browser to see it.")
+                        .arg(QDir::toNativeSeparators(path)));
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box.exec();
+}
+
+QString ProgressCommands::writeChildPage(const Child &child, bool *opened)
 {
     m_recorder.flush();
     const QString pictures = m_window.state.PicturesFolder;
@@ -154,24 +201,58 @@ QString ProgressCommands::writeChildPage(const Child &child)
         const QString found = QFileInfo::exists(pictures + bmp) ? bmp : jpgPictureName(bmp);
         return QUrl::fromLocalFile(pictures + found).toString();
     };
-    return writePage(QStringLiteral("child-%1.html").arg(child.id), childPage(progressOf(child), picture, topicTitle));
+    return writePage(childPageName(child.id), childPage(progressOf(child), picture, topicTitle), opened);
 }
 
-QString ProgressCommands::writeClassPage()
+QString ProgressCommands::writeClassPage(bool *opened)
 {
-    return writePage(QStringLiteral("class.html"), classPage(classProgress(), topicTitle));
+    QString html;
+    {
+        const BusyCursor busy;
+        html = classPage(classProgress(), topicTitle);
+    }
+    return writePage(ClassPageName, html, opened);
 }
 
 bool ProgressCommands::exportCsv(const QString &path, QString *failure)
 {
+    const BusyCursor busy;
     return writeWholeFile(path, progressCsv(classProgress()), failure);
 }
 
-bool ProgressCommands::forgetChild(qint64 id)
+bool ProgressCommands::forgetChild(qint64 id, QString *failure)
 {
     if (m_recorder.child() && m_recorder.child()->id == id)
         setChild(std::nullopt);
-    return m_db.forgetChild(id);
+    if (!m_db.forgetChild(id)) {
+        if (failure)
+            *failure = QStringLiteral("The progress file could not be changed (%1): nothing was forgotten. Try again "
+                                      "later.").arg(m_db.failure());
+        return false;
+    }
+    // A forgotten child's name must not stay on disk in the pages written
+    // before: their own page goes, and the class page is written again
+    // without them (not opened: the teacher did not ask to see it).
+    QStringList kept;
+    const QDir pages(m_pagesFolder);
+    const QString own = pages.filePath(childPageName(id));
+    if (QFileInfo::exists(own) && !QFile::remove(own))
+        kept << own;
+    const QString whole = pages.filePath(ClassPageName);
+    if (QFileInfo::exists(whole)) {
+        const BusyCursor busy;
+        if (storePage(ClassPageName, classPage(classProgress(), topicTitle)).isEmpty())
+            kept << whole;
+    }
+    if (kept.isEmpty())
+        return true;
+    for (QString &path : kept)
+        path = QDir::toNativeSeparators(path);
+    if (failure)
+        *failure = QStringLiteral("The child was forgotten, but these pages still show the name and could not be "
+                                  "changed; delete them yourself:\n%1").arg(kept.join(QLatin1Char('\n')));
+    qCWarning(lcProgress).noquote() << "progress: pages of a forgotten child kept -" << kept.join(QStringLiteral(", "));
+    return false;
 }
 
 bool ProgressCommands::ensureOpen()
@@ -266,17 +347,19 @@ void ProgressCommands::openProgress()
     auto *whole = new QPushButton(QStringLiteral("Class page"));
     auto *csv = new QPushButton(QStringLiteral("Export..."));
     auto *forget = new QPushButton(QStringLiteral("Forget this child"));
-    auto pageWritten = [this, &dialog](const QString &path) {
-        if (path.isEmpty())
-            QMessageBox::warning(&dialog, QStringLiteral("Progress"),
-                                 QStringLiteral("The page was not written: %1.").arg(m_pageFailure));
-    };
-    connect(page, &QPushButton::clicked, &dialog, [this, selected, pageWritten] {
-        if (const auto child = selected())
-            pageWritten(writeChildPage(*child));
+    connect(page, &QPushButton::clicked, &dialog, [this, selected, &dialog] {
+        if (const auto child = selected()) {
+            bool opened = false;
+            const QString path = writeChildPage(*child, &opened);
+            tellPageWritten(&dialog, path, opened);
+        }
     });
     connect(list, &QListWidget::itemDoubleClicked, page, &QPushButton::click);
-    connect(whole, &QPushButton::clicked, &dialog, [this, pageWritten] { pageWritten(writeClassPage()); });
+    connect(whole, &QPushButton::clicked, &dialog, [this, &dialog] {
+        bool opened = false;
+        const QString path = writeClassPage(&opened);
+        tellPageWritten(&dialog, path, opened);
+    });
     connect(csv, &QPushButton::clicked, &dialog, [this, &dialog] {
         const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Export progress"),
                                                           QDir::home().filePath(QStringLiteral("progress.csv")),
@@ -294,10 +377,9 @@ void ProgressCommands::openProgress()
                                   QStringLiteral("Remove %1 and everything %1 played?").arg(child->name))
             != QMessageBox::Yes)
             return;
-        if (!forgetChild(child->id))
-            QMessageBox::warning(&dialog, QStringLiteral("Forget this child"),
-                                 QStringLiteral("%1 was not forgotten: %2. Nothing was changed; try again later.")
-                                     .arg(child->name, m_db.failure()));
+        QString failure;
+        if (!forgetChild(child->id, &failure))
+            QMessageBox::warning(&dialog, QStringLiteral("Forget this child"), failure);
         fill();
     });
     auto *buttons = new QVBoxLayout;

@@ -38,8 +38,9 @@ public:
     // Where the pages are written.
     QString pagesFolder() const { return m_pagesFolder; }
 
-    // Opens a page the program wrote; tests switch it off.
-    std::function<void(const QUrl &)> openPage;
+    // Opens a page the program wrote; false when nothing could open it (no
+    // web browser). Tests replace it.
+    std::function<bool(const QUrl &)> openPage;
     // How the pages name a topic by its code.
     TopicTitle topicTitle;
     // Asks who is playing; none when nobody is chosen. Tests script it.
@@ -50,13 +51,17 @@ public:
     void setChild(std::optional<Child> child);
     void setAskMissedFirst(bool on);
 
-    // Writes the page of one child or of the class; its path, or empty.
-    QString writeChildPage(const Child &child);
-    QString writeClassPage();
+    // Writes the page of one child or of the class and opens it; its path,
+    // or empty when it could not be written. `opened` says whether anything
+    // opened it.
+    QString writeChildPage(const Child &child, bool *opened = nullptr);
+    QString writeClassPage(bool *opened = nullptr);
     // The figures of every child as CSV; false (and why) when not written.
     bool exportCsv(const QString &path, QString *failure = nullptr);
-    // Removes the child and every row of theirs.
-    bool forgetChild(qint64 id);
+    // Removes the child and every row of theirs, the child's page, and the
+    // child from the class page when one was written; false (and why) when
+    // any of it could not be done.
+    bool forgetChild(qint64 id, QString *failure = nullptr);
     std::vector<ChildProgress> classProgress();
 
     void openChildren();
@@ -71,7 +76,10 @@ public:
 
 private:
     ChildProgress progressOf(const Child &child);
-    QString writePage(const QString &fileName, const QString &html);
+    QString writePage(const QString &fileName, const QString &html, bool *opened);
+    // Writes a page without opening it; its path, or empty.
+    QString storePage(const QString &fileName, const QString &html);
+    void tellPageWritten(QWidget *over, const QString &path, bool opened);
     void showChildInCorner();
     QStringList unseenSetAside() const;
 

@@ -45,6 +45,10 @@ const QStringList MigrationSteps[] = {
                        "FROM children ORDER BY id"),
         QStringLiteral("DROP TABLE children"),
         QStringLiteral("ALTER TABLE children_v2 RENAME TO children"),
+        // Every column the class's figures are summed from, in the order of
+        // child, topic and item: the sums read the index alone.
+        QStringLiteral("CREATE INDEX plays_by_item ON plays(child, topic, item, activity, kind, picked, picked_word, "
+                       "word, at)"),
     },
 };
 static_assert(std::size(MigrationSteps) == ProgressDatabase::SchemaVersion);

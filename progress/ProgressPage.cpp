@@ -79,11 +79,22 @@ QString titleOf(const QString &topic, const TopicTitle &title)
     return named.isEmpty() ? topic : named;
 }
 
-QString csvField(const QString &text)
+// A field of the CSV. Text that came from a person (a child's name, a word,
+// a topic) and begins like a formula would be run by a spreadsheet: a child
+// named "=HYPERLINK(...)" must open as text, so such a field gets a leading
+// apostrophe, the spreadsheets' own mark for "this is text". Figures and
+// dates the program wrote itself are left as they are, so they stay numbers.
+QString csvField(const QString &text, bool fromPeople)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QString field = text;
+    if (fromPeople && !field.isEmpty() && formulaStarts.contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    const bool quoted = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
+                        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
+    if (!quoted)
+        return field;
+    return QLatin1Char('"') + field.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
@@ -225,16 +236,21 @@ QByteArray progressCsv(const std::vector<ChildProgress> &children)
             QStringList taken;
             for (const auto &[word, times] : w.confusedWith)
                 taken << QStringLiteral("%1 x%2").arg(word).arg(times);
-            const QStringList fields{c.child.name, w.topic, w.sentence ? QStringLiteral("sentence") : QStringLiteral("word"),
-                                     QString::number(w.item), w.word, QString::number(w.tries),
-                                     QString::number(w.rightFirst), QString::number(w.pairsFound),
-                                     QString::number(w.clicks), when(w.lastSeenMs), taken.join(QStringLiteral("; "))};
+            const std::pair<QString, bool> fields[]{
+                {c.child.name, true}, {w.topic, true},
+                {w.sentence ? QStringLiteral("sentence") : QStringLiteral("word"), false},
+                {QString::number(w.item), false}, {w.word, true}, {QString::number(w.tries), false},
+                {QString::number(w.rightFirst), false}, {QString::number(w.pairsFound), false},
+                {QString::number(w.clicks), false}, {when(w.lastSeenMs), false},
+                {taken.join(QStringLiteral("; ")), true}};
             QStringList quoted;
-            for (const QString &f : fields)
-                quoted << csvField(f);
+            for (const auto &[text, fromPeople] : fields)
+                quoted << csvField(text, fromPeople);
             csv += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
-    return csv.toUtf8();
+    // The byte-order mark tells spreadsheets that guess the encoding that
+    // this is UTF-8, so "pájaro" is not read as another alphabet's letters.
+    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
 }
 
 } // namespace zarandel

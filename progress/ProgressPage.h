@@ -48,6 +48,8 @@ using TopicTitle = std::function<QString(const QString &topic)>;
 
 QString childPage(const ChildProgress &progress, const PictureUrl &picture, const TopicTitle &title = {});
 QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &title = {});
+// UTF-8 with a byte-order mark; a name or word that begins as a formula
+// would (=, +, -, @, tab, carriage return) is written after an apostrophe.
 QByteArray progressCsv(const std::vector<ChildProgress> &children);
 
 } // namespace zarandel

@@ -8,6 +8,7 @@
 #include "core/ExtraOptions.h"
 #include "mainwindow/WindowEvents.h"
 #include "progress/ChildDialogs.h"
+#include "progress/ClassSummary.h"
 #include "progress/ProgressCommands.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -78,7 +80,12 @@ private slots:
     void reviewOrder();
     void missedWordAskedFirst();
     void pagesOfAClass();
+    void classSummedByTheDatabase();
+    void csvOpensAsText_data();
+    void csvOpensAsText();
     void whoIsPlayingAndTheTeachersEntries();
+    void forgottenChildLeftOnNoPage();
+    void pageNoBrowserOpenedSaysWhere();
     void childrenDialogKeepsNamesAndAnimals();
     void extraOptions_data();
     void extraOptions();
@@ -322,9 +329,125 @@ void ProgressTest::pagesOfAClass()
     const QString whole = classPage(kids);
     QVERIFY(whole.contains("<td>Ana</td><td class=\"num\">2 of 3</td>"));
     const QByteArray csv = progressCsv(kids);
-    QVERIFY(csv.startsWith("child,topic,kind,item,word,tries,right_first"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF" "child,topic,kind,item,word,tries,right_first"));
     QVERIFY(csv.contains("Ana,Pets,word,2,el <perro>,2,1,0,0,"));
     QCOMPARE(csv.count('\n'), 4);  // header and Ana's three words; Leo played nothing
+}
+
+// Everything an entry of the pages shows, to compare two summaries.
+QStringList shown(const std::vector<WordProgress> &words)
+{
+    QStringList lines;
+    for (const WordProgress &w : words) {
+        QStringList taken;
+        for (const auto &[word, times] : w.confusedWith)
+            taken << QStringLiteral("%1 x%2").arg(word.isNull() ? QStringLiteral("<null>") : word).arg(times);
+        lines << QStringLiteral("%1 %2 %3 '%4' tries %5 right %6 pairs %7 clicks %8 seen %9 taken [%10] instead %11")
+                     .arg(w.topic, w.sentence ? "sentence" : "word").arg(w.item).arg(w.word).arg(w.tries)
+                     .arg(w.rightFirst).arg(w.pairsFound).arg(w.clicks).arg(w.lastSeenMs)
+                     .arg(taken.join(", ")).arg(w.lastPickedInstead);
+    }
+    return lines;
+}
+
+void ProgressTest::classSummedByTheDatabase()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    const qint64 ana = db.addChild("Ana", {}), leo = db.addChild("Leo", {});
+    db.addChild("Eva", {});  // played nothing
+    auto play = [&](qint64 child, const QString &topic, std::vector<PlayRecord> records) {
+        QVERIFY(db.writeGame({child, topic, records.front().activity, records.front().atMs, std::move(records)}));
+    };
+    const int F = FirstPickKind;
+    // Pets' first play and Farm's share a moment: Pets, written first, comes first.
+    play(ana, "Pets", {{QuizActivity, F, 2, "el perro", 2, "el perro", 100},
+                       {QuizActivity, F, 2, "el perro", 5, "el gato", 110},
+                       {PuzzleActivity, F, 2, "el perro", 3, "el pez", 120},
+                       {QuizActivity, F, 2, "el perro", 5, "el gato", 130},
+                       // Two misses at one moment: the one written last is the last.
+                       {QuizActivity, F, 4, "el loro", 1, "el conejo", 140},
+                       {QuizActivity, F, 4, "el loro", 7, "la rana", 140},
+                       // No picture picked: taken for nothing, picked none.
+                       {QuizActivity, F, 6, "el pato", -1, {}, 150},
+                       // The caption changed, twice at one moment, then went missing.
+                       {WordsActivity, WordClickedKind, 3, "el pez", -1, {}, 160},
+                       {WordsActivity, WordClickedKind, 3, "el pescado", -1, {}, 170},
+                       {WordsActivity, WordClickedKind, 3, "un pez", -1, {}, 170},
+                       {WordsActivity, WordClickedKind, 3, {}, -1, {}, 180},
+                       {Memory1Activity, PairFoundKind, 1, "el conejo", -1, {}, 190},
+                       {Memory2Activity, PairFoundKind, 1, "el conejo", -1, {}, 191},
+                       {SnapActivity, 9, 8, "el ratón", -1, {}, 192}});  // a kind of record not counted
+    play(ana, "Farm", {{QuizActivity, F, 1, "la vaca", 1, "la vaca", 100},
+                       {QuizActivity, F, 3, "el burro", 4, "el pollo", 215},
+                       {QuizActivity, F, 1, "la vaca", 3, "el burro", 220}});
+    // The same item as a sentence is an entry of its own.
+    play(ana, "Pets", {{SentencesActivity, F, 2, "Veo un perro.", 0, "Veo un gato.", 200},
+                       {SentencesActivity, F, 2, "Veo un perro.", 2, "Veo un perro.", 210}});
+    // A game whose clock ran behind: the time orders topics, not the writing.
+    play(leo, "Colours", {{QuizActivity, F, 2, "rojo", 3, "azul", 300}, {QuizActivity, F, 2, "rojo", 3, {}, 310}});
+    play(leo, "Pets", {{QuizActivity, F, 0, "el perro", 0, "el perro", -5}});
+
+    const std::vector<ChildProgress> summed = classSummary(db);
+    const std::vector<Child> children = db.children();
+    QCOMPARE(summed.size(), children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        QCOMPARE(summed[i].child.id, children[i].id);
+        QCOMPARE(shown(summed[i].words), shown(summarise(db.plays(children[i].id))));
+    }
+    // The fixture reaches what it was made for.
+    const QStringList anas = shown(summed[0].words);
+    QVERIFY2(anas.first().startsWith("Pets word 1 'el conejo' tries 0 right 0 pairs 2"), qPrintable(anas.join('\n')));
+    QVERIFY(anas.last().startsWith("Farm word 3 'el burro' tries 1 right 0"));
+    QVERIFY(anas.contains("Pets word 2 'el perro' tries 4 right 1 pairs 0 clicks 0 seen 130 taken [el gato x2, el pez x1] instead 5"));
+    QVERIFY(anas.contains("Pets word 4 'el loro' tries 2 right 0 pairs 0 clicks 0 seen 140 taken [el conejo x1, la rana x1] instead 7"));
+    QVERIFY(anas.contains("Pets word 3 'un pez' tries 0 right 0 pairs 0 clicks 4 seen 180 taken [] instead -1"));
+    QVERIFY(anas.contains("Pets sentence 2 'Veo un perro.' tries 2 right 1 pairs 0 clicks 0 seen 210 taken [Veo un gato. x1] instead 0"));
+    QCOMPARE(shown(summed[1].words).first(), "Pets word 0 'el perro' tries 1 right 1 pairs 0 clicks 0 seen 0 taken [] instead -1");
+    QVERIFY(summed[2].words.empty());
+}
+
+void ProgressTest::csvOpensAsText_data()
+{
+    // A child's name, a word and what it was taken for, as typed; the line
+    // a spreadsheet must read as text, never as a formula.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("takenFor");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain text as it is") << "Ana-María" << "el pájaro" << "el gato"
+                                         << QByteArray("Ana-María,Pets,word,3,el pájaro,2,1,0,0,,el gato x1");
+    QTest::newRow("a formula with quotes and a comma, marked and quoted")
+        << "=HYPERLINK(\"http://x\",\"y\")" << "el pez" << "el gato"
+        << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",Pets,word,3,el pez,2,1,0,0,,el gato x1");
+    QTest::newRow("plus, minus and at") << "+Ana" << "-ito" << "@leo"
+                                        << QByteArray("'+Ana,Pets,word,3,'-ito,2,1,0,0,,'@leo x1");
+    QTest::newRow("tab, and carriage return quoted") << "\tAna" << "\rpez" << "=1+1"
+                                                      << QByteArray("'\tAna,Pets,word,3,\"'\rpez\",2,1,0,0,,'=1+1 x1");
+    QTest::newRow("a comma after the mark") << "Leo" << "=1,2" << "a \"b\""
+                                           << QByteArray("Leo,Pets,word,3,\"'=1,2\",2,1,0,0,,\"a \"\"b\"\" x1\"");
+}
+
+void ProgressTest::csvOpensAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    QFETCH(QString, takenFor);
+    QFETCH(QByteArray, line);
+    WordProgress w;
+    w.topic = "Pets";
+    w.item = 3;
+    w.word = word;
+    w.tries = 2;
+    w.rightFirst = 1;
+    w.confusedWith = {{takenFor, 1}};
+    const QByteArray csv = progressCsv({{{1, name, {}}, {w}}});
+    // The mark that tells a spreadsheet the file is UTF-8, then the header.
+    const QByteArray header = "\xEF\xBB\xBF" "child,topic,kind,item,word,tries,right_first,memory_pairs,words_clicks,"
+                              "last_seen,taken_for\n";
+    QVERIFY(csv.startsWith(header));
+    QCOMPARE(csv.mid(header.size()), line + '\n');
 }
 
 void ProgressTest::whoIsPlayingAndTheTeachersEntries()
@@ -335,7 +458,7 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     ExtraOptions options(optionsPath);
     auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
     QList<QUrl> opened;
-    commands->openPage = [&](const QUrl &url) { opened << url; };
+    commands->openPage = [&](const QUrl &url) { opened << url; return true; };
     int asked = 0;
     std::optional<Child> choice;
     commands->askWho = [&](const std::vector<Child> &) { ++asked; return choice; };
@@ -388,6 +511,103 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     reread.read();
     ProgressCommands again(g.m().parts(), dbPath, reread, g.m().mnuAskMissedFirst);
     QVERIFY(g.m().mnuAskMissedFirst->isChecked());
+}
+
+void ProgressTest::forgottenChildLeftOnNoPage()
+{
+    GameFixture g(7);
+    ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
+                              g.m().mnuAskMissedFirst);
+    int opened = 0;
+    commands.openPage = [&](const QUrl &) { ++opened; return true; };
+    QVERIFY(commands.ensureOpen());
+    ProgressDatabase &db = commands.database();
+    const qint64 ana = db.addChild("Anastasia", "Pets/Pets0.bmp"), leo = db.addChild("Leo", "Pets/Pets4.bmp");
+    QVERIFY(db.writeGame(game(ana, "Pets", {{1, 2}})));
+    QVERIFY(db.writeGame(game(leo, "Pets", {{3, 3}})));
+    const QString anaPage = commands.writeChildPage({ana, "Anastasia", {}});
+    const QString leoPage = commands.writeChildPage({leo, "Leo", {}});
+    const QString classPath = commands.writeClassPage();
+    QVERIFY(readFileBytes(classPath).contains("Anastasia"));
+    QCOMPARE(opened, 3);
+
+    QString failure;
+    QVERIFY2(commands.forgetChild(ana, &failure), qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(anaPage));
+    QVERIFY(QFileInfo::exists(leoPage));
+    const QByteArray whole = readFileBytes(classPath);
+    QVERIFY(!whole.contains("Anastasia"));
+    QVERIFY(whole.contains("<td>Leo</td>"));
+    QCOMPARE(opened, 3);  // written again, not opened
+
+    // A page that cannot be removed (here a folder in its place) is said,
+    // not passed over as done; the child is forgotten all the same.
+    const qint64 eva = db.addChild("Eva", "Pets/Pets0.bmp");
+    const QString evaPage = QDir(commands.pagesFolder()).filePath(QStringLiteral("child-%1.html").arg(eva));
+    QVERIFY(writeFileBytes(evaPage + "/inside", "x"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pages of a forgotten child kept"));
+    QVERIFY(!commands.forgetChild(eva, &failure));
+    QVERIFY(failure.contains(QDir::toNativeSeparators(evaPage)));
+    QCOMPARE(rowsOf(db, "children", eva), 0);
+
+    // No class page written: forgetting writes none.
+    QVERIFY(QFile::remove(classPath));
+    QVERIFY(commands.forgetChild(leo));
+    QVERIFY(!QFileInfo::exists(leoPage));
+    QVERIFY(!QFileInfo::exists(classPath));
+}
+
+void ProgressTest::pageNoBrowserOpenedSaysWhere()
+{
+    GameFixture g(7);
+    ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
+                              g.m().mnuAskMissedFirst);
+    bool browser = false;
+    QList<QUrl> asked;
+    commands.openPage = [&](const QUrl &url) { asked << url; return browser; };
+    QVERIFY(commands.ensureOpen());
+    const qint64 ana = commands.database().addChild("Ana", "Pets/Pets0.bmp");
+    QVERIFY(commands.database().writeGame(game(ana, "Pets", {{1, 2}})));
+
+    // The dialog and its messages are modal: the teacher's clicks run inside them.
+    QStringList said;
+    auto click = [&](QDialog *dialog, const QString &text) {
+        QTimer::singleShot(0, dialog, [&said] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said << box->text();
+                box->accept();
+            }
+        });
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == text)
+                button->click();
+    };
+    QTimer::singleShot(0, &commands, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        click(dialog, "Open page");
+        click(dialog, "Class page");
+        browser = true;
+        click(dialog, "Open page");
+        dialog->reject();
+    });
+    // Never left waiting on a dialog the script missed.
+    QTimer::singleShot(10000, &commands, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    commands.openProgress();
+
+    const QDir pages(commands.pagesFolder());
+    const QString child = pages.filePath(QStringLiteral("child-%1.html").arg(ana)), whole = pages.filePath("class.html");
+    QCOMPARE(asked, (QList<QUrl>{QUrl::fromLocalFile(child), QUrl::fromLocalFile(whole), QUrl::fromLocalFile(child)}));
+    QCOMPARE(said.size(), 2);  // the page a browser opened needs no word
+    QVERIFY2(said[0].contains(QDir::toNativeSeparators(child)), qPrintable(said[0]));
+    QVERIFY2(said[1].contains(QDir::toNativeSeparators(whole)), qPrintable(said[1]));
+    QVERIFY(QFileInfo::exists(child) && QFileInfo::exists(whole));
 }
 
 void ProgressTest::childrenDialogKeepsNamesAndAnimals()
