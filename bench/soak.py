@@ -1,6 +1,10 @@
 """A classroom soak (a benchmark, not a test): the built program driven for a
 long time by random clicks, keys, drags and menu choices, through every
-activity and many topics, as a class of children would leave it.
+activity and many topics, as a class of children would leave it. The class
+has children in its progress file (from tests/data), so "Who is playing?"
+is answered, games are written, and the teacher's Children and Progress
+windows are used; now and then another program holds the progress file
+for a while, as a database browser with an edit open does.
 
     bash bench/soak.sh [MINUTES] [BUILD_DIR] [SEED]
 
@@ -14,7 +18,9 @@ Runs in a private desktop (tests/e2e/session.sh) and reports:
   - warnings: every line of output that is a Qt warning, critical or fatal
     message, or not a log line of the program at all, and sounds missing;
   - resident memory (VmRSS) every 30 s: first, last, max, and its range
-    after the first 5 minutes of warm-up.
+    after the first 5 minutes of warm-up;
+  - the progress file at the end: children, games kept, and whether games
+    were left waiting.
 """
 import collections
 import os
@@ -22,6 +28,7 @@ import random
 import re
 import resource
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -32,7 +39,7 @@ from desktop import Atspi, Desktop, Failure, Program, click, click_at, key, move
 from gi.repository import GLib  # noqa: E402
 
 ACTIVITIES = ["Words", "Quiz", "Puzzle", "Memory (1 player)", "Memory (2 players)", "Snap (2 players)", "Sentences"]
-OPTIONS = ["Show voice recorder", "Shuffle", "Captions", "Puzzle", "Snap"]
+OPTIONS = ["Show voice recorder", "Shuffle", "Captions", "Puzzle", "Snap", "Children...", "Progress..."]
 PICTURE_MENU = ["Topic", "Words", "Quiz", "Puzzle", "Memory 1", "Memory2", "Snap", "Sentences"]
 # The players' keys the names dialog is given below come up more often.
 KEYS = list("abcdefghijklmnopqrstuvwxyz") + ["a", "l"] * 8 + [
@@ -77,6 +84,14 @@ class Soak:
         self.samples = []  # (seconds since the start, KiB)
         self.logs = []
         self.ended = None  # the exit code after End
+        self.holder = None  # another program's connection holding the progress file
+        self.holds = 0
+        # A class: children in a progress file made by the program's first version.
+        data = os.path.join(tmp, "home", ".local", "share", "zarandel")
+        os.makedirs(data)
+        self.progress = os.path.join(data, "progress.sqlite")
+        here = os.path.dirname(os.path.abspath(__file__))
+        shutil.copy2(os.path.join(here, "..", "tests", "data", "progress-v1.sqlite"), self.progress)
         # A stub browser: Help's link must not start a real one.
         bin_dir = os.path.join(tmp, "bin")
         os.makedirs(bin_dir)
@@ -189,7 +204,7 @@ class Soak:
             if not dialogs:
                 return True
             dialog = dialogs[-1]
-            if self.fill_names(dialog):
+            if self.fill_names(dialog) or self.who_is_playing(dialog):
                 continue
             buttons = [n for n in self.p.showing(dialog)
                        if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() in DISMISS
@@ -221,6 +236,46 @@ class Soak:
         if ok:
             click(ok[0])
         return True
+
+    def who_is_playing(self, dialog):
+        """A child picks their own picture, most times."""
+        if dialog.get_name() != "Who is playing?" or self.rng.random() < 0.15:
+            return False
+        children = [n for n in self.p.showing(dialog)
+                    if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() not in ("Nobody", "")]
+        if not children:
+            return False
+        click(self.rng.choice(children))
+        self.actions["child chosen"] += 1
+        return True
+
+    def hold_or_release(self):
+        """Another program takes the progress file for writing, or lets it go."""
+        if self.holder is None:
+            try:
+                holder = sqlite3.connect(self.progress, isolation_level=None, timeout=0.1)
+                holder.execute("BEGIN IMMEDIATE")
+                holder.execute("INSERT INTO children(name, animal, created) VALUES('Otro', '', 0)")
+                self.holder = holder
+                self.holds += 1
+            except sqlite3.Error:
+                pass
+        else:
+            self.holder.execute("ROLLBACK")
+            self.holder.close()
+            self.holder = None
+        self.actions["file held or let go"] += 1
+
+    def progress_file(self):
+        """Children, games and waiting games, as the program left them."""
+        try:
+            with sqlite3.connect(self.progress) as db:
+                children = db.execute("SELECT count(*) FROM children").fetchone()[0]
+                games = db.execute("SELECT count(*) FROM games").fetchone()[0]
+        except sqlite3.Error as error:
+            return f"cannot be read: {error}"
+        waiting = os.path.exists(self.progress + ".waiting")
+        return f"{children} children, {games} games kept; games left waiting: {'yes' if waiting else 'none'}"
 
     # ---- What a class does
 
@@ -352,6 +407,8 @@ class Soak:
                 self.menu("Activity")  # opened and left: the game pauses and goes on
                 key("Escape")
                 self.actions["menu left"] += 1
+        elif r < 0.89:
+            self.hold_or_release()
         else:
             # The children watch and listen for a moment.
             time.sleep(self.rng.uniform(0.5, 3))
@@ -387,6 +444,8 @@ class Soak:
         self.finish()
 
     def finish(self):
+        if self.holder is not None:
+            self.hold_or_release()  # let go: the program's end writes what waited
         ended = None
         try:
             if not self.dismiss_dialogs():
@@ -431,6 +490,7 @@ class Soak:
         for at, code, tail in self.crashes:
             print(f"  at {at:.0f} s, code {code}:\n{tail}")
         print(f"hangs (no answer within {ANSWER_TIMEOUT_S} s): {self.hangs}; slowest answer {self.slowest:.2f} s")
+        print(f"progress file held by another program {self.holds} times; at the end: {self.progress_file()}")
         print(f"warnings on the output: {sum(warnings.values())}; sounds missing: {sum(missing.values())}")
         for line, n in (warnings + missing).most_common(20):
             print(f"  {n} x {line}")
