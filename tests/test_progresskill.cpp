@@ -4,6 +4,7 @@
 // this test writes games over and over; the test kills it at random moments.
 #include "progress/ProgressDatabase.h"
 #include "core/SharedState.h"
+#include "tests/support/KillRounds.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 using namespace zarandel;
+using zarandel::test::KillRounds;
 
 namespace {
 
@@ -56,22 +58,14 @@ class ProgressKillTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // At least thirty kills, and on until enough of them came while a game
-    // was being written: on a busy machine the random moments meet fewer.
     void killedWhileWriting()
     {
-        constexpr int LeastKills = 30, LeastUnderWay = 5;
-        constexpr qint64 LongestMs = 90'000;
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        int reported = 0, underWay = 0, kill = 0;
-        QElapsedTimer spent;
-        spent.start();
-        for (; kill < LeastKills || underWay < LeastUnderWay; ++kill) {
-            if (spent.elapsed() > LongestMs)
-                QFAIL(qPrintable(QString("only %1 of %2 kills in %3 s came while a game was being written; %4 are "
-                                         "needed to show that a kill part way loses nothing")
-                                     .arg(underWay).arg(kill).arg(spent.elapsed() / 1000).arg(LeastUnderWay)));
+        int reported = 0;
+        KillRounds rounds(QStringLiteral("a game was being written"));
+        while (rounds.more()) {
+            const int kill = rounds.kills();
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--work", path});
             QVERIFY(child.waitForStarted());
@@ -88,8 +82,7 @@ private slots:
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             said += child.readAllStandardOutput();
             reported += int(said.count("done\n"));
-            if (said.endsWith("begin\n"))
-                ++underWay; // killed between the two: inside a game
+            rounds.killed(said.endsWith("begin\n"));  // killed between the two: inside a game
 
             ProgressDatabase next(path);  // as the program's next start
             QVERIFY2(next.open(), qPrintable(next.message()));
@@ -101,8 +94,10 @@ private slots:
             QVERIFY2(scalar(next, "SELECT count(*) FROM games") >= reported,
                      qPrintable(QString("kill %1: fewer games than %2 written").arg(kill).arg(reported)));
         }
+        QVERIFY2(rounds.failure().isEmpty(), qPrintable(rounds.failure()));
         QVERIFY(reported > 0);
-        qInfo("%d games written across %d kills, %d of them while a game was being written", reported, kill, underWay);
+        qInfo("%d games written across %d kills, %d of them while a game was being written", reported,
+              rounds.kills(), rounds.underWay());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/VoiceArchive.h"
 #include "rules/Wav.h"
 #include "tests/support/Files.h"
+#include "tests/support/KillRounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include <cstdio>
 
 using namespace zarandel;
+using zarandel::test::KillRounds;
 using zarandel::test::readFileBytes;
 
 namespace {
@@ -74,40 +76,28 @@ class VoiceKillTest : public QObject
     }
 
     // Kills a child doing `what` many times; after each kill a fresh start
-    // of the voices must find every file of one take, all of it. At least
-    // thirty kills, and on until enough of them came while a change was
-    // under way: on a busy machine the child spends more of its time
-    // elsewhere, and the random moments meet fewer changes.
+    // of the voices must find every file of one take, all of it.
     void killLoop(const QString &what)
     {
-        constexpr int LeastKills = 30, LeastUnderWay = 5;
-        constexpr qint64 LongestMs = 90'000;
         const QString folder = m_dir.filePath(what);
         QDir(folder).removeRecursively();
-        int underWay = 0;
-        int kill = 0;
-        QElapsedTimer spent;
-        spent.start();
-        for (; kill < LeastKills || underWay < LeastUnderWay; ++kill) {
-            if (spent.elapsed() > LongestMs)
-                QFAIL(qPrintable(QString("only %1 of %2 kills in %3 s came while a change was under way; %4 are "
-                                         "needed to show that a kill part way loses nothing")
-                                     .arg(underWay).arg(kill).arg(spent.elapsed() / 1000).arg(LeastUnderWay)));
+        KillRounds rounds(QStringLiteral("a change was under way"));
+        while (rounds.more()) {
+            const int kill = rounds.kills();
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--work", what, folder, m_dir.path()});
             QVERIFY(child.waitForStarted());
             QVERIFY2(child.waitForReadyRead(20000), qPrintable(child.readAllStandardError()));
             // A random moment: a change takes a few milliseconds; after the
             // first thirty, moments spread wider.
-            QThread::usleep(QRandomGenerator::global()->bounded(kill < LeastKills ? 8000 : 40000));
+            QThread::usleep(QRandomGenerator::global()->bounded(kill < KillRounds::LeastKills ? 8000 : 40000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             const QStringList left = beside(folder);
-            if (std::any_of(left.cbegin(), left.cend(), [&](const QString &name) {
-                    return name.startsWith(what + ".new-") || name == what + ".ready";
-                }))
-                ++underWay;
+            rounds.killed(std::any_of(left.cbegin(), left.cend(), [&](const QString &name) {
+                return name.startsWith(what + ".new-") || name == what + ".ready";
+            }));
 
             const OwnVoices next(folder); // as the program's next start
             const QByteArray first = readFileBytes(folder + '/' + TextFiles.first());
@@ -117,7 +107,8 @@ class VoiceKillTest : public QObject
                          qPrintable(QString("kill %1: %2 is not of take %3").arg(kill).arg(file).arg(which)));
             QVERIFY2(beside(folder).isEmpty(), qPrintable(beside(folder).join(' ')));
         }
-        qInfo("%d of %d kills came while a change was under way", underWay, kill);
+        QVERIFY2(rounds.failure().isEmpty(), qPrintable(rounds.failure()));
+        qInfo("%d of %d kills came while a change was under way", rounds.underWay(), rounds.kills());
     }
 
 private slots:
