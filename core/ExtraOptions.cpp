@@ -43,16 +43,17 @@ QList<ExtraOptions::Line> ExtraOptions::parseLines(const QByteArray &text)
     if (!raws.isEmpty() && raws.last().isEmpty())
         raws.removeLast();  // the break that ends the last line
     for (const QByteArray &raw : raws) {
-        auto [key, value] = optionOf(raw);
+        const auto option = optionOf(raw);
+        const QString &key = option.first;
         if (key.isEmpty()) {
             lines.append({{}, {}, raw});
             continue;
         }
         auto same = std::find_if(lines.begin(), lines.end(), [&](const Line &l) { return l.key == key; });
         if (same != lines.end())
-            same->value = value;  // the last of a repeated key counts
+            same->value = option.second;  // the last of a repeated key counts
         else
-            lines.append({key, value, {}});
+            lines.append({key, option.second, {}});
     }
     return lines;
 }
