@@ -15,8 +15,13 @@ if(ZARANDEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # the key of the files that use it. No define may carry a folder: the
   # compiler refuses a precompiled header made with another value, and the
   # cache would hand one over from another clone (tests/CMakeLists.txt
-  # drops the two QTest adds).
+  # drops the two QTest adds). A define alone never reaches the key of the
+  # header's own compile (the preprocessed text is the same), so headers
+  # cached before those two were dropped, which still hold them, would be
+  # handed over under our key: the namespace keeps this project's entries
+  # apart from them.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_NAMESPACE=zarandel-no-folders-in-defines
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${ZARANDEL_CCACHE})
