@@ -12,13 +12,18 @@ if(ZARANDEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # folder itself is left out of the key, so two clones in different places
   # share their compiles. A precompiled header is made anew in each build
   # folder: its time stamps and the defines it was made with must not spoil
-  # the key of the files that use it.
-  # QTest's own defines carry the build and source folders; no test uses
-  # them (tests find the checkout through ZARANDEL_SOURCE_DIR).
+  # the key of the files that use it. No define may carry a folder: the
+  # compiler refuses a precompiled header made with another value, and the
+  # cache would hand one over from another clone (tests/CMakeLists.txt
+  # drops the two QTest adds). A define alone never reaches the key of the
+  # header's own compile (the preprocessed text is the same), so headers
+  # cached before those two were dropped, which still hold them, would be
+  # handed over under our key: the namespace keeps this project's entries
+  # apart from them.
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_NAMESPACE=zarandel-no-folders-in-defines
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
       ${ZARANDEL_CCACHE})
 endif()
 

@@ -27,6 +27,7 @@ test_packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # finding widgets from outside (tests/e2e/)
   clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
+  qt6-svg-dev                                    # Qt SVG for sharp pictures; its image plugin loads with every picture read
 )
 package_packages=(
   dpkg-dev lintian                               # the Debian package: shlibdeps and lintian

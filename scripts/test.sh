@@ -37,7 +37,18 @@ watched "testing $build" ctest --test-dir "$build" --output-on-failure -j"$(npro
 # The content tests check the pack that the build above made (counts, voices,
 # glyphs), which a sanitizer cannot change; the readers they use run under
 # the sanitizers in the fuzz runs below, from real files of the pack.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# intercept_tls_get_addr=0: the runtime's bookkeeping of thread-local blocks
+# of libraries opened later (libjpeg's, through Qt's image plugins) guesses
+# that a block starting 16 bytes into a page was laid out by glibc 2.18 or
+# older and reads the 16 bytes before it as that glibc's header; here they
+# are ASan's own chunk header, so at exit the leak checker scans a range
+# like 0x1610-0x800002712 and dies. Which run meets it depends only on where
+# the heap puts that block: one more plugin installed (Qt SVG's) is enough.
+# GCC 12's and clang 14's runtimes both do this. Nothing is lost by turning
+# it off: glibc 2.36 takes those blocks from malloc inside the dynamic
+# linker, and the leak checker counts such blocks as reachable and scans
+# them anyway, so a leak is still found and what they point at is not.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
   watched "testing $san" ctest --test-dir "$san" --output-on-failure -j"$(nproc)" -E '^test_content_' "$@" || failed=1
 watched "fuzzing" ctest --test-dir "$here/build-fuzz" --output-on-failure -j"$(nproc)" "$@" || failed=1

@@ -4,6 +4,7 @@
 // and the second options file.
 #include "activities/ActivityHost.h"
 #include "activities/Questions.h"
+#include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "core/ExtraOptions.h"
 #include "mainwindow/WindowEvents.h"
@@ -75,6 +76,7 @@ private slots:
     void newerFileLeftAlone();
     void gameWrittenWholeAndForgotten();
     void quizRecordsFirstPicks();
+    void puzzleMissCountsAsAQuizMiss();
     void nobodyChosenRecordsNothing();
     void reviewOrder_data();
     void reviewOrder();
@@ -225,6 +227,34 @@ void ProgressTest::quizRecordsFirstPicks()
     QCOMPARE(plays[2].play.kind, int(WordClickedKind));
     QCOMPARE(plays[2].play.item, 4);
     QVERIFY(plays[0].play.atMs < plays[1].play.atMs);
+}
+
+// The Puzzle asks for words as the Quiz does: a word missed there is kept
+// for the teacher's pages and comes back first in the next Puzzle.
+void ProgressTest::puzzleMissCountsAsAQuizMiss()
+{
+    QTemporaryDir dir;
+    ProgressDatabase db(dir.filePath("p.sqlite"));
+    QVERIFY(db.open());
+    GameFixture g(7);
+    ProgressRecorder recorder(db, g.state);
+    g.host->setPlayReport(recorder);
+    recorder.setChild(Child{db.addChild("Ana", "Pets/Pets0.bmp"), "Ana", {}});
+    recorder.setAskMissedFirst(true);
+
+    g.host->Start(PuzzleActivity);
+    QVERIFY(g.waitForInput());
+    const int asked = g.asked(), wrong = (asked + 3) % 7;
+    emit g.m().stage().pictureBoxClicked(wrong);
+    QVERIFY(g.waitForInput());  // uncovered, judged and asked again
+    g.host->Start(PuzzleActivity);  // a new game writes this one
+    const auto plays = db.plays(recorder.child()->id);
+    QCOMPARE(plays.size(), std::size_t(1));
+    QCOMPARE(plays[0].play.activity, int(PuzzleActivity));
+    QCOMPARE(plays[0].play.kind, int(FirstPickKind));
+    QCOMPARE(plays[0].play.item, asked);
+    QCOMPARE(plays[0].play.picked, wrong);
+    QCOMPARE(g.host->puzzle().questions().QuestionOrder[0], asked);
 }
 
 void ProgressTest::nobodyChosenRecordsNothing()

@@ -76,6 +76,7 @@ private slots:
     void recordingIsHeardWhole();
     void tailNeverChangesARecording();
     void longRecordingStopsByItself();
+    void stoppedRecordingHasATwoSecondTail();
     void failuresShowTheirCodes();
     void withoutMicrophoneNothingShows();
     void buttonsMenuAndCloseBoxKeepTheOption();
@@ -171,11 +172,29 @@ void RecorderTest::longRecordingStopsByItself()
     for (int i = 0; i < 7; ++i)
         t.record(tenSeconds);
     QCoreApplication::processEvents();
-    QCOMPARE(r->VoiceFrames, VoiceRecorder::longestRecordingFrames());
+    QCOMPARE(r->VoiceFrames, 60 * 44100);  // one minute, to the frame
     QVERIFY(!r->cmdRecording->isChecked());  // as if stop had been pressed
     QVERIFY(!t.audio.isOpen());
     QVERIFY(r->cmdPlayback->isEnabled());
     QVERIFY(r->Timer1->isEnabled());
+}
+
+// A stopped recording still counts as being made for two whole seconds
+// unless a new recording or a playback ends that sooner.
+void RecorderTest::stoppedRecordingHasATwoSecondTail()
+{
+    RecorderFixture t;
+    VoiceRecorder *r = t.recorder();
+    r->cmdRecording->click();
+    t.record(voice(5000));
+    r->cmdRecording->click();
+    QVERIFY(r->IsRecording);
+    t.advance(1999);
+    QVERIFY(r->IsRecording);
+    t.advance(1);
+    QVERIFY(!r->IsRecording);
+    QVERIFY(!r->Timer1->isEnabled());
+    QCOMPARE(r->VoiceFrames, 5000);
 }
 
 void RecorderTest::failuresShowTheirCodes()

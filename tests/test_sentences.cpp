@@ -109,6 +109,8 @@ private slots:
     void wrongAnswerSaysAStatementAndAsksAgain_data();
     void wrongAnswerSaysAStatementAndAsksAgain();
     void captionReplaysWhatIsOnScreen();
+    void questionLeavesTheCaptionOnceAnswered_data();
+    void questionLeavesTheCaptionOnceAnswered();
     void cellsStayOnThePageApart();
 };
 
@@ -260,6 +262,39 @@ void SentencesTest::captionReplaysWhatIsOnScreen()
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().size(), 2);
     QVERIFY(!g.m().stage().LabelFrame->isVisible());
+}
+
+void SentencesTest::questionLeavesTheCaptionOnceAnswered_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right pick") << true;
+    QTest::newRow("wrong pick") << false;
+}
+
+// After a pick the voice tells a statement, not the question: the question
+// must not stay written under the pictures while it is heard. It comes back
+// only with the next question (or the same one after a miss).
+void SentencesTest::questionLeavesTheCaptionOnceAnswered()
+{
+    QFETCH(bool, right);
+    SentencesGame g(4);
+    QWidget *caption = g.m().stage().LabelFrame;
+    g.toQuestions();
+    QVERIFY(g.waitForInput());
+    QVERIFY(caption->isVisible());  // captions are on
+    const int k = g.s.questions().asked();
+    QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
+    g.t.sound.clear();
+    emit g.m().stage().sentencePictureClicked(right ? k : (k + 1) % 4);
+    QVERIFY(!caption->isVisible());
+    while (g.sounds().filter("Pets/Pets3").isEmpty()) {
+        QVERIFY2(!caption->isVisible(), "the question is still written while the answer is told");
+        QVERIFY(g.t.clock.advanceToNextTick());
+    }
+    QVERIFY(caption->isVisible());
+    const int next = g.s.questions().asked();
+    QCOMPARE(right, next != k);
+    QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(next));
 }
 
 void SentencesTest::cellsStayOnThePageApart()
