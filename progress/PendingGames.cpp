@@ -66,8 +66,10 @@ std::deque<GameRecords> PendingGames::fromBytes(const QByteArray &bytes)
 
 void PendingGames::add(GameRecords game)
 {
-    if (!game.records.empty())
-        m_games.push_back(std::move(game));
+    if (game.records.empty())
+        return;
+    m_games.push_back(std::move(game));
+    m_changed = true;
 }
 
 bool PendingGames::writeAll()
@@ -87,7 +89,10 @@ bool PendingGames::writeAll()
         qCWarning(lcProgress).noquote() << "progress: games not yet kept:" << m_games.size() << "-" << m_why;
         break;
     }
-    if (m_games.size() != before || !m_games.empty())
+    // The disk is touched only when what waits changed and there is a file
+    // to write or take away: a game written at once costs no file at all.
+    m_changed = m_changed || m_games.size() != before;
+    if (m_changed && (!m_games.empty() || m_onDisk))
         keep();
     return m_games.empty();
 }
@@ -107,6 +112,9 @@ void PendingGames::keep()
         if (!kept)
             qCWarning(lcProgress).noquote() << "progress: games waiting could not be kept in" << place << "-" << failure;
     }
+    // A place that could not be written keeps what it held: still on the disk.
+    m_onDisk = !m_games.empty() || !kept;
+    m_changed = !kept;
 }
 
 void PendingGames::takeKept()
@@ -127,8 +135,10 @@ void PendingGames::takeKept()
         for (GameRecords &game : fromBytes(file.readAll()))
             m_games.push_back(std::move(game));
     }
-    if (found)
+    if (found) {
+        m_onDisk = true;
         keep();
+    }
 }
 
 } // namespace zarandel

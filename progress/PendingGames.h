@@ -44,6 +44,8 @@ private:
     QStringList m_places;
     std::deque<GameRecords> m_games;
     QString m_why;
+    bool m_onDisk = false;   // a file of waiting games may stand in one of the places
+    bool m_changed = false;  // what waits is not what was last kept on the disk
 };
 
 } // namespace zarandel
