@@ -62,6 +62,9 @@ inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
 inline constexpr char StartFullScreen[] = "start-full-screen";
 // The last progress file set aside that the teacher was shown: later ones are still said.
 inline constexpr char SetAsideSeen[] = "progress-set-aside-seen";
+// The class's PostgreSQL database, as a connection URI without a password;
+// empty: the children's progress is kept on this computer only.
+inline constexpr char ClassDatabase[] = "class-database";
 }
 
 } // namespace zarandel

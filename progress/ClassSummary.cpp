@@ -72,7 +72,9 @@ const char LastMissSql[] =
 
 bool failed(const QSqlQuery &q)
 {
-    qCWarning(lcProgress).noquote() << "progress: the class could not be summed -" << q.lastError().text();
+    // The first line only: a server's detail lines may quote a row.
+    qCWarning(lcProgress).noquote() << "progress: the class could not be summed -"
+                                    << q.lastError().databaseText().section(QLatin1Char('\n'), 0, 0);
     return false;
 }
 

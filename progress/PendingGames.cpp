@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 
 namespace zarandel {
 
@@ -21,13 +22,16 @@ QJsonObject toJson(const GameRecords &game)
     QJsonArray records;
     for (const PlayRecord &r : game.records)
         records.append(QJsonArray{r.activity, r.kind, r.item, r.word, r.picked, r.pickedWord, double(r.atMs)});
-    return {{QStringLiteral("child"), double(game.child)}, {QStringLiteral("topic"), game.topic},
+    return {{QStringLiteral("uid"), game.uid}, {QStringLiteral("child"), double(game.child)}, {QStringLiteral("topic"), game.topic},
             {QStringLiteral("activity"), game.activity}, {QStringLiteral("started"), double(game.startedMs)},
             {QStringLiteral("records"), records}};
 }
 
 bool fromJson(const QJsonObject &o, GameRecords *game)
 {
+    game->uid = o.value(QStringLiteral("uid")).toString();
+    if (game->uid.isEmpty())  // kept by a program that gave games no id
+        game->uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     game->child = qint64(o.value(QStringLiteral("child")).toDouble());
     game->topic = o.value(QStringLiteral("topic")).toString();
     game->activity = o.value(QStringLiteral("activity")).toInt(-1);
@@ -68,6 +72,8 @@ void PendingGames::add(GameRecords game)
 {
     if (game.records.empty())
         return;
+    if (game.uid.isEmpty())
+        game.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_games.push_back(std::move(game));
     m_changed = true;
 }

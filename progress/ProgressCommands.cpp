@@ -33,6 +33,25 @@ namespace {
 
 const QString ClassPageName = QStringLiteral("class.html");
 
+// A short name of its own for each class database: its outbox is never
+// sent to another server, whose children have other numbers.
+QString outboxPath(const QString &databasePath, const QString &uri)
+{
+    const QByteArray hash = QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("class-%1.sqlite").arg(QString::fromLatin1(hash)));
+}
+
+ClassAddress addressIn(const ExtraOptions &options)
+{
+    const QString uri = options.value(QLatin1String(option::ClassDatabase)).trimmed();
+    return uri.isEmpty() ? ClassAddress{} : ClassAddress::parse(uri);
+}
+
+bool namesServer(const ExtraOptions &options)
+{
+    return !options.value(QLatin1String(option::ClassDatabase)).trimmed().isEmpty();
+}
+
 QString childPageName(qint64 id)
 {
     return QStringLiteral("child-%1.html").arg(id);
@@ -52,7 +71,11 @@ public:
 
 ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
                                    QAction *askMissedEntry)
-    : m_window(window), m_db(databasePath), m_recorder(m_db, window.state), m_options(options),
+    : m_window(window), m_address(addressIn(options)),
+      m_db(namesServer(options) && m_address.usable()
+               ? outboxPath(databasePath, options.value(QLatin1String(option::ClassDatabase)).trimmed())
+               : databasePath),
+      m_recorder(m_db, window.state), m_options(options),
       m_askMissedEntry(askMissedEntry),
       m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
 {
@@ -64,18 +87,32 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
     };
     // Games an earlier run could not write wait beside the file, or, when
     // that folder could not take them either, in the session's own folder.
+    const QString recordPath = m_db.path();
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QStringList waitingPlaces{databasePath + QStringLiteral(".waiting")};
+    QStringList waitingPlaces{recordPath + QStringLiteral(".waiting")};
     if (!runtime.isEmpty())
         waitingPlaces << QDir(runtime).filePath(
             QStringLiteral("zarandel-%1.waiting")
-                .arg(QString::fromLatin1(QCryptographicHash::hash(QFileInfo(databasePath).absoluteFilePath().toUtf8(),
+                .arg(QString::fromLatin1(QCryptographicHash::hash(QFileInfo(recordPath).absoluteFilePath().toUtf8(),
                                                                   QCryptographicHash::Sha1).toHex().left(12))));
     m_recorder.waiting().setPlaces(waitingPlaces);
     m_recorder.waiting().takeKept();
-    // No file yet: nobody has added a child, and nothing is made until someone does.
-    if (QFileInfo::exists(databasePath) && m_db.open())
+    if (namesServer(options) && !m_address.usable()) {
+        // Kept on this computer meanwhile, as without a class database.
+        m_classProblem = QStringLiteral("The class database is not used: %1. The children's progress is kept on "
+                                        "this computer until the address is mended (Options > Class database...).")
+                             .arg(m_address.problem);
+        qCWarning(lcProgress).noquote() << "progress: the class database is not used -" << m_address.problem;
+    }
+    if (namesServer(options) && m_address.usable()) {
+        m_db.setChildrenCopied();
+        m_db.open();
+        startClassLink();
         m_recorder.flush();
+    } else if (QFileInfo::exists(recordPath) && m_db.open()) {
+        // No file yet: nobody has added a child, and nothing is made until someone does.
+        m_recorder.flush();
+    }
     setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
 
     const WindowEvents *events = &window.events;
@@ -94,6 +131,25 @@ ProgressCommands::~ProgressCommands()
     m_recorder.flush();
 }
 
+void ProgressCommands::startClassLink()
+{
+    m_server = std::make_unique<ProgressDatabase>(m_address);
+    m_link = std::make_unique<ClassLink>(m_db.path(), m_address);
+    m_link->childrenRead = [this](const std::vector<Child> &children) { m_db.copyChildren(children); };
+    m_link->historyRead = [this](qint64 child, const QString &topic, const std::vector<StoredPlay> &plays) {
+        m_recorder.setHistory(child, topic, plays);
+    };
+    // The server has them now, and the history just read holds them: they
+    // leave the outbox in the same step, so none is counted twice or missed.
+    m_link->gamesSent = [this](const QStringList &sent) {
+        for (const QString &uid : sent)
+            m_db.removeGame(uid);
+    };
+    m_recorder.gamesKept = [this] { m_link->send(); };
+    m_link->readChildren();
+    m_link->send();
+}
+
 void ProgressCommands::setAskMissedFirst(bool on)
 {
     m_recorder.setAskMissedFirst(on);
@@ -107,7 +163,12 @@ void ProgressCommands::askWhoIsPlaying()
     const SharedState &s = m_window.state;
     if (s.TopicCancelled || s.TopicCode.isEmpty())
         return;
+    // The children as the class database last listed them: the child's
+    // question never waits for the server. The list is read again for the
+    // next time.
     const std::vector<Child> children = m_db.children();
+    if (m_link)
+        m_link->readChildren();
     if (children.empty()) {
         setChild(std::nullopt);
         return;
@@ -119,6 +180,8 @@ void ProgressCommands::setChild(std::optional<Child> child)
 {
     m_recorder.setChild(std::move(child));
     showChildInCorner();
+    if (m_link)
+        m_link->watch(m_recorder.child() ? m_recorder.child()->id : 0, m_window.state.TopicCode);
 }
 
 void ProgressCommands::showChildInCorner()
@@ -143,13 +206,13 @@ void ProgressCommands::showChildInCorner()
 
 ChildProgress ProgressCommands::progressOf(const Child &child)
 {
-    return {child, summarise(m_db.plays(child.id))};
+    return {child, summarise(classDatabase().plays(child.id))};
 }
 
 std::vector<ChildProgress> ProgressCommands::classProgress()
 {
     m_recorder.flush();  // the game under way counts too
-    return classSummary(m_db);
+    return classSummary(classDatabase());
 }
 
 QString ProgressCommands::storePage(const QString &fileName, const QString &html)
@@ -224,12 +287,16 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
 {
     if (m_recorder.child() && m_recorder.child()->id == id)
         setChild(std::nullopt);
-    if (!m_db.forgetChild(id)) {
+    ProgressDatabase &db = classDatabase();
+    if (!db.forgetChild(id)) {
         if (failure)
-            *failure = QStringLiteral("The progress file could not be changed (%1): nothing was forgotten. Try again "
-                                      "later.").arg(m_db.failure());
+            *failure = QStringLiteral("The %1 could not be changed (%2): nothing was forgotten. Try again "
+                                      "later.").arg(m_server ? QStringLiteral("class database") : QStringLiteral("progress file"),
+                                                    db.failure());
         return false;
     }
+    if (m_link)
+        m_link->readChildren();
     // A forgotten child's name must not stay on disk in the pages written
     // before: their own page goes, and the class page is written again
     // without them (not opened: the teacher did not ask to see it).
@@ -257,12 +324,13 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
 
 bool ProgressCommands::ensureOpen()
 {
-    if (m_db.isOpen())
-        return true;
-    if (!m_db.open())
-        return false;
-    m_recorder.flush();  // games that waited for the file
-    return true;
+    if (!m_db.isOpen()) {
+        if (!m_db.open())
+            return false;
+        m_recorder.flush();  // games that waited for the file
+    }
+    // The teacher asked for the class: connected now, within the address's short timeout.
+    return !m_server || m_server->isOpen() || m_server->open();
 }
 
 QStringList ProgressCommands::unseenSetAside() const
@@ -278,13 +346,24 @@ QStringList ProgressCommands::unseenSetAside() const
 QString ProgressCommands::notice() const
 {
     QStringList said;
+    if (!m_classProblem.isEmpty())
+        said << m_classProblem;
     const std::size_t waiting = m_recorder.waiting().count();
     if (waiting > 0)
         said << QStringLiteral("%1 not yet kept: %2. %3 kept as soon as the file can be written again.")
                     .arg(waiting == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(waiting),
                          m_recorder.waiting().why(), waiting == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    const qint64 unsent = m_link ? m_link->waiting() : 0;
+    if (unsent > 0)
+        said << QStringLiteral("%1 not yet sent to the class database: %2. %3 sent as soon as it can be reached; "
+                               "until then %4 on this computer.")
+                    .arg(unsent == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(unsent),
+                         m_link->why(), unsent == 1 ? QStringLiteral("It is") : QStringLiteral("They are"),
+                         unsent == 1 ? QStringLiteral("it is kept") : QStringLiteral("they are kept"));
     if (!m_db.isOpen() && !m_db.message().isEmpty())
         said << m_db.message();
+    if (m_server && !m_server->isOpen() && !m_server->message().isEmpty() && unsent == 0)
+        said << m_server->message();
     for (const QString &path : unseenSetAside())
         said << QStringLiteral("A damaged progress file was set aside as %1 and a new one started; the children "
                                "and games it held are not in the lists here.")
@@ -305,10 +384,13 @@ void ProgressCommands::openChildren()
 {
     m_window.commands.pauseForDialog();
     ensureOpen();
-    ChildrenDialog dialog(m_db, m_window.state.PicturesFolder, &m_window.widget);
-    if (!m_db.isOpen())
-        QMessageBox::warning(&m_window.widget, QStringLiteral("Children"), m_db.message());
+    ProgressDatabase &db = classDatabase();
+    ChildrenDialog dialog(db, m_window.state.PicturesFolder, &m_window.widget);
+    if (!db.isOpen())
+        QMessageBox::warning(&m_window.widget, QStringLiteral("Children"), db.message());
     dialog.exec();
+    if (m_link)
+        m_link->readChildren();
     m_window.commands.resumeSteps();
 }
 
@@ -329,7 +411,7 @@ void ProgressCommands::openProgress()
     list->setIconSize(QSize(56, 40));
     auto fill = [this, list] {
         list->clear();
-        for (const Child &child : m_db.children()) {
+        for (const Child &child : classDatabase().children()) {
             auto *item = new QListWidgetItem(QIcon(animalPixmap(m_window.state.PicturesFolder, child.animal)),
                                              child.name, list);
             item->setData(Qt::UserRole, child.id);

@@ -6,6 +6,7 @@
 // menu: "Children...", "Progress..." and "Ask missed words first".
 #include "core/ExtraOptions.h"
 #include "mainwindow/WindowParts.h"
+#include "progress/ClassLink.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
 #include "progress/ProgressRecorder.h"
@@ -30,7 +31,14 @@ public:
                      QAction *askMissedEntry);
     ~ProgressCommands() override;
 
+    // Where each game is first kept: the progress file, or with a class
+    // database, this computer's outbox of games not yet sent.
     ProgressDatabase &database() { return m_db; }
+    // Where the teacher's children and figures are read: the class database
+    // when there is one, else the progress file.
+    ProgressDatabase &classDatabase() { return m_server ? *m_server : m_db; }
+    // The way to the class database; none without one.
+    ClassLink *classLink() const { return m_link.get(); }
     // Opens the file, making it when there is none yet; false when it cannot be had.
     bool ensureOpen();
     ProgressRecorder &recorder() { return m_recorder; }
@@ -76,6 +84,7 @@ public:
 
 private:
     ChildProgress progressOf(const Child &child);
+    void startClassLink();
     QString writePage(const QString &fileName, const QString &html, bool *opened);
     // Writes a page without opening it; its path, or empty.
     QString storePage(const QString &fileName, const QString &html);
@@ -84,7 +93,11 @@ private:
     QStringList unseenSetAside() const;
 
     WindowParts m_window;
+    ClassAddress m_address;
+    QString m_classProblem;  // why the class database named in the options is not used
     ProgressDatabase m_db;
+    std::unique_ptr<ProgressDatabase> m_server;
+    std::unique_ptr<ClassLink> m_link;
     ProgressRecorder m_recorder;
     ExtraOptions &m_options;
     QAction *m_askMissedEntry;

@@ -11,50 +11,87 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QUuid>
 #include <QVariant>
 
 namespace zarandel {
 
 namespace {
 
-// Each step brings the file from version i to i + 1; a step is never
-// changed once released, a new one is added.
-const QStringList MigrationSteps[] = {
+// Each step brings the database from version i to i + 1; a step is never
+// changed once released, a new one is added. The steps are the same for a
+// file and a server: {key} and {int64} are spelt as each engine spells an
+// id that counts up and a 64-bit number (PostgreSQL's INTEGER has 32 bits),
+// and a statement only a file needs says so.
+struct Statement
+{
+    bool fileOnly;
+    const char *sql;
+};
+constexpr bool Both = false;
+constexpr bool FileOnly = true;
+
+const std::vector<Statement> MigrationSteps[] = {
     {
-        QStringLiteral("CREATE TABLE children(id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
-                       "animal TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TABLE games(id INTEGER PRIMARY KEY, "
-                       "child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
-                       "topic TEXT NOT NULL, activity INTEGER NOT NULL, started INTEGER NOT NULL, "
-                       "records INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TABLE plays(id INTEGER PRIMARY KEY, "
-                       "game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, "
-                       "child INTEGER NOT NULL, topic TEXT NOT NULL, activity INTEGER NOT NULL, "
-                       "kind INTEGER NOT NULL, item INTEGER NOT NULL, word TEXT NOT NULL, "
-                       "picked INTEGER, picked_word TEXT, at INTEGER NOT NULL)"),
-        QStringLiteral("CREATE INDEX plays_by_child ON plays(child, topic, at)"),
+        {Both, "CREATE TABLE children(id {key}, name TEXT NOT NULL, "
+               "animal TEXT NOT NULL DEFAULT '', created {int64} NOT NULL)"},
+        {Both, "CREATE TABLE games(id {key}, "
+               "child {int64} NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+               "topic TEXT NOT NULL, activity INTEGER NOT NULL, started {int64} NOT NULL, "
+               "records INTEGER NOT NULL)"},
+        {Both, "CREATE TABLE plays(id {key}, "
+               "game {int64} NOT NULL REFERENCES games(id) ON DELETE CASCADE, "
+               "child {int64} NOT NULL, topic TEXT NOT NULL, activity INTEGER NOT NULL, "
+               "kind INTEGER NOT NULL, item INTEGER NOT NULL, word TEXT NOT NULL, "
+               "picked INTEGER, picked_word TEXT, at {int64} NOT NULL)"},
+        {Both, "CREATE INDEX plays_by_child ON plays(child, topic, at)"},
     },
     // A child's id is never given again once the child is forgotten: a game
-    // waiting to be written for the one forgotten must not go to a new one.
-    // Foreign keys are off while steps run, so dropping the old table takes
-    // no games with it.
+    // waiting to be written for the one forgotten must not go to a new one
+    // (a server's ids never are). Foreign keys are off while steps run, so
+    // dropping the old table takes no games with it.
     {
-        QStringLiteral("CREATE TABLE children_v2(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
-                       "animal TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)"),
-        QStringLiteral("INSERT INTO children_v2(id, name, animal, created) SELECT id, name, animal, created "
-                       "FROM children ORDER BY id"),
-        QStringLiteral("DROP TABLE children"),
-        QStringLiteral("ALTER TABLE children_v2 RENAME TO children"),
+        {FileOnly, "CREATE TABLE children_v2(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                   "animal TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)"},
+        {FileOnly, "INSERT INTO children_v2(id, name, animal, created) SELECT id, name, animal, created "
+                   "FROM children ORDER BY id"},
+        {FileOnly, "DROP TABLE children"},
+        {FileOnly, "ALTER TABLE children_v2 RENAME TO children"},
         // Every column the class's figures are summed from, in the order of
         // child, topic and item: the sums read the index alone.
-        QStringLiteral("CREATE INDEX plays_by_item ON plays(child, topic, item, activity, kind, picked, picked_word, "
-                       "word, at)"),
+        {Both, "CREATE INDEX plays_by_item ON plays(child, topic, item, activity, kind, picked, picked_word, "
+               "word, at)"},
+    },
+    // Each game carries its own id, so a game sent twice is kept once; and
+    // a name is one child, so two computers adding the same child at once
+    // make one. Names already given twice get their number to tell them apart.
+    {
+        {Both, "ALTER TABLE games ADD COLUMN uid TEXT"},
+        {Both, "CREATE UNIQUE INDEX games_by_uid ON games(uid)"},
+        {Both, "UPDATE children SET name = name || ' (' || id || ')' WHERE EXISTS "
+               "(SELECT 1 FROM children AS earlier WHERE earlier.name = children.name AND earlier.id < children.id)"},
+        {Both, "CREATE UNIQUE INDEX children_by_name ON children(name)"},
     },
 };
 static_assert(std::size(MigrationSteps) == ProgressDatabase::SchemaVersion);
 
 // The tables a file of this version has; one without them is not ours.
 const QStringList OurTables{QStringLiteral("children"), QStringLiteral("games"), QStringLiteral("plays")};
+
+QString spelt(const char *sql, ProgressDatabase::Engine engine)
+{
+    const bool file = engine == ProgressDatabase::Engine::File;
+    return QString::fromLatin1(sql)
+        .replace(QLatin1String("{key}"), file ? QLatin1String("INTEGER PRIMARY KEY")
+                                              : QLatin1String("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"))
+        .replace(QLatin1String("{int64}"), file ? QLatin1String("INTEGER") : QLatin1String("BIGINT"));
+}
+
+// A server's version is kept in a table of its own (a file's in its header).
+const QString VersionTable = QStringLiteral("schema_version");
+// Held while a step runs, so two computers meeting an older database at
+// once bring it up one after the other.
+constexpr qint64 StepLock = 0x7a6172616e64656c;
 
 QString nextConnectionName()
 {
@@ -89,6 +126,14 @@ enum SqliteCode : int {
     SqliteConstraint = 19,
     SqliteNotADatabase = 26,
 };
+
+// What the server said, without its detail lines: they may quote a row
+// (a child's name), which the log never holds.
+QString firstLine(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
 
 int sqliteCode(const QSqlError &error)
 {
@@ -141,6 +186,12 @@ QString ProgressDatabase::troubleWords(Trouble trouble)
         return QStringLiteral("the file refused it");
     case Trouble::Closed:
         return QStringLiteral("the progress file is not open");
+    case Trouble::Unreachable:
+        return QStringLiteral("the server cannot be reached");
+    case Trouble::Login:
+        return QStringLiteral("the server refused the user");
+    case Trouble::NotAllowed:
+        return QStringLiteral("the server's user may not do it");
     case Trouble::Other:
         break;
     }
@@ -164,11 +215,71 @@ QString ProgressDatabase::troubleAdvice(Trouble trouble)
 bool ProgressDatabase::canRetry(Trouble trouble)
 {
     return trouble == Trouble::Busy || trouble == Trouble::Full || trouble == Trouble::ReadOnly
-           || trouble == Trouble::Disk || trouble == Trouble::Closed;
+           || trouble == Trouble::Disk || trouble == Trouble::Closed || trouble == Trouble::Unreachable
+           || trouble == Trouble::Login || trouble == Trouble::NotAllowed;
 }
+
+namespace {
+
+// What a PostgreSQL server's answer means. A connection that failed carries
+// libpq's words only; a statement that failed, its SQLSTATE.
+struct ServerTrouble
+{
+    ProgressDatabase::Trouble trouble;
+    QString words;
+};
+
+ServerTrouble serverTrouble(const QSqlError &error, const ClassAddress &server)
+{
+    using T = ProgressDatabase::Trouble;
+    const QString text = error.databaseText();
+    const QString code = error.nativeErrorCode();
+    const QString name = server.serverName();
+    const QString user = server.user.isEmpty() ? QStringLiteral("of this computer's user") : server.user;
+    auto has = [&text](const char *words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
+        if (has("password authentication failed"))
+            return {T::Login, QStringLiteral("the server %1 refused the password of the user %2 (the file .pgpass "
+                                             "in the home folder gives it)").arg(name, user)};
+        if (has("no password supplied"))
+            return {T::Login, QStringLiteral("the server %1 asks for the password of the user %2, and no file "
+                                             ".pgpass in the home folder gives it").arg(name, user)};
+        if (has("role") && has("does not exist"))
+            return {T::Login, QStringLiteral("the server %1 has no user %2").arg(name, user)};
+        if (has("database") && has("does not exist"))
+            return {T::Login, QStringLiteral("the server %1 has no database %2").arg(name, server.database)};
+        if (has("pg_hba.conf"))
+            return {T::Login, QStringLiteral("the server %1 does not let the user %2 in from this computer")
+                                  .arg(name, user)};
+        if (has("SSL"))
+            return {T::Login, QStringLiteral("the server %1 does not give the secure connection the address asks "
+                                             "for (sslmode)").arg(name)};
+        return {T::Unreachable, QStringLiteral("the server %1 cannot be reached").arg(name)};
+    }
+    if (code.startsWith(QLatin1String("28")))
+        return {T::Login, QStringLiteral("the server %1 refused the user %2").arg(name, user)};
+    if (code == QLatin1String("42501"))
+        return {T::NotAllowed, QStringLiteral("the user %1 may not do that in the class database").arg(user)};
+    if (code.startsWith(QLatin1String("23")))
+        return {T::Refused, QStringLiteral("the class database refused it")};
+    if (code.startsWith(QLatin1String("53")))
+        return {T::Full, QStringLiteral("the server %1 has no room left").arg(name)};
+    return {T::Other, QStringLiteral("the class database could not be used")};
+}
+
+} // namespace
 
 bool ProgressDatabase::failed(const QSqlError &error, const QString &what)
 {
+    if (m_engine == Engine::Server) {
+        const ServerTrouble said = serverTrouble(error, m_server);
+        m_trouble = said.trouble;
+        m_failure = said.words;
+        qCWarning(lcProgress).noquote() << "progress: class database:" << what << "-" << firstLine(error);
+        if (m_trouble == Trouble::Unreachable || m_trouble == Trouble::Login)
+            m_open = false;  // connected again at the next open()
+        return false;
+    }
     m_trouble = troubleOf(error);
     if (m_trouble == Trouble::None)
         m_trouble = Trouble::Other;
@@ -202,6 +313,11 @@ QString ProgressDatabase::defaultPath()
 
 ProgressDatabase::ProgressDatabase(QString path) : m_path(std::move(path)), m_connection(nextConnectionName()) {}
 
+ProgressDatabase::ProgressDatabase(ClassAddress server)
+    : m_engine(Engine::Server), m_server(std::move(server)), m_connection(nextConnectionName())
+{
+}
+
 ProgressDatabase::~ProgressDatabase()
 {
     if (m_db.isValid())
@@ -222,6 +338,8 @@ bool ProgressDatabase::open()
     m_message.clear();
     m_trouble = Trouble::None;
     m_failure.clear();
+    if (m_engine == Engine::Server)
+        return openServer();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_message = QStringLiteral("The children's progress cannot be kept: the SQLite driver of Qt is not installed "
                                    "(Debian's package libqt6sql6-sqlite).");
@@ -311,7 +429,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
         q.finish();
     }
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !migrate(version)
-        || !exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        || !exec(m_childrenCopied ? QStringLiteral("PRAGMA foreign_keys=OFF") : QStringLiteral("PRAGMA foreign_keys=ON"))) {
         if (m_trouble == Trouble::Damaged) {
             setAside(m_failure);
             return Check::SetAside;
@@ -328,19 +446,24 @@ ProgressDatabase::Check ProgressDatabase::prepare()
     return Check::Ok;
 }
 
+bool ProgressDatabase::runStep(int version)
+{
+    for (const Statement &statement : MigrationSteps[version])
+        if ((m_engine == Engine::File || !statement.fileOnly) && !exec(spelt(statement.sql, m_engine)))
+            return false;
+    return true;
+}
+
 bool ProgressDatabase::migrate(int from)
 {
     // Off while the steps rebuild tables: a table dropped to be made anew
     // must not take its rows' children with it.
-    if (from < SchemaVersion && !exec(QStringLiteral("PRAGMA foreign_keys=OFF")))
+    if (from < m_stopAt && !exec(QStringLiteral("PRAGMA foreign_keys=OFF")))
         return false;
-    for (int version = from; version < SchemaVersion; ++version) {
+    for (int version = from; version < m_stopAt; ++version) {
         if (!m_db.transaction())
             return failed(m_db.lastError(), QStringLiteral("beginning version %1").arg(version + 1));
-        bool ok = true;
-        for (const QString &sql : MigrationSteps[version])
-            ok = ok && exec(sql);
-        ok = ok && exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
+        bool ok = runStep(version) && exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
         if (ok && !m_db.commit())
             ok = failed(m_db.lastError(), QStringLiteral("keeping version %1").arg(version + 1));
         if (!ok) {
@@ -348,6 +471,104 @@ bool ProgressDatabase::migrate(int from)
             return false;
         }
         qCInfo(lcProgress) << "progress: file brought to version" << version + 1;
+    }
+    return true;
+}
+
+bool ProgressDatabase::openServer()
+{
+    if (!m_server.usable()) {
+        m_trouble = Trouble::Other;
+        m_failure = m_server.problem;
+        m_message = QStringLiteral("The class database cannot be used: %1.").arg(m_failure);
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        m_trouble = Trouble::Other;
+        m_failure = QStringLiteral("the PostgreSQL driver of Qt is not installed (Debian's package libqt6sql6-psql)");
+        m_message = QStringLiteral("The class database cannot be used: %1.").arg(m_failure);
+        qCWarning(lcProgress).noquote() << m_message;
+        return false;
+    }
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    m_db.setConnectOptions(m_server.connectOptions());
+    if (!m_db.open()) {
+        failed(m_db.lastError(), QStringLiteral("connecting"));
+        m_message = QStringLiteral("The class database cannot be used now: %1. Games are kept on this computer "
+                                   "meanwhile.").arg(m_failure);
+        return false;
+    }
+    if (prepareServer() != Check::Ok) {
+        m_db.close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+ProgressDatabase::Check ProgressDatabase::prepareServer()
+{
+    auto unusable = [this](const QString &why) {
+        m_message = QStringLiteral("The class database cannot be used: %1.").arg(why);
+        qCWarning(lcProgress).noquote() << "progress: class database:" << why;
+        return Check::Unusable;
+    };
+    const QStringList tables = m_db.tables();
+    int version = 0;
+    if (tables.contains(VersionTable)) {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM schema_version")) || !q.next()) {
+            failed(q.lastError(), QStringLiteral("reading its version"));
+            return unusable(m_failure);
+        }
+        version = q.value(0).toInt();
+    } else {
+        for (const QString &table : OurTables)
+            if (tables.contains(table))
+                return unusable(QStringLiteral("its tables were not made by Zarandel, and are left as they are"));
+    }
+    if (version > SchemaVersion)
+        return unusable(QStringLiteral("it was brought up by a newer version of Zarandel"));
+    if (!migrateServer(version)) {
+        if (m_trouble == Trouble::NotAllowed)
+            m_failure = QStringLiteral("it is older than this Zarandel, and the user %1 may not bring it up to date: "
+                                       "start Zarandel once as the database's owner").arg(m_server.user);
+        return unusable(m_failure);
+    }
+    const QStringList now = m_db.tables();
+    for (const QString &table : OurTables)
+        if (!now.contains(table))
+            return unusable(QStringLiteral("the table %1 is missing").arg(table));
+    return Check::Ok;
+}
+
+bool ProgressDatabase::migrateServer(int from)
+{
+    for (int version = from; version < m_stopAt; ++version) {
+        if (!m_db.transaction())
+            return failed(m_db.lastError(), QStringLiteral("beginning version %1").arg(version + 1));
+        bool ok = exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(StepLock))
+                  && (version > 0 || exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)")));
+        // Another computer may have made this step while this one waited.
+        QSqlQuery q(m_db);
+        ok = ok && (q.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM schema_version")) || failed(q.lastError(), QStringLiteral("reading its version")));
+        const bool done = ok && q.next() && q.value(0).toInt() > version;
+        q.finish();
+        ok = ok && (done || (runStep(version) && exec(QStringLiteral("DELETE FROM schema_version"))
+                             && exec(QStringLiteral("INSERT INTO schema_version(version) VALUES(%1)").arg(version + 1))));
+        if (ok && !m_db.commit())
+            ok = failed(m_db.lastError(), QStringLiteral("keeping version %1").arg(version + 1));
+        if (!ok) {
+            m_db.rollback();
+            return false;
+        }
+        if (!done)
+            qCInfo(lcProgress) << "progress: class database brought to version" << version + 1;
     }
     return true;
 }
@@ -403,14 +624,21 @@ qint64 ProgressDatabase::addChild(const QString &name, const QString &animal)
     if (!m_open)
         return closedFailure();
     QSqlQuery q(m_db);
-    if (!q.prepare(QStringLiteral("INSERT INTO children(name, animal, created) VALUES(?, ?, ?)")))
+    if (!q.prepare(QStringLiteral("INSERT INTO children(name, animal, created) VALUES(?, ?, ?) "
+                                  "ON CONFLICT(name) DO NOTHING RETURNING id")))
         return failed(q.lastError(), QStringLiteral("adding a child"));
     q.addBindValue(text(name));
     q.addBindValue(text(animal));
     q.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!q.exec())
         return failed(q.lastError(), QStringLiteral("adding a child"));
-    return q.lastInsertId().toLongLong();
+    if (!q.next()) {
+        // Added already, here or on another computer a moment ago.
+        m_trouble = Trouble::Refused;
+        m_failure = QStringLiteral("there is already a child called %1 (give another name, \"%1 M.\" say)").arg(name);
+        return 0;
+    }
+    return q.value(0).toLongLong();
 }
 
 bool ProgressDatabase::updateChild(const Child &child)
@@ -423,7 +651,38 @@ bool ProgressDatabase::updateChild(const Child &child)
     q.addBindValue(text(child.name));
     q.addBindValue(text(child.animal));
     q.addBindValue(child.id);
-    return q.exec() || failed(q.lastError(), QStringLiteral("changing a child"));
+    if (q.exec())
+        return true;
+    failed(q.lastError(), QStringLiteral("changing a child"));
+    if (m_trouble == Trouble::Refused)
+        m_failure = QStringLiteral("there is already a child called %1").arg(child.name);
+    return false;
+}
+
+bool ProgressDatabase::copyChildren(const std::vector<Child> &children)
+{
+    if (!m_open)
+        return closedFailure();
+    if (!m_db.transaction())
+        return failed(m_db.lastError(), QStringLiteral("copying the children"));
+    bool ok = exec(QStringLiteral("DELETE FROM children"));
+    QSqlQuery q(m_db);
+    ok = ok && (q.prepare(QStringLiteral("INSERT INTO children(id, name, animal, created) VALUES(?, ?, ?, 0)"))
+                || failed(q.lastError(), QStringLiteral("copying the children")));
+    for (const Child &child : children) {
+        if (!ok)
+            break;
+        q.addBindValue(child.id);
+        q.addBindValue(text(child.name));
+        q.addBindValue(text(child.animal));
+        ok = q.exec() || failed(q.lastError(), QStringLiteral("copying the children"));
+    }
+    if (ok && m_db.commit())
+        return true;
+    if (ok)
+        failed(m_db.lastError(), QStringLiteral("copying the children"));
+    m_db.rollback();
+    return false;
 }
 
 bool ProgressDatabase::forgetChild(qint64 id)
@@ -463,9 +722,10 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
     QSqlError error;
     {
         QSqlQuery q(m_db);
-        if (!q.prepare(QStringLiteral("INSERT INTO games(child, topic, activity, started, records) "
-                                      "VALUES(?, ?, ?, ?, ?)")))
+        if (!q.prepare(QStringLiteral("INSERT INTO games(uid, child, topic, activity, started, records) "
+                                      "VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(uid) DO NOTHING RETURNING id")))
             error = q.lastError();
+        q.addBindValue(game.uid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : game.uid);
         q.addBindValue(game.child);
         q.addBindValue(text(game.topic));
         q.addBindValue(game.activity);
@@ -473,14 +733,17 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
         q.addBindValue(qint64(game.records.size()));
         if (!error.isValid() && !q.exec())
             error = q.lastError();
-        const qint64 gameId = q.lastInsertId().toLongLong();
+        // No id back: this game was kept here before, plays and all.
+        const bool kept = !error.isValid() && q.next();
+        const qint64 gameId = kept ? q.value(0).toLongLong() : 0;
+        q.finish();
         QSqlQuery play(m_db);
-        if (!error.isValid() && !play.prepare(QStringLiteral("INSERT INTO plays(game, child, topic, activity, kind, "
-                                                             "item, word, picked, picked_word, at) "
-                                                             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        if (kept && !play.prepare(QStringLiteral("INSERT INTO plays(game, child, topic, activity, kind, "
+                                                 "item, word, picked, picked_word, at) "
+                                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             error = play.lastError();
         for (const PlayRecord &r : game.records) {
-            if (error.isValid())
+            if (!kept || error.isValid())
                 break;
             play.addBindValue(gameId);
             play.addBindValue(game.child);
@@ -504,6 +767,88 @@ bool ProgressDatabase::writeGame(const GameRecords &game)
     return failed(error, QStringLiteral("a game could not be written"));
 }
 
+std::vector<GameRecords> ProgressDatabase::games(int limit)
+{
+    std::vector<GameRecords> list;
+    if (!m_open)
+        return list;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT id, uid, child, topic, activity, started FROM games ORDER BY id LIMIT ?")))
+        return list;
+    q.addBindValue(limit);
+    if (!q.exec()) {
+        failed(q.lastError(), QStringLiteral("reading the games"));
+        return list;
+    }
+    std::vector<qint64> ids;
+    while (q.next()) {
+        ids.push_back(q.value(0).toLongLong());
+        list.push_back({q.value(2).toLongLong(), q.value(3).toString(), q.value(4).toInt(), q.value(5).toLongLong(),
+                        {}, q.value(1).toString()});
+    }
+    QSqlQuery play(m_db);
+    play.setForwardOnly(true);
+    if (!play.prepare(QStringLiteral("SELECT activity, kind, item, word, picked, picked_word, at FROM plays "
+                                     "WHERE game = ? ORDER BY id")))
+        return {};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        play.addBindValue(ids[i]);
+        if (!play.exec()) {
+            failed(play.lastError(), QStringLiteral("reading the games"));
+            return {};
+        }
+        while (play.next())
+            list[i].records.push_back({play.value(0).toInt(), play.value(1).toInt(), play.value(2).toInt(),
+                                       play.value(3).toString(), play.value(4).isNull() ? -1 : play.value(4).toInt(),
+                                       play.value(5).toString(), play.value(6).toLongLong()});
+        play.finish();
+    }
+    return list;
+}
+
+QStringList ProgressDatabase::gameUids()
+{
+    QStringList uids;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!m_open)
+        return uids;
+    if (!q.exec(QStringLiteral("SELECT uid FROM games ORDER BY id"))) {
+        failed(q.lastError(), QStringLiteral("reading the games"));
+        return uids;
+    }
+    while (q.next())
+        uids << q.value(0).toString();
+    return uids;
+}
+
+bool ProgressDatabase::removeGame(const QString &uid)
+{
+    if (!m_open)
+        return closedFailure();
+    if (!m_db.transaction())
+        return failed(m_db.lastError(), QStringLiteral("removing a game sent"));
+    QSqlError error;
+    for (const char *sql : {"DELETE FROM plays WHERE game IN (SELECT id FROM games WHERE uid = ?)",
+                            "DELETE FROM games WHERE uid = ?"}) {
+        QSqlQuery q(m_db);
+        if (!q.prepare(QLatin1String(sql)))
+            error = q.lastError();
+        q.addBindValue(uid);
+        if (!error.isValid() && !q.exec())
+            error = q.lastError();
+        if (error.isValid())
+            break;
+    }
+    if (!error.isValid() && m_db.commit())
+        return true;
+    if (!error.isValid())
+        error = m_db.lastError();
+    m_db.rollback();
+    return failed(error, QStringLiteral("removing a game sent"));
+}
+
 std::vector<StoredPlay> ProgressDatabase::plays(qint64 child, const QString &topic)
 {
     std::vector<StoredPlay> list;
@@ -517,8 +862,10 @@ std::vector<StoredPlay> ProgressDatabase::plays(qint64 child, const QString &top
     q.addBindValue(child);
     if (!topic.isEmpty())
         q.addBindValue(topic);
-    if (!q.exec())
+    if (!q.exec()) {
+        failed(q.lastError(), QStringLiteral("reading a child's plays"));
         return list;
+    }
     while (q.next()) {
         PlayRecord r;
         r.activity = q.value(1).toInt();

@@ -8,6 +8,12 @@
 // name (never deleted) and a new one is started; the program never stops
 // for it. Any other failure (a full disk, a file that cannot be written,
 // another program holding it) changes nothing in the file.
+//
+// The same record may live on a class's PostgreSQL server instead, with the
+// same tables brought up by the same steps; such a database is never set
+// aside, and one that is not ours, or newer, is left as it is.
+#include "progress/ClassAddress.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -48,6 +54,9 @@ struct GameRecords
     int activity = 0;
     qint64 startedMs = 0;
     std::vector<PlayRecord> records;
+    // Made once as the game ends and carried wherever the game goes: a game
+    // sent again reaches a database that has it already, and is kept once.
+    QString uid;
 };
 
 // A play record as read back, with its topic.
@@ -60,7 +69,9 @@ struct StoredPlay
 class ProgressDatabase
 {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
+
+    enum class Engine { File, Server };
 
     // Why the last thing asked of the file failed.
     enum class Trouble {
@@ -72,6 +83,9 @@ public:
         Disk,      // the disk could not be read or written
         Refused,   // the file keeps its rules: a child no longer there, say
         Closed,    // the file is not open this run
+        Unreachable,  // the server cannot be reached
+        Login,     // the server refused the user or the password
+        NotAllowed,   // the server's user may not do it
         Other,
     };
     static Trouble troubleOf(const QSqlError &error);
@@ -86,6 +100,8 @@ public:
     static QString defaultPath();
 
     explicit ProgressDatabase(QString path);
+    // A class's database on its server; open() connects.
+    explicit ProgressDatabase(ClassAddress server);
     ~ProgressDatabase();
     ProgressDatabase(const ProgressDatabase &) = delete;
     ProgressDatabase &operator=(const ProgressDatabase &) = delete;
@@ -97,6 +113,14 @@ public:
     // says what happened in words for the teacher.
     bool open();
     bool isOpen() const { return m_open; }
+    // The file's path; empty for a server.
+    QString path() const { return m_path; }
+    Engine engine() const { return m_engine; }
+    // Foreign keys off: a file that keeps games for a server's children,
+    // who are listed in it as a copy that is replaced whole.
+    void setChildrenCopied() { m_childrenCopied = true; }
+    // Stops the steps at an older version, as an older program left it.
+    void stopAtVersion(int version) { m_stopAt = version; }
     QString message() const { return m_message; }
     // Where a file set aside went; empty when none was.
     QString setAsidePath() const { return m_setAside; }
@@ -113,10 +137,19 @@ public:
     bool updateChild(const Child &child);
     // Removes the child and every row of theirs.
     bool forgetChild(qint64 id);
+    // The children as a server lists them, in place of those listed here.
+    bool copyChildren(const std::vector<Child> &children);
 
     // One game's records, all in one transaction, or none of them; a game
-    // with no records writes nothing.
+    // with no records writes nothing, and one whose uid is there already
+    // is kept as it was (true).
     bool writeGame(const GameRecords &game);
+    // The games kept here, oldest first, at most `limit`.
+    std::vector<GameRecords> games(int limit);
+    // The ids of the games kept here, oldest first; none when unreadable.
+    QStringList gameUids();
+    // Removes a game and its plays (sent elsewhere).
+    bool removeGame(const QString &uid);
     // A child's records, oldest first; of one topic only when `topic` is given.
     std::vector<StoredPlay> plays(qint64 child, const QString &topic = {});
 
@@ -125,7 +158,12 @@ public:
 private:
     enum class Check { Ok, Unusable, SetAside };
     Check prepare();
+    Check prepareServer();
     bool migrate(int from);
+    bool migrateServer(int from);
+    bool runStep(int version);
+    bool openServer();
+    QString describe(Trouble trouble) const;
     void setAside(const QString &why);
     void notKept(const QString &why);
     bool exec(const QString &sql);
@@ -135,6 +173,10 @@ private:
     bool diskFull() const;
 
     QString m_path;
+    Engine m_engine = Engine::File;
+    ClassAddress m_server;
+    bool m_childrenCopied = false;
+    int m_stopAt = SchemaVersion;
     QString m_connection;
     QSqlDatabase m_db;
     bool m_open = false;

@@ -85,7 +85,20 @@ bool ProgressRecorder::flush()
         m_waiting.add(m_game);
         m_game.records.clear();
     }
-    return m_waiting.count() == 0 || m_waiting.writeAll();
+    if (m_waiting.count() == 0)
+        return true;
+    const std::size_t before = m_waiting.count();
+    const bool all = m_waiting.writeAll();
+    if (m_waiting.count() < before && gamesKept)
+        gamesKept();
+    return all;
+}
+
+void ProgressRecorder::setHistory(qint64 child, const QString &topic, std::vector<StoredPlay> plays)
+{
+    m_historyChild = child;
+    m_historyTopic = topic;
+    m_history = std::move(plays);
 }
 
 void ProgressRecorder::gameBegins(int activity)
@@ -145,7 +158,13 @@ std::vector<int> ProgressRecorder::askFirst(int count)
 {
     if (!m_askMissedFirst || !m_gameOpen || !asksQuestions(m_game.activity))
         return {};
-    return dueItems(reviewBoxes(m_db.plays(m_game.child, m_game.topic), asksSentences(m_game.activity)), count);
+    std::vector<StoredPlay> history = m_db.plays(m_game.child, m_game.topic);
+    if (m_historyChild == m_game.child && m_historyTopic == m_game.topic && !m_history.empty()) {
+        history.insert(history.begin(), m_history.begin(), m_history.end());
+        std::stable_sort(history.begin(), history.end(),
+                         [](const StoredPlay &a, const StoredPlay &b) { return a.play.atMs < b.play.atMs; });
+    }
+    return dueItems(reviewBoxes(history, asksSentences(m_game.activity)), count);
 }
 
 } // namespace zarandel

@@ -54,6 +54,11 @@ public:
     // Writes the game gathered so far, and any game waiting; false when
     // some game still waits.
     bool flush();
+    // Called once a flush has kept a game in the database.
+    std::function<void()> gamesKept;
+    // A child's plays of a topic kept elsewhere (the class's server): with
+    // those of the database, they say which words to ask first.
+    void setHistory(qint64 child, const QString &topic, std::vector<StoredPlay> plays);
     // Records of the game under way, not written yet.
     std::size_t pending() const { return m_game.records.size(); }
     // Games ended and not yet written.
@@ -72,6 +77,9 @@ private:
     bool m_gameOpen = false;
     GameRecords m_game;
     PendingGames m_waiting;
+    qint64 m_historyChild = 0;
+    QString m_historyTopic;
+    std::vector<StoredPlay> m_history;
 };
 
 } // namespace zarandel
