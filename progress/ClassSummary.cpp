@@ -62,13 +62,15 @@ const char GroupsSql[] =
 const char FirstPlaySql[] = "SELECT at, id FROM plays WHERE child = ? AND topic = ? ORDER BY at, id LIMIT 1";
 
 // The row written last among an entry's rows of one moment: its word (for
-// the latest word) or the picture picked (for the latest miss).
+// the latest word) or the picture picked (for the latest miss). In SQL that
+// a file and a server both read.
 const char LastWordSql[] =
-    "SELECT word FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ? AND (activity = %1) = ?"
-    " AND word <> '' ORDER BY id DESC LIMIT 1";
+    "SELECT word FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ?"
+    " AND CASE WHEN activity = %1 THEN 1 ELSE 0 END = ? AND word <> '' ORDER BY id DESC LIMIT 1";
 const char LastMissSql[] =
-    "SELECT ifnull(picked, -1) FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ?"
-    " AND (activity = %1) = ? AND kind = %2 AND ifnull(picked, -1) <> item ORDER BY id DESC LIMIT 1";
+    "SELECT coalesce(picked, -1) FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ?"
+    " AND CASE WHEN activity = %1 THEN 1 ELSE 0 END = ? AND kind = %2 AND coalesce(picked, -1) <> item"
+    " ORDER BY id DESC LIMIT 1";
 
 bool failed(const QSqlQuery &q)
 {

@@ -552,10 +552,12 @@ bool ProgressDatabase::migrateServer(int from)
     for (int version = from; version < m_stopAt; ++version) {
         if (!m_db.transaction())
             return failed(m_db.lastError(), QStringLiteral("beginning version %1").arg(version + 1));
-        bool ok = exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(StepLock))
-                  && (version > 0 || exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)")));
+        bool ok = exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(StepLock));
         // Another computer may have made this step while this one waited.
         QSqlQuery q(m_db);
+        ok = ok && (q.exec(QStringLiteral("SELECT to_regclass('schema_version') IS NOT NULL")) || failed(q.lastError(), QStringLiteral("reading its version")));
+        const bool versioned = ok && q.next() && q.value(0).toBool();
+        ok = ok && (versioned || exec(QStringLiteral("CREATE TABLE schema_version(version INTEGER NOT NULL)")));
         ok = ok && (q.exec(QStringLiteral("SELECT coalesce(max(version), 0) FROM schema_version")) || failed(q.lastError(), QStringLiteral("reading its version")));
         const bool done = ok && q.next() && q.value(0).toInt() > version;
         q.finish();
