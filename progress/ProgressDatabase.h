@@ -56,7 +56,7 @@ struct GameRecords
     std::vector<PlayRecord> records;
     // Made once as the game ends and carried wherever the game goes: a game
     // sent again reaches a database that has it already, and is kept once.
-    QString uid;
+    QString uid = {};
 };
 
 // A play record as read back, with its topic.

@@ -15,6 +15,7 @@ packages=(
   cmake g++ make ninja-build ccache              # building; ccache reuses earlier compiles
   qt6-base-dev qt6-multimedia-dev libgl-dev      # the program
   libqt6sql6-sqlite                              # the children's progress file (Qt SQL's SQLite driver)
+  libqt6sql6-psql                                # a class's database on the school's PostgreSQL server
   qt6-qpa-plugins                                # offscreen and xcb platforms
   libarchive-dev                                 # exporting and importing the user's own voices as one zip
   fonts-noto-color-emoji                         # pictures are drawn from it
@@ -28,6 +29,7 @@ test_packages=(
   clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
   qt6-svg-dev                                    # Qt SVG for sharp pictures; its image plugin loads with every picture read
+  postgresql                                     # a private PostgreSQL server for the class database's tests
 )
 package_packages=(
   dpkg-dev lintian                               # the Debian package: shlibdeps and lintian
