@@ -149,6 +149,8 @@ void MainForm::buildMenus()
     connect(mnuChildren, &QAction::triggered, &m_events, &WindowEvents::childrenChosen);
     mnuProgress = entry(mnuSettings, "mnuProgress", QStringLiteral("Progress..."));
     connect(mnuProgress, &QAction::triggered, &m_events, &WindowEvents::progressChosen);
+    mnuClassDatabase = entry(mnuSettings, "mnuClassDatabase", QStringLiteral("Class database..."));
+    connect(mnuClassDatabase, &QAction::triggered, &m_events, &WindowEvents::classDatabaseChosen);
     mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", QStringLiteral("Ask missed words first"));
     mnuAskMissedFirst->setCheckable(true);
     connect(mnuAskMissedFirst, &QAction::triggered, &m_events, &WindowEvents::askMissedFirstSwitched);

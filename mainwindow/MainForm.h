@@ -61,7 +61,7 @@ public:
     QAction *mnuRecorder, *mnuShuffle, *mnuCaptions;
     QAction *mnuOwnVoices; // "Record the voices...", for the teacher: only with a topic loaded
     // The teacher's entries for the children's progress.
-    QAction *mnuChildren, *mnuProgress, *mnuAskMissedFirst, *mnuTopicsAsPictures, *mnuStartFullScreen;
+    QAction *mnuChildren, *mnuProgress, *mnuClassDatabase, *mnuAskMissedFirst, *mnuTopicsAsPictures, *mnuStartFullScreen;
     QAction *mnuStars, *mnuHelp, *mnuEnd;
     // The activities as declared, and their entries in the Activity menu
     // and (null for one without options) in the Options menu.

@@ -48,6 +48,8 @@ signals:
     // entry's check mark says which).
     void childrenChosen();
     void progressChosen();
+    // Where the class's children and games are kept: this computer, or a server.
+    void classDatabaseChosen();
     void askMissedFirstSwitched(bool on);
     void topicsAsPicturesSwitched(bool on);
     // Whether the next start opens full screen (F11 switches it now).

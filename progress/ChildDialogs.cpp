@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zarandel {
 
@@ -171,31 +172,52 @@ bool ChildrenDialog::changeChild()
 }
 
 WhoIsPlaying::WhoIsPlaying(const std::vector<Child> &children, const QString &picturesFolder, QWidget *parent)
-    : QDialog(parent), m_list(children)
+    : QDialog(parent), m_list(children), m_pictures(picturesFolder), m_grid(new QGridLayout)
 {
     setWindowTitle(QStringLiteral("Who is playing?"));
-    auto *grid = new QGridLayout;
+    fill();
+    auto *nobody = new QPushButton(QStringLiteral("Nobody"));
+    nobody->setObjectName(QStringLiteral("nobody"));
+    connect(nobody, &QPushButton::clicked, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_grid);
+    layout->addWidget(nobody, 0, Qt::AlignRight);
+    // Wide enough for its title, however few children there are.
+    setMinimumWidth(320);
+}
+
+void WhoIsPlaying::fill()
+{
+    while (QLayoutItem *item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     for (int i = 0; i < int(m_list.size()); ++i) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("child%1").arg(i));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(animalPixmap(picturesFolder, m_list[std::size_t(i)].animal)));
+        button->setIcon(QIcon(animalPixmap(m_pictures, m_list[std::size_t(i)].animal)));
         button->setIconSize(PlayerIcon);
         button->setText(m_list[std::size_t(i)].name);
         QFont font = button->font();
         font.setPointSize(font.pointSize() + 6);
         button->setFont(font);
         connect(button, &QToolButton::clicked, this, [this, i] { choose(i); });
-        grid->addWidget(button, i / PlayersARow, i % PlayersARow);
+        m_grid->addWidget(button, i / PlayersARow, i % PlayersARow);
     }
-    auto *nobody = new QPushButton(QStringLiteral("Nobody"));
-    nobody->setObjectName(QStringLiteral("nobody"));
-    connect(nobody, &QPushButton::clicked, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(nobody, 0, Qt::AlignRight);
-    // Wide enough for its title, however few children there are.
-    setMinimumWidth(320);
+}
+
+void WhoIsPlaying::setChildren(const std::vector<Child> &children)
+{
+    const bool same = std::equal(children.begin(), children.end(), m_list.begin(), m_list.end(),
+                                 [](const Child &a, const Child &b) {
+                                     return a.id == b.id && a.name == b.name && a.animal == b.animal;
+                                 });
+    if (same)
+        return;
+    m_list = children;
+    fill();
+    adjustSize();
 }
 
 void WhoIsPlaying::choose(int i)

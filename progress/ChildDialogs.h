@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -64,10 +65,17 @@ public:
     std::optional<Child> chosen() const { return m_chosen; }
     // Clicks the picture of child i, as a child does.
     void choose(int i);
+    // The children as now listed: one added on another computer while the
+    // question was open is offered too.
+    void setChildren(const std::vector<Child> &children);
 
 private:
+    void fill();
+
     std::vector<Child> m_list;
     std::optional<Child> m_chosen;
+    QString m_pictures;
+    QGridLayout *m_grid;
 };
 
 } // namespace zarandel

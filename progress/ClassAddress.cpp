@@ -70,7 +70,8 @@ ClassAddress ClassAddress::parse(const QString &uri)
     return a;
 }
 
-QString ClassAddress::uriOf(const QString &server, const QString &database, const QString &user)
+QString ClassAddress::uriOf(const QString &server, const QString &database, const QString &user,
+                            const QStringList &options)
 {
     QUrl url;
     url.setScheme(QStringLiteral("postgresql"));
@@ -89,6 +90,10 @@ QString ClassAddress::uriOf(const QString &server, const QString &database, cons
             url.setPort(port);
     }
     url.setPath(QLatin1Char('/') + database.trimmed());
+    for (const QString &option : options) {
+        const qsizetype eq = option.indexOf(QLatin1Char('='));
+        query.addQueryItem(option.left(eq), option.mid(eq + 1));
+    }
     url.setQuery(query);
     QString uri = url.toString(QUrl::FullyEncoded);
     // QUrl leaves out the "@" of a user with no host; libpq needs it.

@@ -25,8 +25,10 @@ struct ClassAddress
 
     static ClassAddress parse(const QString &uri);
     // The URI the Options window makes from what the teacher typed: a server
-    // name (with ":port"), or a socket folder beginning with "/".
-    static QString uriOf(const QString &server, const QString &database, const QString &user);
+    // name (with ":port"), or a socket folder beginning with "/"; `options`
+    // are the address's other words, kept as they were (sslmode=require).
+    static QString uriOf(const QString &server, const QString &database, const QString &user,
+                         const QStringList &options = {});
 
     bool usable() const { return problem.isEmpty(); }
     // The server as the teacher knows it: "school-server", or the socket folder.

@@ -6,6 +6,7 @@
 #include "mainwindow/WindowEvents.h"
 #include "platform/WholeFile.h"
 #include "progress/ChildDialogs.h"
+#include "progress/ClassDatabaseDialog.h"
 #include "progress/ClassSummary.h"
 #include "rules/TopicNames.h"
 
@@ -82,6 +83,7 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
     openPage = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     askWho = [this](const std::vector<Child> &children) {
         WhoIsPlaying dialog(children, m_window.state.PicturesFolder, &m_window.widget);
+        m_asking = &dialog;
         dialog.exec();
         return dialog.chosen();
     };
@@ -118,6 +120,7 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
     const WindowEvents *events = &window.events;
     connect(events, &WindowEvents::childrenChosen, this, &ProgressCommands::openChildren);
     connect(events, &WindowEvents::progressChosen, this, &ProgressCommands::openProgress);
+    connect(events, &WindowEvents::classDatabaseChosen, this, &ProgressCommands::openClassDatabase);
     connect(events, &WindowEvents::askMissedFirstSwitched, this, [this](bool on) {
         setAskMissedFirst(on);
         m_options.write();
@@ -135,7 +138,11 @@ void ProgressCommands::startClassLink()
 {
     m_server = std::make_unique<ProgressDatabase>(m_address);
     m_link = std::make_unique<ClassLink>(m_db.path(), m_address);
-    m_link->childrenRead = [this](const std::vector<Child> &children) { m_db.copyChildren(children); };
+    m_link->childrenRead = [this](const std::vector<Child> &children) {
+        m_db.copyChildren(children);
+        if (m_asking)
+            m_asking->setChildren(children);
+    };
     m_link->historyRead = [this](qint64 child, const QString &topic, const std::vector<StoredPlay> &plays) {
         m_recorder.setHistory(child, topic, plays);
     };
@@ -391,6 +398,20 @@ void ProgressCommands::openChildren()
     dialog.exec();
     if (m_link)
         m_link->readChildren();
+    m_window.commands.resumeSteps();
+}
+
+void ProgressCommands::openClassDatabase()
+{
+    m_window.commands.pauseForDialog();
+    ClassDatabaseDialog dialog(m_options.value(QLatin1String(option::ClassDatabase)), &m_window.widget);
+    if (dialog.exec() == QDialog::Accepted && dialog.uri() != m_options.value(QLatin1String(option::ClassDatabase))) {
+        m_options.setValue(QLatin1String(option::ClassDatabase), dialog.uri());
+        if (!m_options.write())
+            QMessageBox::warning(&m_window.widget, QStringLiteral("Class database"),
+                                 QStringLiteral("The choice could not be written to the options file; nothing was "
+                                                "changed."));
+    }
     m_window.commands.resumeSteps();
 }
 

@@ -12,11 +12,16 @@
 #include "progress/ProgressRecorder.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 
 class QAction;
 class QLabel;
+
+namespace zarandel {
+class WhoIsPlaying;
+}
 
 namespace zarandel {
 
@@ -74,6 +79,8 @@ public:
 
     void openChildren();
     void openProgress();
+    // "Class database...": the address kept in the options, used from the next start.
+    void openClassDatabase();
 
     // What the Progress window says above the list: games not yet kept and
     // why, a file that could not be used, files set aside that the teacher
@@ -103,6 +110,7 @@ private:
     QAction *m_askMissedEntry;
     QString m_pagesFolder;
     QLabel *m_corner = nullptr;
+    QPointer<WhoIsPlaying> m_asking;  // "Who is playing?" while it is open
     QString m_pageFailure;
 };
 

@@ -11,6 +11,7 @@
 #include "mainwindow/WindowEvents.h"
 #include "progress/ChildDialogs.h"
 #include "progress/ClassAddress.h"
+#include "progress/ClassDatabaseDialog.h"
 #include "progress/ClassLink.h"
 #include "progress/ClassSummary.h"
 #include "progress/ProgressCommands.h"
@@ -19,6 +20,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlError>
@@ -201,8 +203,11 @@ void ClassDatabaseTest::addresses()
     }
     QVERIFY2(address.usable(), qPrintable(address.problem));
     QVERIFY2(address.connectOptions().contains(options), qPrintable(address.connectOptions()));
-    // What the Options window makes reads back as it was typed.
-    const ClassAddress made = ClassAddress::parse(ClassAddress::uriOf(address.host, address.database, address.user));
+    // What the Options window makes of the address reads back as it was.
+    ClassDatabaseDialog dialog(uri);
+    const ClassAddress made = ClassAddress::parse(dialog.uri());
+    QCOMPARE(made.port, address.port);
+    QCOMPARE(made.options, address.options);
     QCOMPARE(made.host, address.host);
     QCOMPARE(made.database, address.database);
     QCOMPARE(made.user, address.user);
@@ -422,6 +427,10 @@ void ClassDatabaseTest::serverAwayKeepsTheGames()
     QVERIFY2(played.elapsed() < 1500, "a game waited for the server");
     QVERIFY(a.settle());
     if (said.isEmpty()) {
+        ClassDatabaseDialog dialog(uri);
+        dialog.test();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.testing(); }, 20000));
+        QCOMPARE(dialog.result()->text(), QString("It works: the class database is ready, with 1 child."));
         QCOMPARE(a.outbox(), 0);
         QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM plays"), 1);
         qunsetenv("PGPASSFILE");
@@ -431,10 +440,13 @@ void ClassDatabaseTest::serverAwayKeepsTheGames()
     QVERIFY2(a.commands->notice().contains("1 game not yet sent to the class database: " ) &&
                  a.commands->notice().contains(said),
              qPrintable(a.commands->notice()));
-    // The Test key of the Options says the same.
-    ProgressDatabase test{ClassAddress::parse(uri)};
-    QVERIFY(!test.open());
-    QVERIFY2(test.failure().contains(said), qPrintable(test.failure()));
+    // The Test key of "Class database..." says the same, the window alive meanwhile.
+    ClassDatabaseDialog dialog(uri);
+    dialog.test();
+    QCOMPARE(dialog.result()->text(), QString("Testing..."));
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.testing(); }, 20000));
+    QVERIFY2(dialog.result()->text().startsWith("It does not work: ") && dialog.result()->text().contains(said),
+             qPrintable(dialog.result()->text()));
     a.stop();
     qunsetenv("PGPASSFILE");
 }
