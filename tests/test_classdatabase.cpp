@@ -167,6 +167,7 @@ private slots:
     void serverStoppedMidGameKeepsEveryGameOnce();
     void serverAwayKeepsTheGames_data();
     void serverAwayKeepsTheGames();
+    void readmeMakesAClassDatabase();
 
 private:
     ClassServer m_server;
@@ -449,6 +450,56 @@ void ClassDatabaseTest::serverAwayKeepsTheGames()
              qPrintable(dialog.result()->text()));
     a.stop();
     qunsetenv("PGPASSFILE");
+}
+
+void ClassDatabaseTest::readmeMakesAClassDatabase()
+{
+    NEED_SERVER(m_server);
+    // The administrator's commands, as the README gives them, under names of
+    // this run's own (roles belong to the whole server).
+    const QString name = "school_" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QStringList lines = QString::fromUtf8(readFileBytes(sourcePath("README.md"))).split('\n');
+    int blocks = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("psql") || !lines[i].contains("<<'SQL'"))
+            continue;
+        QString sql;
+        for (++i; i < lines.size() && lines[i].trimmed() != "SQL"; ++i)
+            sql += lines[i].trimmed() + '\n';
+        sql.replace(QRegularExpression("\\bzarandel_owner\\b"), name + "_owner");
+        sql.replace(QRegularExpression("\\bzarandel\\b"), name);
+        QProcess psql;
+        psql.start("psql", {"-h", m_server.dir, "-U", "postgres", "-d", blocks == 0 ? "postgres" : name, "-q", "-v",
+                            "ON_ERROR_STOP=1"});
+        psql.write(sql.toUtf8());
+        psql.closeWriteChannel();
+        QVERIFY(psql.waitForFinished(20000));
+        QVERIFY2(psql.exitCode() == 0, psql.readAllStandardError().constData());
+        ++blocks;
+    }
+    QCOMPARE(blocks, 2);
+
+    // The computers' user needs no step of its own: it reads, adds, plays
+    // and forgets a child.
+    Computer a(m_server.uri(name, name));
+    QVERIFY(a.settle());
+    QVERIFY2(a.commands->ensureOpen(), qPrintable(a.commands->classDatabase().message()));
+    const qint64 ana = a.commands->classDatabase().addChild("Ana", "Pets/Pets0.bmp");
+    QVERIFY2(ana > 0, qPrintable(a.commands->classDatabase().failure()));
+    QVERIFY(a.commands->classDatabase().updateChild({ana, "Ana M.", "Pets/Pets1.bmp"}));
+    a.commands->setChild(Child{ana, "Ana M.", {}});
+    a.playQuizQuestion(true);
+    a.commands->recorder().playStops();
+    QVERIFY(a.settle());
+    QCOMPARE(a.outbox(), 0);
+    QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM plays"), 1);
+    // Nothing more: the games as they were played stay as they were.
+    QSqlQuery q(a.commands->classDatabase().connection());
+    for (const char *sql : {"UPDATE plays SET item = 0", "DROP TABLE plays", "CREATE TABLE notes(text TEXT)"})
+        QVERIFY2(!q.exec(sql) && q.lastError().nativeErrorCode() == "42501", sql);
+    QVERIFY(a.commands->forgetChild(ana));
+    QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM children"), 0);
+    QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM plays"), 0);
 }
 
 QTEST_MAIN(ClassDatabaseTest)
