@@ -144,9 +144,15 @@ bool ChildrenDialog::addChild()
     const QString name = m_name->text().simplified();
     if (name.isEmpty())
         return false;
-    if (m_db.addChild(name, chosenAnimal()) == 0)
+    if (m_db.addChild(name, chosenAnimal()) == 0) {
+        // A name given already is for the teacher to change, not to try again.
+        if (m_db.trouble() == ProgressDatabase::Trouble::Refused) {
+            fill();  // added a moment ago at another computer, perhaps
+            return say(QStringLiteral("%1 was not added: %2.").arg(name, m_db.failure()));
+        }
         return say(QStringLiteral("%1 was not added: %2. Nothing was changed; try again later.")
                        .arg(name, m_db.failure()));
+    }
     say({});
     fill();
     m_children->setCurrentRow(m_children->count() - 1);
@@ -162,8 +168,10 @@ bool ChildrenDialog::changeChild()
         return false;
     const int row = m_children->currentRow();
     if (!m_db.updateChild({item->data(Qt::UserRole).toLongLong(), name, chosenAnimal()}))
-        return say(QStringLiteral("%1 was not changed: %2. Nothing was changed; try again later.")
-                       .arg(item->text(), m_db.failure()));
+        return say(m_db.trouble() == ProgressDatabase::Trouble::Refused
+                       ? QStringLiteral("%1 was not changed: %2.").arg(item->text(), m_db.failure())
+                       : QStringLiteral("%1 was not changed: %2. Nothing was changed; try again later.")
+                             .arg(item->text(), m_db.failure()));
     say({});
     fill();
     m_children->setCurrentRow(row);

@@ -149,8 +149,11 @@ void ClassLink::send()
 
 void ClassLink::readChildren()
 {
+    if (m_childrenQueued.exchange(true))
+        return;
     ClassSender *sender = m_sender;
     post([this, sender] {
+        m_childrenQueued = false;
         std::vector<Child> children;
         QString why;
         const bool read = sender->readChildren(&children, &why);

@@ -93,6 +93,7 @@ private:
     ClassSender *m_sender;
     std::atomic<int> m_inFlight{0};
     std::atomic<bool> m_sendQueued{false};
+    std::atomic<bool> m_childrenQueued{false};
     qint64 m_watchedChild = 0;
     QString m_watchedTopic;
     qint64 m_waiting = 0;

@@ -336,8 +336,11 @@ bool ProgressCommands::ensureOpen()
             return false;
         m_recorder.flush();  // games that waited for the file
     }
+    if (!m_server || m_server->isOpen())
+        return true;
     // The teacher asked for the class: connected now, within the address's short timeout.
-    return !m_server || m_server->isOpen() || m_server->open();
+    const BusyCursor busy;
+    return m_server->open();
 }
 
 QStringList ProgressCommands::unseenSetAside() const

@@ -168,6 +168,7 @@ private slots:
     void serverAwayKeepsTheGames_data();
     void serverAwayKeepsTheGames();
     void readmeMakesAClassDatabase();
+    void addressWithAPasswordRefused();
 
 private:
     ClassServer m_server;
@@ -381,6 +382,21 @@ void ClassDatabaseTest::serverStoppedMidGameKeepsEveryGameOnce()
     QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM games g, games h WHERE g.id < h.id AND g.started > h.started"),
              0);
     QVERIFY(a.commands->notice().isEmpty());
+
+    // Stopped and started again while the program runs: the next game's end sends what waited.
+    a.commands->setChild(Child{ana, "Ana", {}});
+    QVERIFY(m_server.control("halt"));
+    a.playQuizQuestion(true);
+    a.commands->recorder().playStops();
+    QVERIFY(a.settle());
+    QCOMPARE(a.outbox(), 1);
+    QVERIFY(m_server.control("resume"));
+    a.playQuizQuestion(false);
+    a.commands->recorder().playStops();
+    QVERIFY(a.settle());
+    QCOMPARE(a.outbox(), 0);
+    QCOMPARE(m_server.scalar(name, "SELECT count(DISTINCT uid) FROM games"), 5);
+    QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM games"), 5);
 }
 
 void ClassDatabaseTest::serverAwayKeepsTheGames_data()
@@ -500,6 +516,24 @@ void ClassDatabaseTest::readmeMakesAClassDatabase()
     QVERIFY(a.commands->forgetChild(ana));
     QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM children"), 0);
     QCOMPARE(m_server.scalar(name, "SELECT count(*) FROM plays"), 0);
+}
+
+void ClassDatabaseTest::addressWithAPasswordRefused()
+{
+    Computer a("postgresql://zarandel:secret@school-server/zarandel");
+    QVERIFY(!a.commands->classLink());
+    QVERIFY2(a.commands->notice().startsWith("The class database is not used: the class database's address holds a "
+                                             "password. Zarandel never keeps a password"),
+             qPrintable(a.commands->notice()));
+    QVERIFY(!a.commands->notice().contains("secret"));
+    // Kept on this computer meanwhile.
+    QVERIFY(a.commands->database().path().endsWith("/progress.sqlite"));
+    QVERIFY(a.commands->ensureOpen());
+    const qint64 ana = a.commands->database().addChild("Ana", {});
+    a.commands->setChild(Child{ana, "Ana", {}});
+    a.playQuizQuestion(true);
+    a.commands->recorder().playStops();
+    QCOMPARE(a.commands->database().plays(ana).size(), std::size_t(1));
 }
 
 QTEST_MAIN(ClassDatabaseTest)
