@@ -102,9 +102,13 @@ ClassLink::ClassLink(QString outboxPath, ClassAddress server, QObject *parent)
 
 ClassLink::~ClassLink()
 {
-    // What is under way ends (a connection gives up within its timeout);
-    // what was still asked is asked again at the next start.
-    m_thread.quit();
+    // The program ends: the games kept last are sent if the server takes
+    // them at once (one try, within the address's connection timeout);
+    // reading for the window is skipped, and what is not sent goes at the
+    // next start.
+    m_closing = true;
+    send();
+    QMetaObject::invokeMethod(m_sender, [this] { m_thread.quit(); }, Qt::QueuedConnection);
     m_thread.wait();
 }
 
@@ -132,7 +136,7 @@ void ClassLink::send()
     ClassSender *sender = m_sender;
     post([this, sender, child = m_watchedChild, topic = m_watchedTopic] {
         m_sendQueued = false;
-        ClassSender::Round round = sender->send(child, topic);
+        ClassSender::Round round = sender->send(m_closing ? 0 : child, topic);
         answer([this, round = std::move(round)] {
             if (round.readHistory && historyRead)
                 historyRead(round.child, round.topic, round.history);
@@ -154,6 +158,10 @@ void ClassLink::readChildren()
     ClassSender *sender = m_sender;
     post([this, sender] {
         m_childrenQueued = false;
+        if (m_closing) {
+            answer([] {});
+            return;
+        }
         std::vector<Child> children;
         QString why;
         const bool read = sender->readChildren(&children, &why);
@@ -172,6 +180,10 @@ void ClassLink::watch(qint64 child, const QString &topic)
         return;
     ClassSender *sender = m_sender;
     post([this, sender, child, topic] {
+        if (m_closing) {
+            answer([] {});
+            return;
+        }
         std::vector<StoredPlay> plays;
         const bool read = sender->readHistory(child, topic, &plays);
         answer([this, read, child, topic, plays = std::move(plays)] {

@@ -94,6 +94,7 @@ private:
     std::atomic<int> m_inFlight{0};
     std::atomic<bool> m_sendQueued{false};
     std::atomic<bool> m_childrenQueued{false};
+    std::atomic<bool> m_closing{false};  // only the last send still goes to the server
     qint64 m_watchedChild = 0;
     QString m_watchedTopic;
     qint64 m_waiting = 0;

@@ -152,7 +152,8 @@ void ProgressCommands::startClassLink()
         for (const QString &uid : sent)
             m_db.removeGame(uid);
     };
-    m_recorder.gamesKept = [this] { m_link->send(); };
+    // Games that wait are tried again at each game's end, topic and start.
+    m_recorder.flushed = [this] { m_link->send(); };
     m_link->readChildren();
     m_link->send();
 }

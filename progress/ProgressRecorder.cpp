@@ -85,12 +85,9 @@ bool ProgressRecorder::flush()
         m_waiting.add(m_game);
         m_game.records.clear();
     }
-    if (m_waiting.count() == 0)
-        return true;
-    const std::size_t before = m_waiting.count();
-    const bool all = m_waiting.writeAll();
-    if (m_waiting.count() < before && gamesKept)
-        gamesKept();
+    const bool all = m_waiting.count() == 0 || m_waiting.writeAll();
+    if (flushed)
+        flushed();
     return all;
 }
 

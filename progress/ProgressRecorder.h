@@ -54,8 +54,9 @@ public:
     // Writes the game gathered so far, and any game waiting; false when
     // some game still waits.
     bool flush();
-    // Called once a flush has kept a game in the database.
-    std::function<void()> gamesKept;
+    // Called at the end of every flush (a game's end, a topic, the start):
+    // the moments games kept are sent on.
+    std::function<void()> flushed;
     // A child's plays of a topic kept elsewhere (the class's server): with
     // those of the database, they say which words to ask first.
     void setHistory(qint64 child, const QString &topic, std::vector<StoredPlay> plays);
