@@ -152,8 +152,12 @@ void ProgressCommands::startClassLink()
         for (const QString &uid : sent)
             m_db.removeGame(uid);
     };
-    // Games that wait are tried again at each game's end, topic and start.
-    m_recorder.flushed = [this] { m_link->send(); };
+    // Games that wait are tried again at each game's end, topic and start;
+    // the children are read again then too, for the next "Who is playing?".
+    m_recorder.flushed = [this] {
+        m_link->send();
+        m_link->readChildren();
+    };
     m_link->readChildren();
     m_link->send();
 }

@@ -335,6 +335,14 @@ void ClassDatabaseTest::twoComputersShareAChild()
     QVERIFY(a.commands->classDatabase().addChild("Leo", {}) > 0);
     QCOMPARE(b.commands->classDatabase().addChild("Leo", {}), 0);
     QVERIFY(b.commands->classDatabase().failure().contains("already a child called Leo"));
+    // Leo, added at the first computer, is offered at the second after its next game.
+    b.playQuizQuestion(false);
+    b.commands->recorder().playStops();
+    QVERIFY(b.settle());
+    b.choice.reset();
+    b.chooseTopic();
+    QCOMPARE(b.offered.size(), std::size_t(2));
+    QCOMPARE(b.offered[1].name, QString("Leo"));
 
     // The class page of either computer shows both computers' games.
     const std::vector<ChildProgress> whole = a.commands->classProgress();
@@ -342,7 +350,7 @@ void ClassDatabaseTest::twoComputersShareAChild()
     int tries = 0;
     for (const WordProgress &w : whole[0].words)
         tries += w.tries;
-    QCOMPARE(tries, 2);  // a question at each computer
+    QCOMPARE(tries, 3);  // a question at the first computer, two at the second
 }
 
 void ClassDatabaseTest::serverStoppedMidGameKeepsEveryGameOnce()
