@@ -46,9 +46,9 @@ void PictureMenuTest::beforeAnyTopicOnlyTopicReacts()
     test::TopicFixture t;
     t.form->show();
     t.form->ShowPictureMenu();
-    for (int i = 1; i < 8; ++i) {
-        QTest::mouseClick(t.form->pictureMenu()->Button[std::size_t(i)], Qt::LeftButton);
-        QVERIFY(!t.form->timers().TimerControl[std::size_t(i)]->isEnabled());
+    for (std::size_t i = 1; i < t.form->pictureMenu()->Button.size(); ++i) {
+        QTest::mouseClick(t.form->pictureMenu()->Button[i], Qt::LeftButton);
+        QVERIFY(!t.form->controlTimer(int(i))->isEnabled());
     }
     int chooser = 0;
     QObject::connect(&t.form->events(), &WindowEvents::topicChooserRequested, t.form.get(), [&] { ++chooser; });
