@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
 #include "activities/ActivityHost.h"
@@ -175,7 +176,6 @@ void Startup::splashTick()
     m_splash->close();
     m_splash.release()->deleteLater();
     qCInfo(lcStartup) << "main window shown";
-    emit mainWindowShown();
 }
 
 void Startup::setOwnVoices(OwnVoices *voices)

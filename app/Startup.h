@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up: folders, the options, the next scene, the splash, then the main
 // window, its tune and, three seconds later, the topic chooser.
@@ -65,13 +66,6 @@ public:
     HelpWindow *help() const { return m_help; }
     TopicLoader *loader() const { return m_loader.get(); }
     ProgressCommands *progress() const { return m_progress.get(); }
-    // Where the children's progress is kept; the user's data folder unless
-    // set before the main window is built.
-    void setProgressPath(const QString &path) { m_progressPath = path; }
-
-signals:
-    void mainWindowShown();
-
 private:
     void chooseScene();
     void buildMainForm();
