@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Options beyond the seven numbers of the settings file, kept in a second
 // small file beside it so that file keeps its format: one "key=value" a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small media and window services every activity uses: play a sound,
 // time a voice, load a topic picture, keep a window on top.

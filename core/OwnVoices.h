@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Voices a teacher or parent recorded inside the program. They are kept in
 // the user's data folder, never the program's, under the pack's own file

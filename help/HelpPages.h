@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six pages of the Help window, for the teacher: general use, the
 // options, the activities and an About page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Record the voices...": a teacher or parent records the texts of the
 // loaded topic in their own voice. Each text is listed once with what plays

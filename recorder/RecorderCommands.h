@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder beside the main window: made when first needed,
 // placed on the pages the activities keep it on (or its buttons, when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every voice is finished before the program plays it, synthesised or
 // recorded by a person: its quiet ends cut down to 50 ms (a voice must not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which words each voice file of a topic says. The content build speaks the
 // pack by this list, the vocabulary pages show it, and a recording of one

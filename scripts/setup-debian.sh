@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Zarandel needs, when any is missing. Safe
 # to run again; needs root (or sudo) to install.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the suite in build/; the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in build-san/;
 # and each fuzz target for a fixed number of inputs in build-fuzz/. A private

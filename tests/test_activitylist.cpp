@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities as declared: one more activity is its class and one line,
 // and the menu and the picture menu offer it with the others.
 #include "activities/ActivityHost.h"

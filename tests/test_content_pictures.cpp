@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds of the content pack, as the build left them beside
 // the program: every file the activities ask for, for every topic's counts,
 // loads at the size its box needs and shows something.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help window: every opening starts at the first page, the buttons and
 // the menu move between pages and disable themselves at the ends, each page
 // fits its area and says what our topics really hold, the link turns its

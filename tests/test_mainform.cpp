@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own commands (timers, Ctrl+P scenes, pages enlarged
 // when maximised, program end, the caption frame) and the commands that reach the
 // activity on screen: Shuffle, Captions, caption replay and placement, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture menu: shown beside the window by "*****", each button acting
 // 20 ms later only when the loaded topic offers its activity, and its place
 // kept on the screen.

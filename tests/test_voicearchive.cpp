@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own voices as one zip: saved and taken back the same, and an
 // archive with anything that is not a voice of the program, or whose name
 // climbs out of the voices folder, is refused whole. Zips of other tools

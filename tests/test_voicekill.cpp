@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Killed at any moment (kill -9) while keeping one text's recording or
 // taking an archive, the voices are afterwards all of one take: the next
 // start finishes or undoes what was under way. A child process of this

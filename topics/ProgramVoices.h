@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every voice file the program plays, by its name under Sounds/ with '/'
 // ("Pets/Pets3.wav", "Menu/Title0.wav", "gen101.wav"): the names a teacher's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the topic sources (content/topics/<Code>.topic) into the content
 // pack's topic files, voices and teacher's vocabulary pages.
 //

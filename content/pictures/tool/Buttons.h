@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture menu's buttons, drawn from a list an artist edits
 // (content/pictures/buttons.list): any number of them, each a ground colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures: the six Spanish scenes, the splash art, the
 // Memory card back and found-pair card, the Snap and Sentences buttons, the
 // picture menu's buttons, the voice recorder's buttons and the program icon.

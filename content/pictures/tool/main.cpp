@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zarandel_pictures: draws the content pack's pictures and makes its sounds.
 //
 //   zarandel_pictures topic  --fonts DIR --out PICTURES [--stamp FILE] TOPIC.topic
