@@ -1,6 +1,7 @@
 #include "core/OwnVoices.h"
 
 #include "core/Logging.h"
+#include "core/NamedVoices.h"
 #include "platform/LockFiles.h"
 #include "platform/WholeFile.h"
 #include "rules/TopicNames.h"
@@ -67,6 +68,8 @@ OwnVoices::OwnVoices(QString folder) : m_folder(folder.isEmpty() ? folder : QDir
     if (!m_folder.isEmpty())
         finishChange();
 }
+
+OwnVoices::OwnVoices(QString folder, PlayOnly) : m_folder(folder.isEmpty() ? folder : QDir::cleanPath(folder)) {}
 
 namespace {
 
@@ -396,6 +399,8 @@ QStringList OwnVoices::listed(bool usableOnes) const
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = root.relativeFilePath(path);
+        if (name == QLatin1String(VoiceCreditFile))
+            continue; // the voice's name and credit, no recording
         if ((isVoiceName(name) && playable(path)) == usableOnes)
             found << name;
     }

@@ -26,6 +26,10 @@ public:
     // way left behind (see Change), so no text is heard in two takes. A
     // change another copy of the program is still making is left to it.
     explicit OwnVoices(QString folder);
+    // A voice installed for every user (a system folder, read-only): only
+    // played, so nothing in or beside its folder is touched.
+    enum class PlayOnly { Yes };
+    OwnVoices(QString folder, PlayOnly);
     // "<AppDataLocation>/Voices".
     static QString defaultFolder();
     const QString &folder() const { return m_folder; }
