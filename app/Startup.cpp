@@ -262,8 +262,10 @@ void Startup::setOwnVoices(OwnVoices *voices)
 {
     m_ownVoices = voices;
     // Only the program's own voices, by their exact names, are recordings.
-    if (voices)
+    if (voices) {
         voices->setVoiceNames(programVoiceNames(m_state.DataFolder));
+        voices->setPackFolder(m_state.SoundsFolder);
+    }
     m_media.setOwnVoices(voices);
 }
 

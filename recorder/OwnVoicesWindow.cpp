@@ -262,7 +262,7 @@ void OwnVoicesWindow::newData(char *sound, qint32 bytes)
 
 void OwnVoicesWindow::listen()
 {
-    const VoiceSamples voice = finishVoice(take, 0);
+    const VoiceSamples voice = finishVoice(take, 0, m_voices.packLoudnessDb());
     if (voice.isEmpty()) {
         say(QStringLiteral("Nothing was heard. Speak close to the microphone and try again."));
         return;
