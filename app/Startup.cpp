@@ -147,8 +147,11 @@ void Startup::buildMainForm()
     m_help = new HelpWindow(window);
     connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
-    if (m_waveAudio)
-        (new RecorderCommands(window, *m_waveAudio))->setOwnVoices(m_ownVoices);
+    if (m_waveAudio) {
+        auto *recorder = new RecorderCommands(window, *m_waveAudio);
+        recorder->setOwnVoices(m_ownVoices);
+        recorder->packScript = [this] { return packVoiceScript(m_state.DataFolder); };
+    }
     offerVoices();
 }
 

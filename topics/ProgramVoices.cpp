@@ -5,7 +5,10 @@
 #include "rules/VoiceTexts.h"
 #include "topics/TopicTable.h"
 
+#include "core/Logging.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace zarandel {
 
@@ -39,6 +42,32 @@ QSet<QString> programVoiceNames(const QString &dataFolder)
             names.insert(voice.file);
     }
     return names;
+}
+
+namespace {
+
+// A list is a few hundred short lines; anything far larger is not one.
+constexpr qint64 LargestScriptBytes = 1024 * 1024;
+
+QList<VoiceText> readScript(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > LargestScriptBytes || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSound).noquote() << "no list of what the voices say:" << path;
+        return {};
+    }
+    return parseVoiceScript(file.readAll());
+}
+
+} // namespace
+
+QList<VoiceText> packVoiceScript(const QString &dataFolder)
+{
+    QList<VoiceText> voices;
+    for (const TopicRow &row : TopicTable())
+        voices << readScript(QDir(dataFolder).filePath(voiceScriptName(row.Code)));
+    voices << readScript(QDir(dataFolder).filePath(QLatin1String(GeneralVoiceScript)));
+    return voices;
 }
 
 } // namespace zarandel
