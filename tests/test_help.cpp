@@ -2,8 +2,8 @@
 // the menu move between pages and disable themselves at the ends, each page
 // fits its area and says what our topics really hold, the link turns its
 // visited colour and opens the vocabulary pages, and only Close closes.
-#include "core/NamedVoices.h"
 #include "activities/Snap.h"
+#include "core/NamedVoices.h"
 #include "help/HelpPages.h"
 #include "help/HelpWindow.h"
 #include "platform/Fonts.h"
