@@ -408,10 +408,12 @@ bool OwnVoicesWindow::askVoiceCredit()
     licence->addItems({QStringLiteral("CC-BY-4.0"), QStringLiteral("CC0-1.0"), QStringLiteral("CC-BY-SA-4.0")});
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto *form = new QFormLayout(&dialog);
-    form->addRow(new QLabel(QStringLiteral("Your recordings form a voice other computers can have too. Give it, "
-                                           "once, a short name (small letters, digits, hyphens), the speaker's "
-                                           "name as others should credit it, and the licence the speaker chooses."),
-                            &dialog));
+    auto *intro = new QLabel(QStringLiteral("Your recordings form a voice other computers can have too. Give it, "
+                                            "once, a short name (small letters, digits, hyphens), the speaker's "
+                                            "name as others should credit it, and the licence the speaker chooses."),
+                             &dialog);
+    intro->setWordWrap(true);
+    form->addRow(intro);
     form->addRow(QStringLiteral("Voice's name:"), name);
     form->addRow(QStringLiteral("Spoken by:"), speaker);
     form->addRow(QStringLiteral("Licence:"), licence);

@@ -229,6 +229,40 @@ private slots:
                  (QStringList{"Encuentra un perro.", "Encuentra una vaca.", "¡Muy bien!", "Ladra."}));
     }
 
+    // The pack's own list: every voice the program plays is in it once,
+    // each topic's spoken title before its words, and the queue holds every
+    // text once, kind after kind.
+    void packQueueHoldsEveryVoiceOnce()
+    {
+        const QString runtime = qEnvironmentVariable("ZARANDEL_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFileInfo(runtime + QStringLiteral("/Data/Pets.txt")).isFile())
+            SKIP_OR_FAIL_ON_CI("no content pack (build the target zarandel_content)");
+        const QString data = runtime + QStringLiteral("/Data");
+        const QList<VoiceText> script = packVoiceScript(data);
+        QSet<QString> files;
+        for (const VoiceText &v : script)
+            files.insert(v.file);
+        QCOMPARE(files.size(), script.size());
+        QCOMPARE(files, programVoiceNames(data));
+        QCOMPARE(script.first().file, QStringLiteral("Menu/Title0.wav"));
+        QCOMPARE(script.at(1).file.section(QLatin1Char('/'), 0, 0), QStringLiteral("Pets"));
+        const QList<TextToRecord> queue = recordingOrder(script);
+        qsizetype inQueue = 0;
+        QSet<QString> texts;
+        for (const TextToRecord &t : queue) {
+            inQueue += t.files.size();
+            texts.insert(t.text);
+        }
+        QCOMPARE(inQueue, script.size());
+        QCOMPARE(texts.size(), queue.size());
+        QHash<QString, VoiceKind> kindOf;
+        for (const VoiceText &v : script)
+            kindOf.insert(v.file, v.kind);
+        for (qsizetype i = 1; i < queue.size(); ++i)
+            QVERIFY2(kindOf.value(queue.at(i - 1).files.first()) <= kindOf.value(queue.at(i).files.first()),
+                     qPrintable(queue.at(i).text));
+    }
+
     // A real voice at a low level, a second of quiet each side, through the
     // guided queue: kept starting within 100 ms of the speech, at the
     // loudness of the pack's own voices (within 1 dB).

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace zarandel {
 
 const QStringList &generalVoiceNames()
@@ -63,11 +65,17 @@ QList<VoiceText> readScript(const QString &path)
 
 QList<VoiceText> packVoiceScript(const QString &dataFolder)
 {
+    QList<VoiceText> general = readScript(QDir(dataFolder).filePath(QLatin1String(GeneralVoiceScript)));
     QList<VoiceText> voices;
-    for (const TopicRow &row : TopicTable())
+    for (const TopicRow &row : TopicTable()) {
+        // A topic's spoken title comes before its words.
+        const QString title = hostPath(spokenTitleName(row.Row));
+        const auto spoken = std::find_if(general.begin(), general.end(), [&](const VoiceText &v) { return v.file == title; });
+        if (spoken != general.end())
+            voices << general.takeAt(spoken - general.begin());
         voices << readScript(QDir(dataFolder).filePath(voiceScriptName(row.Code)));
-    voices << readScript(QDir(dataFolder).filePath(QLatin1String(GeneralVoiceScript)));
-    return voices;
+    }
+    return voices << general;
 }
 
 } // namespace zarandel

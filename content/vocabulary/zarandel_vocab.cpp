@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
