@@ -116,6 +116,9 @@ private slots:
         QLoggingCategory::setFilterRules({});
         qputenv("XDG_DATA_DIRS", dataDirs);
 
+        // Only read: nothing is made in or beside a system's voice folder.
+        QCOMPARE(QDir(root + QStringLiteral("/usr/share/zarandel/voices")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"maria"});
         QCOMPARE(f.sound.played().at(0).path, root + QStringLiteral("/usr/share/zarandel/voices/maria/Pets/Pets3.wav"));
         QCOMPARE(f.sound.played().at(1).path, f.appFolder() + QStringLiteral("Sounds/Pets/Pets4.wav"));
         QVERIFY2(g_log.contains(QStringLiteral("zarandel.sound: play Pets\\Pets3.wav found, voice maria")), qPrintable(g_log.join('\n')));
