@@ -44,7 +44,7 @@ mkdir -p "$voices" "$doc" "$root/DEBIAN"
 # Takes the voices out of the zip (see the top of this file) and writes the
 # credit's speaker and licence, one a line, to credit.
 python3 - "$zip" "$voices" "$work/credit" <<'PY'
-import re, struct, sys, zipfile
+import os, re, struct, sys, zipfile
 
 archive, target, credit_out = sys.argv[1:4]
 VOICE = re.compile(r'(?:[A-Za-z][A-Za-z0-9]*/)?[A-Za-z][A-Za-z0-9]*\.wav')
@@ -78,8 +78,12 @@ with zipfile.ZipFile(archive) as z:
         top = first[0] + '/'
     if len(entries) > 5000:
         fail("it holds far more files than the program has voices")
+    seen = set()
     for info in entries:
         name = info.filename[len(top):]
+        if name in seen:
+            fail(f'"{info.filename}" is in it twice, and which one to take cannot be told')
+        seen.add(name)
         if info.flag_bits & 0x1:
             fail(f'"{info.filename}" is protected by a password')
         if (info.external_attr >> 16) & 0o170000 not in (0, 0o100000):
@@ -103,7 +107,6 @@ with zipfile.ZipFile(archive) as z:
             fail(f'"{info.filename}" is not a voice the program can play (22,050 Hz, 16-bit, mono WAV)')
         folder = name.rpartition('/')[0]
         if folder:
-            import os
             os.makedirs(f"{target}/{folder}", exist_ok=True)
         with open(f"{target}/{name}", 'wb') as out:
             out.write(data)
