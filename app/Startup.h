@@ -70,6 +70,10 @@ private:
     void chooseScene();
     void buildMainForm();
     void splashTick();
+    // The voice the option names, else the teacher's own recordings.
+    void chooseVoice();
+    // "Voice" in Options: the pack's, or one of the named voices found.
+    void offerVoices();
 
     Clock &m_clock;
     Random &m_random;
@@ -90,6 +94,8 @@ private:
     HelpWindow *m_help = nullptr;
     WaveAudio *m_waveAudio = nullptr;
     OwnVoices *m_ownVoices = nullptr;
+    // A voice installed for every user, when the option chooses one.
+    std::unique_ptr<OwnVoices> m_installedVoice;
 };
 
 } // namespace zarandel

@@ -63,6 +63,9 @@ inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
 inline constexpr char StartFullScreen[] = "start-full-screen";
 // The last progress file set aside that the teacher was shown: later ones are still said.
 inline constexpr char SetAsideSeen[] = "progress-set-aside-seen";
+// The named voice the program speaks with ("pack": the pack's own; unset:
+// the teacher's own recordings over the pack's).
+inline constexpr char Voice[] = "voice";
 }
 
 } // namespace zarandel

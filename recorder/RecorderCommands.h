@@ -9,6 +9,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include "rules/VoiceTexts.h"
+
+#include <functional>
+
 namespace zarandel {
 
 class OwnVoices;
@@ -40,6 +44,8 @@ public:
     // "Record the voices..." records into these; without them the entry stays off.
     void setOwnVoices(OwnVoices *voices);
     void mnuOwnVoicesClick();
+    // What every voice file of the pack says: the texts "Record all" asks for.
+    std::function<QList<VoiceText>()> packScript;
 
 private:
     void activityBegun(int activity);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "rules/VoiceTexts.h"
+
 namespace zarandel {
 
 // The voices that belong to no topic: "¿De nuevo?", the players' question,
@@ -19,5 +21,11 @@ const QStringList &generalVoiceNames();
 // (12 items, 9 sentences), so a recording made with a later pack is not
 // refused for a missing file.
 QSet<QString> programVoiceNames(const QString &dataFolder);
+
+// What every voice file of the pack says, as the content build listed it
+// in dataFolder: topic by topic in the table's order, then the general
+// voices. A list that is missing or unreadable leaves its voices out (and
+// says so in the log).
+QList<VoiceText> packVoiceScript(const QString &dataFolder);
 
 } // namespace zarandel
