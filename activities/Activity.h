@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the activity host asks of whatever activity is on screen. Each
 // activity is one class behind this interface, working with what its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything an activity works with, handed to it once: the shared state,
 // the media services, the step timers, random numbers, the clock, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds the activities by their number and routes the main window's
 // commands, clicks, keys and step-timer ticks to the one on screen. The

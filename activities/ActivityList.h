@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's activities, each declared once: how the menus show it,
 // whether a topic offers it, whether the recorder belongs on its page, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of every game: Timer3 gives a short pause, then "¿De nuevo?" asks
 // whether to play again. "Sí" restarts the same activity with a fresh draw,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The players dialog of the two-player games: each player's name, colour
 // and, in Snap, the key they press. Built once and only hidden between uses;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Puzzle options dialog: how many pieces of each picture are in place at
 // the start (1 to 6). Built once, shown application-modal without a nested

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve jigsaw pieces that cut every Puzzle picture (3750 x 2700 twips,
 // four columns, three rows, k = 4 * row + column). Each piece has its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory, the pairs game, for one player or two: eighteen face-down cards
 // hide nine items of the topic, each twice. A turned card says its word; two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven colours a player can take in the two-player games, and the
 // ground a caption in that colour stands on so it stays readable.

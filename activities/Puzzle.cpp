@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Puzzle.h"
 
 #include "activities/JigsawBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Puzzle: a harder Quiz on the jigsaw page. Every picture is cut into
 // twelve pieces of which only a few are in place; a chosen picture's pieces

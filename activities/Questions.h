@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question machinery that the Quiz, the Puzzle and the Sentences
 // questions share: a random order of the items, asking for one item after

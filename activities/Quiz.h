@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Quiz: a voice asks for one item of the topic after another, in a
 // random order, on the Words page; a right pick is praised, a wrong one is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sentences: spoken statements about a series of pictures, one large picture
 // at a time, stepped through with two arrow buttons; then every picture at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Snap, a reaction game for two players at one keyboard. Two pictures of the
 // topic stand side by side; at the chosen pace one of them, left and right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Snap options dialog: how many pictures take part (4 to 9) and how fast
 // they change. Built once, shown application-modal without a nested event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words: click a picture, hear its word, see its caption just above it.
 #include "activities/Activity.h"

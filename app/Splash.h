@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window shown for two seconds at start-up: the splash picture
 // with the program's name and a rights line in white bands over it.

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
 #include "activities/ActivityHost.h"
 #include "core/ExtraOptions.h"
 #include "core/Logging.h"
+#include "core/NamedVoices.h"
+#include "core/OwnVoices.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "help/HelpWindow.h"
@@ -17,6 +20,9 @@
 #include "topics/TopicTable.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -86,6 +92,7 @@ void Startup::start()
     if (!ReadSettings(m_state, m_settingsPath))
         WriteSettings(m_state, m_settingsPath);
     m_options.read();
+    chooseVoice();
     chooseScene();
     WriteSettings(m_state, m_settingsPath);  // so the next start shows the next scene
     qCInfo(lcStartup) << "scene" << m_state.SceneNumber;
@@ -141,8 +148,85 @@ void Startup::buildMainForm()
     m_help = new HelpWindow(window);
     connectHelpCommand(window.events, *m_help);
     // The recorder's commands; its window is made when first needed.
-    if (m_waveAudio)
-        (new RecorderCommands(window, *m_waveAudio))->setOwnVoices(m_ownVoices);
+    if (m_waveAudio) {
+        auto *recorder = new RecorderCommands(window, *m_waveAudio);
+        recorder->setOwnVoices(m_ownVoices);
+        recorder->packScript = [this] { return packVoiceScript(m_state.DataFolder); };
+    }
+    offerVoices();
+}
+
+namespace {
+
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+const QString PackVoice = QStringLiteral("pack");
+
+} // namespace
+
+void Startup::chooseVoice()
+{
+    const QString name = m_options.value(QLatin1String(option::Voice));
+    const QString ownFolder = m_ownVoices ? m_ownVoices->folder() : QString();
+    const VoiceCredit own = readVoiceCredit(ownFolder);
+    m_media.setOwnVoices(m_ownVoices, own.name);
+    if (name.isEmpty() || name == own.name) {
+        m_installedVoice.reset();
+        qCInfo(lcSound).noquote() << "voice:" << (own.name.isEmpty() ? QStringLiteral("own recordings") : own.name)
+                                  << "over the pack's";
+        return;
+    }
+    if (name == PackVoice) {
+        m_media.setOwnVoices(nullptr);
+        m_installedVoice.reset();
+        qCInfo(lcSound) << "voice: the pack's";
+        return;
+    }
+    const VoiceCredit voice = findVoice(name, ownFolder, userDataFolder());
+    if (voice.folder.isEmpty()) {
+        qCWarning(lcSound).noquote() << "voice" << name << "not found in"
+                                     << voiceShelves(userDataFolder()).join(QStringLiteral(", "))
+                                     << "(or not a voice's name): the teacher's own recordings are played";
+        return;
+    }
+    auto installed = std::make_unique<OwnVoices>(voice.folder, OwnVoices::PlayOnly::Yes);
+    installed->setVoiceNames(programVoiceNames(m_state.DataFolder));
+    m_media.setOwnVoices(installed.get(), name);
+    m_installedVoice = std::move(installed);
+    qCInfo(lcSound).noquote() << "voice:" << name << "from" << voice.folder << "over the pack's";
+}
+
+void Startup::offerVoices()
+{
+    auto *menu = new QMenu(QStringLiteral("Voice"), m_main.get());
+    menu->setObjectName(QStringLiteral("mnuVoice"));
+    m_main->mnuSettings->insertMenu(m_main->mnuOwnVoices, menu);
+    auto *group = new QActionGroup(menu);
+    // Looked for again at each opening: a voice installed meanwhile is offered.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, group] {
+        menu->clear();
+        const QString chosen = m_options.value(QLatin1String(option::Voice));
+        const auto offer = [&](const QString &text, const QString &value) {
+            QAction *a = menu->addAction(text);
+            a->setCheckable(true);
+            a->setChecked(chosen == value);
+            a->setData(value);
+            group->addAction(a);
+        };
+        offer(QStringLiteral("Your recordings, and the program's voice for the rest"), QString());
+        offer(QStringLiteral("The program's voice only"), PackVoice);
+        for (const VoiceCredit &voice : findVoices(m_ownVoices ? m_ownVoices->folder() : QString(), userDataFolder()))
+            offer(voice.speaker.isEmpty() ? voice.name : QStringLiteral("%1 (%2)").arg(voice.name, voice.speaker),
+                  voice.name);
+    });
+    connect(group, &QActionGroup::triggered, this, [this](QAction *a) {
+        m_options.setValue(QLatin1String(option::Voice), a->data().toString());
+        m_options.write();
+        chooseVoice();
+    });
 }
 
 MainForm *Startup::mainForm()
@@ -175,15 +259,16 @@ void Startup::splashTick()
     m_splash->close();
     m_splash.release()->deleteLater();
     qCInfo(lcStartup) << "main window shown";
-    emit mainWindowShown();
 }
 
 void Startup::setOwnVoices(OwnVoices *voices)
 {
     m_ownVoices = voices;
     // Only the program's own voices, by their exact names, are recordings.
-    if (voices)
+    if (voices) {
         voices->setVoiceNames(programVoiceNames(m_state.DataFolder));
+        voices->setPackFolder(m_state.SoundsFolder);
+    }
     m_media.setOwnVoices(voices);
 }
 

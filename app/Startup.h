@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up: folders, the options, the next scene, the splash, then the main
 // window, its tune and, three seconds later, the topic chooser.
@@ -65,17 +66,14 @@ public:
     HelpWindow *help() const { return m_help; }
     TopicLoader *loader() const { return m_loader.get(); }
     ProgressCommands *progress() const { return m_progress.get(); }
-    // Where the children's progress is kept; the user's data folder unless
-    // set before the main window is built.
-    void setProgressPath(const QString &path) { m_progressPath = path; }
-
-signals:
-    void mainWindowShown();
-
 private:
     void chooseScene();
     void buildMainForm();
     void splashTick();
+    // The voice the option names, else the teacher's own recordings.
+    void chooseVoice();
+    // "Voice" in Options: the pack's, or one of the named voices found.
+    void offerVoices();
 
     Clock &m_clock;
     Random &m_random;
@@ -96,6 +94,8 @@ private:
     HelpWindow *m_help = nullptr;
     WaveAudio *m_waveAudio = nullptr;
     OwnVoices *m_ownVoices = nullptr;
+    // A voice installed for every user, when the option chooses one.
+    std::unique_ptr<OwnVoices> m_installedVoice;
 };
 
 } // namespace zarandel

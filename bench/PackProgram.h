@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's main window with its topic loader and activities, on the
 // content pack beside the benchmark and in virtual time, with a sound

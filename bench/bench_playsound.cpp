@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySound benchmark: over 20 plays of a short tone, the median (and range)
 // of
 //   (a) the time PlaySound takes to return to its caller,

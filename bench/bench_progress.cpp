@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The children's progress: what recording costs on the click path, what a
 // game's write costs at its end, and how long the teacher waits for the
 // pages of a class of 30 children who played every topic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice recorder while it records: CPU time over 30 s, heap
 // allocations per buffer once recording runs, and resident memory against
 // the recording's own size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the start-up benchmark under a private Xvfb display.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A classroom soak (a benchmark, not a test): the built program driven for a
 long time by random clicks, keys, drags and menu choices, through every
 activity and many topics, as a class of children would leave it. The class

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A classroom soak, not a test: the built program driven by random clicks,
 # keys, drags and menu choices through every activity, in a private desktop
 # with the test sound server (bench/soak.py says what it reports).

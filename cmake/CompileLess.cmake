@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiling less. Most of a build's time went into parsing the same Qt
 # headers in every file, three builds over (normal, sanitizers, fuzzing):
 #  - a compiler cache, when ccache is installed, shared by every checkout on

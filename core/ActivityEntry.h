@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an activity declares about itself to the rest of the program: how
 // the menus and the picture menu show it, whether a loaded topic offers it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every wait of the program in one place: the main window's timers as they
 // are built and the waits the activities give them before starting them.

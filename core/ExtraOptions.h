@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Options beyond the seven numbers of the settings file, kept in a second
 // small file beside it so that file keeps its format: one "key=value" a
@@ -62,6 +63,9 @@ inline constexpr char TopicsAsPictures[] = "topics-as-pictures";
 inline constexpr char StartFullScreen[] = "start-full-screen";
 // The last progress file set aside that the teacher was shown: later ones are still said.
 inline constexpr char SetAsideSeen[] = "progress-set-aside-seen";
+// The named voice the program speaks with ("pack": the pack's own; unset:
+// the teacher's own recordings over the pack's).
+inline constexpr char Voice[] = "voice";
 // The class's PostgreSQL database, as a connection URI without a password;
 // empty: the children's progress is kept on this computer only.
 inline constexpr char ClassDatabase[] = "class-database";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Categories a black-box test (or a curious developer) switches on with
 // QT_LOGGING_RULES="zarandel.*=true". Their warnings are on by default: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Media.h"
 
 #include "core/Logging.h"
@@ -31,7 +32,10 @@ void Media::PlaySound(const QString &name)
     const QString path = soundPath(name, &own);
     const QFileInfo info(path);
     const bool found = info.isFile() && info.isReadable();
-    qCInfo(lcSound).noquote() << "play" << name << (found ? (own ? "found, own voice" : "found") : "missing");
+    const QString from = !own ? QString()
+                         : m_voiceName.isEmpty() ? QStringLiteral(", own voice")
+                                                 : QStringLiteral(", voice ") + m_voiceName;
+    qCInfo(lcSound).noquote() << "play" << name << (found ? QStringLiteral("found") + from : QStringLiteral("missing"));
     if (found) {
         m_output.play(path);
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small media and window services every activity uses: play a sound,
 // time a voice, load a topic picture, keep a window on top.
@@ -19,9 +20,16 @@ class Media
 public:
     Media(const SharedState &state, SoundOutput &output) : m_state(state), m_output(output) {}
 
-    // Recordings of the user's own voice, played instead of the pack's
-    // voice of the same name and timed by their own length.
-    void setOwnVoices(const OwnVoices *voices) { m_ownVoices = voices; }
+    // Recordings of a person's voice, played instead of the pack's voice
+    // of the same name and timed by their own length; a text they lack is
+    // said by the pack's voice. The name is the voice's, for the log
+    // (empty: the teacher's own, not named yet).
+    void setOwnVoices(const OwnVoices *voices, QString name = {})
+    {
+        m_ownVoices = voices;
+        m_voiceName = std::move(name);
+    }
+    const OwnVoices *ownVoices() const { return m_ownVoices; }
 
     // Plays SoundsFolder + name in the background; silent when missing.
     void PlaySound(const QString &name);
@@ -44,6 +52,7 @@ private:
     const SharedState &m_state;
     SoundOutput &m_output;
     const OwnVoices *m_ownVoices = nullptr;
+    QString m_voiceName;
     QSet<QString> m_warnedMissing; // sounds already said in the log to be missing
 };
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/OwnVoices.h"
 
 #include "core/Logging.h"
+#include "core/NamedVoices.h"
 #include "platform/LockFiles.h"
 #include "platform/WholeFile.h"
 #include "rules/TopicNames.h"
@@ -21,23 +23,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zarandel {
 
 namespace {
 
 constexpr qint64 LongestVoiceUs = 6'000'000;
-
-// Milliseconds from the first to the last sample above the quiet level.
-qint64 speechSpanMs(const VoiceSamples &pcm)
-{
-    const auto loud = [](qint16 v) { return std::abs(int(v)) > SpeechQuietLevel; };
-    const auto first = std::find_if(pcm.cbegin(), pcm.cend(), loud);
-    if (first == pcm.cend())
-        return 0;
-    const auto last = std::find_if(pcm.crbegin(), pcm.crend(), loud);
-    return qint64(pcm.crend() - last - (first - pcm.cbegin())) * 1000 / VoiceRate;
-}
 
 // Says why, when asked, and answers false.
 bool refused(QString *error, const QString &why)
@@ -67,6 +59,8 @@ OwnVoices::OwnVoices(QString folder) : m_folder(folder.isEmpty() ? folder : QDir
     if (!m_folder.isEmpty())
         finishChange();
 }
+
+OwnVoices::OwnVoices(QString folder, PlayOnly) : m_folder(folder.isEmpty() ? folder : QDir::cleanPath(folder)) {}
 
 namespace {
 
@@ -338,15 +332,26 @@ QString OwnVoices::pathFor(const QString &soundName) const
 bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QString *error)
 {
     const auto refuse = [error](const QString &why) { return refused(error, why); };
-    if (speechSpanMs(recorded) < ShortestSpeechMs)
+    switch (takeFault(recorded)) {
+    case TakeFault::None:
+        break;
+    case TakeFault::NothingHeard:
         return refuse(QStringLiteral("Nothing was heard, or it was too short. Speak close to the microphone "
                                      "and try again."));
+    case TakeFault::TooQuiet:
+        return refuse(QStringLiteral("Too quiet: it was barely heard. Speak closer to the microphone, or turn its "
+                                     "level up, and try again."));
+    case TakeFault::Clipped:
+        return refuse(QStringLiteral("Too loud: the loudest sounds were cut off by the microphone. Speak a little "
+                                     "further from it, or turn its level down, and try again."));
+    }
+    const double loudness = packLoudnessDb();
     QList<QPair<QString, QByteArray>> voices;
     for (const QString &file : files) {
         const QString name = hostPath(file);
         if (!isVoiceName(name))
             return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
-        const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name));
+        const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name), loudness);
         if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
             return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds. "
                                          "Record it again, saying it more quickly."));
@@ -357,6 +362,39 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
         return refuse(QStringLiteral("The recording was not kept: ") + why);
     qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
     return true;
+}
+
+double OwnVoices::packLoudnessDb() const
+{
+    if (m_packLoudnessDb)
+        return *m_packLoudnessDb;
+    QStringList names = m_names.values();
+    if (names.isEmpty() && !m_packFolder.isEmpty()) {
+        QDirIterator it(m_packFolder, {QStringLiteral("*.wav")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(m_packFolder).relativeFilePath(it.next());
+    }
+    names.sort();
+    // A few hundred spread over the pack tell its level as well as all of
+    // them, in a fraction of the time the teacher would wait at her first keep.
+    constexpr qsizetype Sample = 300;
+    const qsizetype step = std::max<qsizetype>(1, names.size() / Sample);
+    QList<double> loudnesses;
+    for (qsizetype i = 0; i < names.size() && !m_packFolder.isEmpty(); i += step) {
+        QFile file(QDir(m_packFolder).filePath(names.at(i)));
+        if (file.size() > LargestVoiceFileBytes || !file.open(QIODevice::ReadOnly))
+            continue;
+        const std::optional<WavSound> sound = parseWav(file.readAll());
+        if (!sound || sound->format.channels != 1 || sound->format.bitsPerSample != 16)
+            continue;
+        VoiceSamples pcm(sound->pcm.size() / 2);
+        std::memcpy(pcm.data(), sound->pcm.constData(), size_t(pcm.size()) * 2);
+        loudnesses << speakingLoudnessDb(pcm);
+    }
+    m_packLoudnessDb = typicalLoudnessDb(loudnesses);
+    qCInfo(lcSound).noquote() << "the pack's voices speak at" << *m_packLoudnessDb << "dB, from" << loudnesses.size()
+                              << "of its files";
+    return *m_packLoudnessDb;
 }
 
 bool OwnVoices::store(const QList<QPair<QString, QByteArray>> &files, QString *error)
@@ -396,6 +434,8 @@ QStringList OwnVoices::listed(bool usableOnes) const
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = root.relativeFilePath(path);
+        if (name == QLatin1String(VoiceCreditFile))
+            continue; // the voice's name and credit, no recording
         if ((isVoiceName(name) && playable(path)) == usableOnes)
             found << name;
     }

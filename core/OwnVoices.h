@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Voices a teacher or parent recorded inside the program. They are kept in
 // the user's data folder, never the program's, under the pack's own file
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -26,6 +28,10 @@ public:
     // way left behind (see Change), so no text is heard in two takes. A
     // change another copy of the program is still making is left to it.
     explicit OwnVoices(QString folder);
+    // A voice installed for every user (a system folder, read-only): only
+    // played, so nothing in or beside its folder is touched.
+    enum class PlayOnly { Yes };
+    OwnVoices(QString folder, PlayOnly);
     // "<AppDataLocation>/Voices".
     static QString defaultFolder();
     const QString &folder() const { return m_folder; }
@@ -34,9 +40,6 @@ public:
     // or "Pets/Pets3.wav"), or empty. A file that is not a voice the program
     // can play (22,050 Hz 16-bit mono PCM, under 6 s) is passed over.
     QString pathFor(const QString &soundName) const;
-
-    // Shortest speech a recording must hold to be kept.
-    static constexpr int ShortestSpeechMs = 200;
 
     // The longest voice the program plays is under 6 s: its samples, its
     // header, and room for the small chunks (a LIST of tags) other tools
@@ -84,6 +87,11 @@ public:
         int m_added = 0;
         bool m_ready = false;
     };
+
+    // The pack's voices, whose loudness a kept recording is levelled to:
+    // measured from the pack's own files when first needed.
+    void setPackFolder(QString soundsFolder) { m_packFolder = std::move(soundsFolder); m_packLoudnessDb.reset(); }
+    double packLoudnessDb() const;
 
     // Keeps one recording as every file given: finished for each file's own
     // timing, as the pack's voices are, and changed together (Change): a
@@ -137,6 +145,8 @@ private:
     bool finishReady(QString *error);
 
     QString m_folder;
+    QString m_packFolder;
+    mutable std::optional<double> m_packLoudnessDb;
     QSet<QString> m_names;
     int m_turnWaitMs = 10000;
     struct Checked

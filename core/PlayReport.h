@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the activities tell about the play of whoever is at the keyboard, as
 // it happens, so that a child's progress can be kept. The activities only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options outlive the program in a small text file of seven numbers, one
 // a line: Shuffle, Captions, puzzle pieces, Snap pictures, Snap interval,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of program-wide state. Every part of the program reads and
 // writes these fields by name and keeps no copies of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's timers by name, and sets of them: what a menu or a
 // dialog stopped and must give back is one of these sets.

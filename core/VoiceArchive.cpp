@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/VoiceArchive.h"
 
+#include "core/NamedVoices.h"
 #include "core/OwnVoices.h"
 #include "platform/WholeFile.h"
 
@@ -98,23 +100,31 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
     };
     if (archive_write_open(a.get(), &out, nullptr, write, nullptr) != ARCHIVE_OK)
         return notWritten(failureWords(errno, QString()));
-    for (const QString &name : names) {
-        QFile in(voices.folder() + QLatin1Char('/') + name);
-        if (!in.open(QIODevice::ReadOnly))
-            return failed(QStringLiteral("Nothing was saved: %1 cannot be read (%2). Record that text again, then "
-                                         "save again.")
-                              .arg(in.fileName(), in.errorString()));
-        const QByteArray bytes = in.readAll();
+    const auto addEntry = [&a](const QString &name, const QByteArray &bytes) {
         std::unique_ptr<archive_entry, EntryFree> e(archive_entry_new());
         archive_entry_set_pathname_utf8(e.get(), name.toUtf8().constData());
         archive_entry_set_filetype(e.get(), AE_IFREG);
         archive_entry_set_perm(e.get(), 0644);
         archive_entry_set_size(e.get(), bytes.size());
         errno = 0;
-        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK
-            || archive_write_data(a.get(), bytes.constData(), size_t(bytes.size())) != bytes.size())
+        return archive_write_header(a.get(), e.get()) == ARCHIVE_OK
+               && archive_write_data(a.get(), bytes.constData(), size_t(bytes.size())) == bytes.size();
+    };
+    for (const QString &name : names) {
+        QFile in(voices.folder() + QLatin1Char('/') + name);
+        if (!in.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Nothing was saved: %1 cannot be read (%2). Record that text again, then "
+                                         "save again.")
+                              .arg(in.fileName(), in.errorString()));
+        if (!addEntry(name, in.readAll()))
             return notWritten(failureWords(errno, QString::fromUtf8(archive_error_string(a.get()))));
     }
+    // The voice's name and credit, last: an older program's import steps
+    // into a top folder by the first entry.
+    const QString creditPath = voices.folder() + QLatin1Char('/') + QLatin1String(VoiceCreditFile);
+    if (QFile credit(creditPath); !readVoiceCredit(voices.folder()).name.isEmpty() && credit.open(QIODevice::ReadOnly)
+                                  && !addEntry(QLatin1String(VoiceCreditFile), credit.readAll()))
+        return notWritten(failureWords(errno, QString::fromUtf8(archive_error_string(a.get()))));
     errno = 0;
     if (archive_write_close(a.get()) != ARCHIVE_OK || !out.commit())
         return notWritten(failureWords(errno, QString()));
@@ -154,6 +164,10 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         if (++entries > mostEntries)
             return refused(QStringLiteral("it holds far more files than the program has voices. ") + remake);
         if (isMacExtra(name))
+            continue;
+        // Another speaker's name and credit: the recordings join this voice, under its own.
+        if (archive_entry_filetype(e) == AE_IFREG && name.section(QLatin1Char('/'), -1) == QLatin1String(VoiceCreditFile)
+            && name.count(QLatin1Char('/')) <= 1)
             continue;
         if (archive_entry_filetype(e) == AE_IFDIR && isPlainFolder(name))
             continue; // voices are written by their own names; zip tools list folders too

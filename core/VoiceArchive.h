@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All of a user's own voices as one zip archive, so a school can put one
 // teacher's voice on every classroom computer. An archive is taken whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A broken promise of a reader stops the fuzzer like a crash, with the
 // promise named, so the saved input shows what went wrong and not only where.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the second options file. The reader must return and read
 // nothing outside the bytes; what it keeps, written back, reads back the
 // same, so a key it does not know survives any number of writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file. The reader must return, read nothing
 // outside the bytes, and leave every option within the range the activities
 // rely on; the options, written back, read back the same.

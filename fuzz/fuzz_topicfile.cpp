@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a topic file. The reader must return, read nothing outside
 // the bytes, and hand back data a caller can index by its counts: the
 // activities size their grids and pages from ItemCount and SentenceCount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a zip of the user's own voices. Importing must return, and
 // write nothing unless it says it took the archive, and then only voices the
 // program can play, inside the voices folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a WAV file. The reader must return, read nothing outside the
 // bytes, and accept only a format the sound output can play, with samples in
 // whole frames that came from the file. What it accepts, written back as a

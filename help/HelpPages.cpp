@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPages.h"
 
 #include <QStringList>
@@ -138,6 +139,27 @@ QString helpPageText(int page)
     default:
         return {};
     }
+}
+
+namespace {
+// The About page's empty line under "Zarandel works offline".
+constexpr int VoicesCreditLine = 12;
+} // namespace
+
+QString aboutPageText(const QString &voicesCredit)
+{
+    QStringList page = helpPageText(HelpAboutPage).split(u'\n');
+    page[VoicesCreditLine] = voicesCredit;
+    return page.join(u'\n');
+}
+
+QString voicesCreditLine(const QList<VoiceCredit> &voices)
+{
+    QStringList credits;
+    for (const VoiceCredit &v : voices)
+        credits << (v.speaker.isEmpty() ? v.name : QStringLiteral("%1 (%2%3)").arg(v.speaker, v.name,
+                                                                                  v.licence.isEmpty() ? QString() : QStringLiteral(", ") + v.licence));
+    return credits.isEmpty() ? QString() : QStringLiteral("Voices: ") + credits.join(QStringLiteral("; "));
 }
 
 } // namespace zarandel

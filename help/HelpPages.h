@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six pages of the Help window, for the teacher: general use, the
 // options, the activities and an About page.
+#include "core/NamedVoices.h"
+
+#include <QList>
 #include <QString>
 
 namespace zarandel {
@@ -12,5 +16,11 @@ constexpr int HelpAboutPage = HelpPageCount - 1;
 // as it stands, never wrapped); every page starts with an empty line and an
 // empty line separates paragraphs. Empty for any other page.
 QString helpPageText(int page);
+
+// The About page with the speakers of the voices installed credited on the
+// line under "works offline" (an empty line without them).
+QString aboutPageText(const QString &voicesCredit);
+// "Voices: María López (maria, CC-BY-4.0); ..."; empty for none.
+QString voicesCreditLine(const QList<VoiceCredit> &voices);
 
 } // namespace zarandel

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpWindow.h"
 
 #include "core/Durations.h"
+#include "core/NamedVoices.h"
+#include "core/OwnVoices.h"
 #include "help/HelpPages.h"
 #include "mainwindow/WindowEvents.h"
 #include "platform/ClickableLabel.h"
@@ -18,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace zarandel {
@@ -188,7 +192,16 @@ void HelpWindow::ShowHelpPage()
     ComNext->setEnabled(HelpPage < HelpAboutPage);
     if (HelpPage == HelpAboutPage)
         HyperLabel->show();
-    Picture1->setText(helpPageText(HelpPage));
+    if (HelpPage != HelpAboutPage) {
+        Picture1->setText(helpPageText(HelpPage));
+        return;
+    }
+    // The speakers of the voices on this computer, on one line: a long
+    // list ends in "…" (Options, Voice lists them all).
+    const QString credit = voicesCreditLine(
+        findVoices(OwnVoices::defaultFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    const int room = Picture1->width() - 2 * Picture1->x();
+    Picture1->setText(aboutPageText(Picture1->fontMetrics().elidedText(credit, Qt::ElideRight, room)));
 }
 
 void HelpWindow::showPage(int page)

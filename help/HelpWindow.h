@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Help window: six fixed pages of text for the teacher, stepped through
 // with Back and Next or reached from the "Help Topics" menu, and on the About

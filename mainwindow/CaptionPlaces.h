@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the caption frame goes on the Sentences and two-player Memory pages
 // when Captions is switched on or the window is resized: a rise above the

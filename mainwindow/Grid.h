@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture grid of the Words and Quiz page, also used by the Puzzle and
 // the Sentences questions: which cell each item takes, and where the cells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one large window: its stage (the pages and the caption), the step
 // timers, the menu bar with the activities the program declares, key
@@ -168,7 +169,6 @@ protected:
 
 private:
     void buildMenus();
-    void buildActivityMenu();
     void menuClosed();
     void forgetPausedSteps();
     void fixWindowSize();

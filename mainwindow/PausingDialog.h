@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog over a game: opening it pauses the game as a menu does (or keeps
 // the pause of the menu it was reached through), whoever asked hears the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture menu: the topic chooser and the activities as picture buttons with a short word under each, so that nothing has to be
 // read. A small tool window beside the main window, above the others, that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signs a child can see on a picture, beside the sounds that say the same:
 // a click not taken while a voice plays (three dots in a bubble at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the children's recorder and the teacher's voice recording need of
 // the main window: where the recorder stands beside it, whether the page on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an activity sees of the window: the pages, the picture labels on
 // them and the caption frame, with a few verbs to show a page and to place,

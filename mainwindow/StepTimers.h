@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timers the activities chain their steps with, by name and by id, and
 // what a menu or a dialog does to them: stop every step in progress and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few things of the window as a whole an activity or a topic may ask
 // for: its menu's check marks and "Players", a start as a menu entry would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is asked of the program through the main window's menus and keys,
 // as those who answer hear it: the activity host, the topic chooser, Help

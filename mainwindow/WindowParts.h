@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the rest of the program is handed it, once, where the
 // program is put together: the services it was built with, the widget that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage as the program shows it: six full-size pages stacked in the
 // main window's client area, the picture labels on them, and the caption

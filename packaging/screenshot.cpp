@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zarandel_screenshot FOLDER OUT.png
 //
 // Draws the main window as a child sees it in a Quiz on the pets topic, from

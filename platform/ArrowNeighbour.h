@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an arrow key moves the keyboard focus among pictures laid out on a
 // page: to the nearest one in that direction among those sharing some of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog of ours that only its own buttons close: Escape and the window
 // manager's close are refused, so a child cannot lose a question or a choice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label (picture or text) that reports clicks and double clicks; the
 // screens are made of them and QLabel has no such signals of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our screens are laid out around a few common desktop fonts that Linux
 // does not have. Free look-alikes ship in Fonts/ beside the program and

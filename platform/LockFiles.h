@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lock files held for as long as a process lives (one copy of the program,
 // one change of the own voices), whatever that takes: only a process that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One copy of the program per user and desktop. A child who double-clicks
 // the icon again while the program is open (hidden behind another window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells a key's physical press from the presses an X server repeats while
 // the key is held. The server sends each repeat as a release and a press

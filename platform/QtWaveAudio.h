@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wave-audio devices on Qt Multimedia: capture on a QAudioSource in push
 // mode, playback on a QAudioSink in push mode, both on the thread that

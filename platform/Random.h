@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one source of random draws. Draws take the whole part of a uniform
 // number 0 <= r < 1 times n. Tests seed it, or script the numbers it gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real sound channel: each sound gets a fresh QAudioSink fed with PCM
 // from our own WAV reading, on a thread of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window timers as the activities use them: an interval in whole
 // milliseconds, an on/off switch, the first tick one interval after it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that stays down while its action runs (record, play). Qt
 // tells screen readers that a checkable push button is a check box; this

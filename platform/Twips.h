@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout numbers are kept in twips, as our layouts are written, and
 // turned into Qt's device-independent pixels here only. Qt's high-DPI scaling
@@ -20,7 +21,6 @@ constexpr int px(int twips)
 constexpr int twipsOf(int pixels) { return pixels * TwipsPerPixel; }
 
 inline QSize pxSize(int wTwips, int hTwips) { return {px(wTwips), px(hTwips)}; }
-inline QPoint pxPoint(int xTwips, int yTwips) { return {px(xTwips), px(yTwips)}; }
 inline QRect pxRect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
 
 } // namespace zarandel

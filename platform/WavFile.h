@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output plays raw PCM, so every recording is read by our own WAV
 // reading (rules/Wav.h) first; this is the step from its format to the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wave-audio devices as the recorder's engine drives them: open a capture or
 // playback device in PCM, hand it equal buffers one after another, and get

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the user's files whole or not at all. QSaveFile alone is not
 // enough: on a full disk a write smaller than its buffer "succeeds" (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The children's dialogs: the teacher's list of children (a first name and
 // an animal picture each), and the question "who is playing?", answered by

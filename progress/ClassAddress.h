@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a class keeps its children and their games: a PostgreSQL server
 // named by a libpq connection URI, as a school's administrator writes it

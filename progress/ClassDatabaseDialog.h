@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Class database...": where the class's children and games are kept. A
 // server (its name, or a socket folder), a database and a user; empty

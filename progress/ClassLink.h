@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The way from this computer to the class's server. Every game is first
 // kept in a local file (the outbox); a thread of its own, with its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of a whole class, summed by the database rather than play by
 // play in the program: a year of a class is some 600,000 plays, and reading

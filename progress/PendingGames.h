@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games that could not be written when they ended (a full disk, a file
 // another program holds, one that cannot be written) wait here, in order,

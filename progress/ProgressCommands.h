@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The children's progress as the program offers it: the database opened
 // at start, the recorder the activities report to, the child playing (asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The children and what each of them played, in one SQLite file of the
 // user's data folder. Write-ahead logging and one transaction a game: a

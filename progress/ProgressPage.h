@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's view of what the children know: for each topic a child
 // played, each word (or sentence) with its picture, how often it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps what the chosen child plays: each game's records gather in memory
 // as the child clicks (nothing but an append on the click path) and go to

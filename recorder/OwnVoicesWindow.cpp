@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder/OwnVoicesWindow.h"
 #include "recorder/VoiceRecorder.h"
 
 #include "core/Logging.h"
 #include "core/Media.h"
+#include "core/NamedVoices.h"
+#include "recorder/RecordAllWindow.h"
 #include "core/SharedState.h"
 #include "core/VoiceArchive.h"
 #include "mainwindow/WindowCommands.h"
@@ -10,6 +13,12 @@
 #include "rules/Wav.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QDesktopServices>
 #include <QDir>
 #include <QSaveFile>
@@ -40,7 +49,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 } // namespace
 
 OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices)
-    : QWidget(&window.widget, Qt::Dialog), tSound(audio), m(window), m_voices(voices), m_media(window.media)
+    : QWidget(&window.widget, Qt::Dialog), tSound(audio), m(window), m_voices(voices), m_media(window.media),
+      m_audio(audio)
 {
     setObjectName(QStringLiteral("OwnVoicesWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,6 +86,8 @@ OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices
     cmdImport = button(this, "cmdImport", QStringLiteral("Add recordings from a file..."));
     cmdPrint = button(this, "cmdPrint", QStringLiteral("Print the list..."));
     cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+    cmdRecordAll = button(this, "cmdRecordAll", QStringLiteral("Record all, guided..."));
+    cmdRecordAll->setEnabled(false);
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     lblMessage = new QLabel(this);
@@ -98,6 +110,7 @@ OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices
     layout->addWidget(lblCount);
     layout->addWidget(lblUnusable);
     auto *sharing = new QHBoxLayout;
+    sharing->addWidget(cmdRecordAll);
     sharing->addWidget(cmdExport);
     sharing->addWidget(cmdImport);
     sharing->addStretch();
@@ -122,6 +135,7 @@ OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices
     connect(cmdExport, &QPushButton::clicked, this, &OwnVoicesWindow::exportAll);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImport, &QPushButton::clicked, this, &OwnVoicesWindow::importAll);
+    connect(cmdRecordAll, &QPushButton::clicked, this, &OwnVoicesWindow::recordAll);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         const QString page = writeListPage();
         if (page.isEmpty())
@@ -206,6 +220,7 @@ void OwnVoicesWindow::updateKeys()
     cmdExport->setEnabled(!m_recording);
     cmdImport->setEnabled(!m_recording);
     cmdPrint->setEnabled(!m_recording);
+    cmdRecordAll->setEnabled(!m_recording && m_packScript);
     list->setEnabled(!m_recording);
 }
 
@@ -262,7 +277,7 @@ void OwnVoicesWindow::newData(char *sound, qint32 bytes)
 
 void OwnVoicesWindow::listen()
 {
-    const VoiceSamples voice = finishVoice(take, 0);
+    const VoiceSamples voice = finishVoice(take, 0, m_voices.packLoudnessDb());
     if (voice.isEmpty()) {
         say(QStringLiteral("Nothing was heard. Speak close to the microphone and try again."));
         return;
@@ -366,6 +381,65 @@ void OwnVoicesWindow::importAll()
     progress.reset();
     say(result.message);
     readVoices();
+}
+
+void OwnVoicesWindow::setPackScript(std::function<QList<VoiceText>()> script)
+{
+    m_packScript = std::move(script);
+    updateKeys();
+}
+
+bool OwnVoicesWindow::askVoiceCredit()
+{
+    if (!readVoiceCredit(m_voices.folder()).name.isEmpty())
+        return true;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("VoiceCreditDialog"));
+    dialog.setWindowTitle(QStringLiteral("Your voice"));
+    auto *name = new QLineEdit(&dialog);
+    name->setObjectName(QStringLiteral("name"));
+    name->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[a-z0-9](?:[a-z0-9-]{0,30}[a-z0-9])?")), name));
+    name->setPlaceholderText(QStringLiteral("maria"));
+    auto *speaker = new QLineEdit(&dialog);
+    speaker->setObjectName(QStringLiteral("speaker"));
+    speaker->setPlaceholderText(QStringLiteral("Mar\u00eda L\u00f3pez"));
+    auto *licence = new QComboBox(&dialog);
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->addItems({QStringLiteral("CC-BY-4.0"), QStringLiteral("CC0-1.0"), QStringLiteral("CC-BY-SA-4.0")});
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto *form = new QFormLayout(&dialog);
+    auto *intro = new QLabel(QStringLiteral("Your recordings form a voice other computers can have too. Give it, "
+                                            "once, a short name (small letters, digits, hyphens), the speaker's "
+                                            "name as others should credit it, and the licence the speaker chooses."),
+                             &dialog);
+    intro->setWordWrap(true);
+    form->addRow(intro);
+    form->addRow(QStringLiteral("Voice's name:"), name);
+    form->addRow(QStringLiteral("Spoken by:"), speaker);
+    form->addRow(QStringLiteral("Licence:"), licence);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (name->hasAcceptableInput() && !speaker->text().trimmed().isEmpty())
+            dialog.accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString why;
+    if (writeVoiceCredit(m_voices.folder(), {name->text(), speaker->text().trimmed(), licence->currentText(), {}}, &why))
+        return true;
+    say(QStringLiteral("The voice's name could not be kept: %1.").arg(why));
+    return false;
+}
+
+void OwnVoicesWindow::recordAll()
+{
+    if (!m_packScript || !askVoiceCredit())
+        return;
+    auto *window = new RecordAllWindow(this, m, m_audio, m_voices, recordingOrder(m_packScript()));
+    connect(window, &RecordAllWindow::closed, this, &OwnVoicesWindow::readVoices);
+    window->show();
 }
 
 void OwnVoicesWindow::closeEvent(QCloseEvent *event)

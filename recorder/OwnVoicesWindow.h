@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Record the voices...": a teacher or parent records the texts of the
 // loaded topic in their own voice. Each text is listed once with what plays
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -60,12 +63,18 @@ public:
     QPushButton *cmdExport = nullptr;    // every recording, of every topic, as one zip
     QPushButton *cmdImport = nullptr;
     QPushButton *cmdPrint = nullptr;     // the list with the user's voices marked
+    QPushButton *cmdRecordAll = nullptr; // every text of the pack the voice lacks, one after another
     QPushButton *cmdClose = nullptr;
     QLabel *lblCount = nullptr;
     QLabel *lblMessage = nullptr;
     QLabel *lblUnusable = nullptr;
     clsPlinketSound2 tSound;
     VoiceSamples take;
+    // What every voice file of the pack says; without it "Record all" is off.
+    void setPackScript(std::function<QList<VoiceText>()> script);
+    // The voice's name and credit, asked once before recording the whole
+    // pack; false when the teacher gave none.
+    bool askVoiceCredit();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -86,6 +95,7 @@ private:
     void usePackVoice();
     void exportAll();
     void importAll();
+    void recordAll();
     void say(const QString &message);
 
     WindowParts m;
@@ -96,6 +106,8 @@ private:
     bool m_childRecorderWasShown = false; // hidden while the teacher records
     QPointer<QWidget> m_childRecorder;
     QTemporaryDir m_scratch; // the take, written for listening to it
+    WaveAudio &m_audio;
+    std::function<QList<VoiceText>()> m_packScript;
 };
 
 } // namespace zarandel

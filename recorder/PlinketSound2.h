@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recorder's wave-audio engine: one device at a time, recording or
 // playing PCM through a ring of equal buffers. It never keeps sound itself:

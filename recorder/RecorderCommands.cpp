@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder/RecorderCommands.h"
 
 #include "core/Media.h"
@@ -45,6 +46,8 @@ void RecorderCommands::mnuOwnVoicesClick()
     // The game waits while the teacher records; closing the window gives it back.
     m.commands.pauseForDialog();
     auto *window = new OwnVoicesWindow(m, m_audio, *m_ownVoices);
+    if (packScript)
+        window->setPackScript(packScript);
     window->show();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder beside the main window: made when first needed,
 // placed on the pages the activities keep it on (or its buttons, when the
@@ -7,6 +8,10 @@
 
 #include <QObject>
 #include <QPointer>
+
+#include "rules/VoiceTexts.h"
+
+#include <functional>
 
 namespace zarandel {
 
@@ -39,6 +44,8 @@ public:
     // "Record the voices..." records into these; without them the entry stays off.
     void setOwnVoices(OwnVoices *voices);
     void mnuOwnVoicesClick();
+    // What every voice file of the pack says: the texts "Record all" asks for.
+    std::function<QList<VoiceText>()> packScript;
 
 private:
     void activityBegun(int activity);

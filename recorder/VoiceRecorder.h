@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voice recorder: a small tool window beside the main window with a
 // record key and a play key. The child records their voice and hears it

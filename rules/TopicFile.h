@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic file: a topic's vocabulary as delimited fields in Windows-1252
 // text. Reading it is a pure function of its bytes, so the program, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a topic's files are named, and which topics drop the article. The
 // program, the content tools and the tests all build names here, so a

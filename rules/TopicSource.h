@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic sources (content/topics/<Code>.topic, described in FORMAT.md
 // there): one UTF-8 file per topic that a teacher edits and the content build

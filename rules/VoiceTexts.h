@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which words each voice file of a topic says. The content build speaks the
 // pack by this list, the vocabulary pages show it, and a recording of one
@@ -10,11 +11,41 @@
 
 namespace zarandel {
 
+// What a voice file is to a child, in the order a child hears them most:
+// a topic's words and names, its "Encuentra ..." prompts, the program's
+// own voices (praise, "¿De nuevo?"), its sentences.
+enum class VoiceKind { Word, Prompt, Program, Sentence };
+
 struct VoiceText
 {
     QString file; // under Sounds/, with '/' ("Pets/Pets3.wav")
     QString text; // what is said ("un perro")
+    VoiceKind kind = VoiceKind::Word;
+    QString english = {}; // its meaning, for the teacher; may be empty
+    QString picture = {}; // what shows it, under Pictures/ ("Pets/Pets3.bmp"); may be empty
 };
+
+// The list of what a set of voice files says, as the content build writes
+// it into Data/ ("<Code>.voices.txt" per topic, "general.voices.txt"): one
+// line per file, "file|kind|text|english|picture", in UTF-8.
+QByteArray formatVoiceScript(const QList<VoiceText> &voices);
+// Lines that are not of that form are passed over.
+QList<VoiceText> parseVoiceScript(const QByteArray &bytes);
+QString voiceScriptName(const QString &topicCode); // "Pets.voices.txt"
+inline constexpr char GeneralVoiceScript[] = "general.voices.txt";
+
+// One text a person records for the whole pack: every file that says it.
+struct TextToRecord
+{
+    QString text;
+    QStringList files;
+    QString english;
+    QString picture;
+};
+// Every text of the voices once, placed where it first comes in the order
+// of VoiceKind (each kind in the voices' own order, so topic by topic),
+// with every file that says it.
+QList<TextToRecord> recordingOrder(const QList<VoiceText> &voices);
 
 // The texts of one topic, as its topic file holds them.
 struct TopicTexts

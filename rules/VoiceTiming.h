@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program times the step after a voice, and what that asks of the
 // recordings. The program waits a voice file's length in bytes over a

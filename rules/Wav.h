@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WAV files of plain PCM: reading them for the sound output and the content
 // checks, writing them for the content build and the tests.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: configures a build folder. A new folder gets the
 # Ninja generator, which keeps both cores busy across targets; a folder
 # configured before keeps the generator it has.

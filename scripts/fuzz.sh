@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the readers of bytes from outside the program (topic files, WAV
 # files, the settings file and the options beside it, a zip of own voices) with clang's libFuzzer, in build-fuzz/.
 #

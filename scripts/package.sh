@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Zarandel (the program, its content, menu
 # entry, icons and AppStream data) in build-package/ and checks it with
 # lintian. Prints the package's path last.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: runs a long step so that the person waiting always
 # sees it is alive. The step's own output goes through as it comes; after
 # 25 s without a line, a line says what is going on and for how long.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zarandel with its content and starts it. Only the program is built
 # (no tests, no benchmarks): a parent waits for nothing else.
 set -euo pipefail

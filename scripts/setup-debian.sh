@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Zarandel needs, when any is missing. Safe
 # to run again; needs root (or sudo) to install.
 #
 #   setup-debian.sh            what building and running the program needs
 #   setup-debian.sh test       ... and what the tests need
 #   setup-debian.sh package    ... and what the Debian package needs
+#   setup-debian.sh voice      ... and what a voice's package needs
 #
 # A parent who only wants the program gets the first list alone.
 set -euo pipefail
@@ -29,7 +31,11 @@ test_packages=(
   clang libclang-rt-dev                          # libFuzzer and the sanitizer runtimes for fuzz/
   desktop-file-utils appstream                   # checking the menu entry and AppStream data
   qt6-svg-dev                                    # Qt SVG for sharp pictures; its image plugin loads with every picture read
+  lintian                                        # the voice package made and checked once by the tests
   postgresql                                     # a private PostgreSQL server for the class database's tests
+)
+voice_packages=(
+  python3 lintian                                # a voice's package: reading its zip safely, checking the .deb
 )
 package_packages=(
   dpkg-dev lintian                               # the Debian package: shlibdeps and lintian
@@ -40,7 +46,8 @@ for profile in "$@"; do
   case "$profile" in
     test) packages+=("${test_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "setup-debian.sh: unknown profile '$profile' (test, package)" >&2; exit 2 ;;
+    voice) packages+=("${voice_packages[@]}") ;;
+    *) echo "setup-debian.sh: unknown profile '$profile' (test, package, voice)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the suite in build/; the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in build-san/;
 # and each fuzz target for a fixed number of inputs in build-fuzz/. A private
@@ -34,6 +35,7 @@ trap stop_audio_server EXIT
 
 failed=0
 watched "testing $build" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" || failed=1
+# The voice package is made and checked by lintian once, in the run above.
 # The content tests check the pack that the build above made (counts, voices,
 # glyphs), which a sanitizer cannot change; the readers they use run under
 # the sanitizers in the fuzz runs below, from real files of the pack.
@@ -50,6 +52,6 @@ watched "testing $build" ctest --test-dir "$build" --output-on-failure -j"$(npro
 # them anyway, so a leak is still found and what they point at is not.
 ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
-  watched "testing $san" ctest --test-dir "$san" --output-on-failure -j"$(nproc)" -E '^test_content_' "$@" || failed=1
+  watched "testing $san" ctest --test-dir "$san" --output-on-failure -j"$(nproc)" -E '^(test_content_|test_voicepackage$)' "$@" || failed=1
 watched "fuzzing" ctest --test-dir "$here/build-fuzz" --output-on-failure -j"$(nproc)" "$@" || failed=1
 exit "$failed"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the README's commands as a new user meets them: each in a fresh clone
 # of this checkout's last commit, in a temporary folder, one after another.
 # Prints, for each, the wall time, the CPU time, and the longest stretch

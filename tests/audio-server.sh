@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/test.sh (and by hand before running audio tests or the
 # sound benchmark): a private PulseAudio server on a socket in a temporary
 # folder, with a null sink that tests can record from through its monitor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output on a machine with no sound server at all: it stays
 // silent, never crashes or hangs, and says in the log, once for each file,
 // that it was not played and why; beyond that, Qt's one warning at most.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Record the voices..." with real sound: a tone is "spoken" into the test
 // server's microphone, taken through the window on Qt's devices in the
 // voices' own form, and kept. The kept voice must be the tone, whole, as a

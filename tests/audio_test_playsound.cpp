@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySound against a real sound server: what the program plays is
 // recorded from the output sink's monitor and checked by ear, so to speak.
 // Tones of different pitch tell the sounds apart; the length of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice recorder with real sound: a rising tone is "spoken" into the
 // test server's microphone, recorded through the window and its engine on
 // Qt's devices, played back, and the output is recorded from the speaker

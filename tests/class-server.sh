@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PostgreSQL server for the tests of the class database: made by
 # initdb in a temporary folder, reached on a Unix socket in that folder
 # only (no TCP), run by a user who is not root (the server refuses root;

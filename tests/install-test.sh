@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as an install leaves it: installs the build into a throw-away
 # root (DESTDIR), checks what the desktop reads there (menu entry, AppStream
 # data, icons), then runs the installed program from another folder under a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities as declared: one more activity is its class and one line,
 // and the menu and the picture menu offer it with the others.
 #include "activities/ActivityHost.h"
@@ -46,7 +47,10 @@ void ActivityListTest::anEighthActivityIsOneLine()
     state.setFolders(f.appFolder());
     Media media(state, f.sound);
     auto list = programActivities();
-    list.push_back({{.menuName = "mnuBells", .menuText = "Bells", .buttonLabel = "Bells", .buttonPicture = "bells.png"}, [](auto &c, auto &) { return std::make_unique<Bells>(c, 7); }});
+    // The new one's number is its place: after the program's own.
+    const int bellsKind = int(list.size());
+    list.push_back({{.menuName = "mnuBells", .menuText = "Bells", .buttonLabel = "Bells", .buttonPicture = "bells.png"},
+                    [bellsKind](auto &c, auto &) { return std::make_unique<Bells>(c, bellsKind); }});
 
     MainForm form(state, f.clock, media, f.random, f.settingsPath(), entriesOf(list));
     ActivityHost host(form.parts(), std::move(list));
@@ -55,23 +59,25 @@ void ActivityListTest::anEighthActivityIsOneLine()
     form.show();
 
     const QList<QAction *> entries = form.mnuActivity->actions();
-    QCOMPARE(entries.size(), 8);
+    QCOMPARE(entries.size(), bellsKind + 1);
     QCOMPARE(entries.last()->text(), QStringLiteral("Bells"));
     QCOMPARE(entries.last()->objectName(), QStringLiteral("mnuBells"));
 
     form.ShowPictureMenu();
     PictureMenu *menu = form.pictureMenu();
-    QCOMPARE(int(menu->Button.size()), 9);
-    QCOMPARE(menu->Label1[8]->text(), QStringLiteral("Bells"));
+    // The topic's button comes first, then one for each activity.
+    const auto bellsButton = std::size_t(bellsKind + 1);
+    QCOMPARE(menu->Button.size(), bellsButton + 1);
+    QCOMPARE(menu->Label1[bellsButton]->text(), QStringLiteral("Bells"));
     // Below the others, inside the menu.
-    QVERIFY(menu->Button[8]->geometry().top() > menu->Button[7]->geometry().bottom());
-    QVERIFY(menu->rect().contains(menu->Label1[8]->geometry()));
+    QVERIFY(menu->Button[bellsButton]->geometry().top() > menu->Button[bellsButton - 1]->geometry().bottom());
+    QVERIFY(menu->rect().contains(menu->Label1[bellsButton]->geometry()));
 
-    QTest::mouseClick(menu->Button[8], Qt::LeftButton);
+    QTest::mouseClick(menu->Button[bellsButton], Qt::LeftButton);
     f.clock.advance(20);
-    auto &bells = static_cast<Bells &>(*host.activity(7));
+    auto &bells = static_cast<Bells &>(*host.activity(bellsKind));
     QCOMPARE(bells.starts, 1);
-    QCOMPARE(state.Activity, 7);
+    QCOMPARE(state.Activity, bellsKind);
     QVERIFY(entries.last()->isChecked());
 
     entries.first()->trigger();  // Words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "¿De nuevo?": answers heard at once and acting a second later, a changed
 // mind, the question replayed, no way out but the buttons, and the main
 // window's timers running on while the dialog is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class on many computers: the children and their games on a real
 // PostgreSQL server (the private one the test command starts), every game
 // first kept in each computer's own file and sent from there. Two computers

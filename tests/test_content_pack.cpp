@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content pack the build made beside the program: every topic file reads
 // without error and has the counts the activities need, every voice an
 // activity plays exists, and every voice is a WAV the program can time

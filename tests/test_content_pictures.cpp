@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and sounds of the content pack, as the build left them beside
 // the program: every file the activities ask for, for every topic's counts,
 // loads at the size its box needs and shows something.
+#include "activities/ActivityList.h"
 #include "rules/TopicNames.h"
 #include "rules/TopicSource.h"
 #include "rules/Wav.h"
@@ -251,8 +253,11 @@ private slots:
         QTest::newRow("pause") << QStringLiteral("pause.jpg") << QSize(40, 40);
         QTest::newRow("sentence back") << QStringLiteral("sentence-back.png") << QSize(40, 40);
         QTest::newRow("sentence next") << QStringLiteral("sentence-next.png") << QSize(40, 40);
-        for (const char *b : {"topic", "words", "quiz", "puzzle", "memory1", "memory2", "snap", "sentences"})
-            QTest::newRow(b) << QStringLiteral("button-%1.png").arg(QLatin1String(b)) << QSize(84, 52);
+        // The topic's button and every declared activity's: one the pack
+        // lacks would leave an empty place in the picture menu.
+        QTest::newRow("button-topic.png") << QStringLiteral("button-topic.png") << QSize(84, 52);
+        for (const zarandel::ActivityDeclaration &a : zarandel::programActivities())
+            QTest::newRow(qPrintable(a.entry.buttonPicture)) << a.entry.buttonPicture << QSize(84, 52);
         for (const char *r : {"button", "record", "stop", "play"})
             QTest::newRow(qPrintable(QStringLiteral("recorder %1").arg(QLatin1String(r))))
                 << QStringLiteral("recorder-%1.png").arg(QLatin1String(r)) << QSize(24, 24);

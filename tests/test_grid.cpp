@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture grid: the cells for every item count, orders in and out of
 // shuffle, and the exact draws a shuffle makes.
 #include "mainwindow/Grid.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help window: every opening starts at the first page, the buttons and
 // the menu move between pages and disable themselves at the ends, each page
 // fits its area and says what our topics really hold, the link turns its
 // visited colour and opens the vocabulary pages, and only Close closes.
 #include "activities/Snap.h"
+#include "core/NamedVoices.h"
 #include "help/HelpPages.h"
 #include "help/HelpWindow.h"
 #include "platform/Fonts.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zarandel;
@@ -60,9 +63,41 @@ private slots:
     void linkTurnsVisitedAndOpensTheVocabulary();
     void linkIsPaintedInItsColours();
     void onlyCloseCloses();
+    void aboutCreditsTheVoicesInstalled();
     void everyRunningStepComesBack_data();
     void everyRunningStepComesBack();
 };
+
+// Voices installed for every user are credited on the About page, on one
+// line that fits the page, however long the list.
+void HelpTest::aboutCreditsTheVoicesInstalled()
+{
+    QTemporaryDir root;
+    for (const char *name : {"maria", "pedro-gonzalez-de-la-fuente"})
+        QVERIFY(writeVoiceCredit(root.filePath(QStringLiteral("zarandel/voices/") + QLatin1String(name)),
+                                 {QLatin1String(name), name[0] == 'm' ? QStringLiteral("Mar\u00eda L\u00f3pez")
+                                                                      : QStringLiteral("Pedro Gonz\u00e1lez de la Fuente y Mart\u00ednez"),
+                                  QStringLiteral("CC-BY-4.0"), {}},
+                                 nullptr));
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", root.path().toUtf8());
+    GameFixture g;
+    HelpWindow w(g.m().parts());
+    w.Open();
+    w.mnuAbout->trigger();
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    const QStringList lines = w.Picture1->text().split(u'\n');
+    const QStringList about = pageLines(HelpAboutPage);
+    QCOMPARE(lines.size(), about.size());
+    const qsizetype credit = std::find_if(lines.cbegin(), lines.cend(), [](const QString &l) { return l.startsWith(QStringLiteral("Voices: ")); })
+                             - lines.cbegin();
+    QVERIFY2(credit < lines.size(), qPrintable(w.Picture1->text()));
+    QVERIFY2(lines.at(credit).startsWith(QStringLiteral("Voices: Mar\u00eda L\u00f3pez (maria, CC-BY-4.0); Pedro")), qPrintable(lines.at(credit)));
+    QVERIFY(lines.at(credit).endsWith(QChar(0x2026)));
+    QVERIFY(about.at(credit).isEmpty());
+    const QFontMetrics metrics(w.Picture1->font());
+    QVERIFY(metrics.horizontalAdvance(lines.at(credit)) <= w.Picture1->width() - 2 * w.Picture1->x());
+}
 
 void HelpTest::initTestCase()
 {

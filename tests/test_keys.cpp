@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard for a teacher at a classroom screen: arrows bring the focus
 // to the pictures of the page and move it, Space or Return clicks the one in
 // focus (a held key once); F10 takes the menu bar and Alt with an entry's

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own commands (timers, Ctrl+P scenes, pages enlarged
 // when maximised, program end, the caption frame) and the commands that reach the
 // activity on screen: Shuffle, Captions, caption replay and placement, and
 // menus that pause the game and give it back.
 #include "activities/ActivityHost.h"
 #include "activities/Again.h"
+#include "activities/ActivityList.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
+#include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "mainwindow/CaptionPlaces.h"
@@ -117,7 +120,8 @@ void MainFormTest::timersAsBuilt_data()
 }
 
 // Every main window timer as built, and whether StopAllTimers switches it
-// off; the window has these 28 and no others.
+// off; the window has these and no others but one set-up timer for each
+// picture-menu button beyond the table's.
 void MainFormTest::timersAsBuilt()
 {
     QFETCH(QString, name);
@@ -125,7 +129,10 @@ void MainFormTest::timersAsBuilt()
     QFETCH(bool, stoppedWithSteps);
     Window w;
     MainForm &m = *w.form;
-    QCOMPARE(m.findChildren<Timer *>(QString(), Qt::FindDirectChildrenOnly).size(), 28);
+    const int menuButtons = int(programActivities().size()) + 1;  // the topic's and each activity's
+    const int controlTimers = std::max(menuButtons, int(m.timers().TimerControl.size()));
+    const int namedTimers = int(MainTimers.size() - m.timers().TimerControl.size());
+    QCOMPARE(m.findChildren<Timer *>(QString(), Qt::FindDirectChildrenOnly).size(), namedTimers + controlTimers);
     auto *t = m.findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(t);
     QCOMPARE(t->interval(), interval);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Media services: voice timing, the .jpg fallback of topic pictures, and
 // what the sound channel is asked to play.
 #include "core/Media.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory for one and two players in virtual time: the deal, whole games to
 // "¿De nuevo?" and both answers, the cards a click may turn, the players'
 // colours and turns, and the players dialog when names are missing.

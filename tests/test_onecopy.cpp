@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy per user and desktop: a later start finds the open copy, asks it
 // to come to the front and ends; a copy killed with its lock held leaves
 // it to the next start. The other copy is a child process of this test,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A voice recorded by the user replaces the pack's voice of the same file:
 // it is what plays, and its length times the next step; taking it away
 // brings the pack's back. Bad recordings and bad files never replace a voice.

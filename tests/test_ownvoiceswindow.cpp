@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Record the voices...": the teacher records a text of the loaded topic on
 // a scripted microphone, in virtual time; the kept recording is what Words
 // and the Quiz play for every file of that text, going back brings the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture menu: shown beside the window by "*****", each button acting
 // 20 ms later only when the loaded topic offers its activity, and its place
 // kept on the screen.
@@ -46,9 +47,9 @@ void PictureMenuTest::beforeAnyTopicOnlyTopicReacts()
     test::TopicFixture t;
     t.form->show();
     t.form->ShowPictureMenu();
-    for (int i = 1; i < 8; ++i) {
-        QTest::mouseClick(t.form->pictureMenu()->Button[std::size_t(i)], Qt::LeftButton);
-        QVERIFY(!t.form->timers().TimerControl[std::size_t(i)]->isEnabled());
+    for (std::size_t i = 1; i < t.form->pictureMenu()->Button.size(); ++i) {
+        QTest::mouseClick(t.form->pictureMenu()->Button[i], Qt::LeftButton);
+        QVERIFY(!t.form->controlTimer(int(i))->isEnabled());
     }
     int chooser = 0;
     QObject::connect(&t.form->events(), &WindowEvents::topicChooserRequested, t.form.get(), [&] { ++chooser; });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players dialog of the two-player games (names, keys, colours) and the
 // player colours.
 #include "activities/GetNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The children's progress: the database file in every state it may be
 // found in, what a game records (and that nobody chosen records nothing),
 // the order of questions with "Ask missed words first", the teacher's pages

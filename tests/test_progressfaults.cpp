@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The children's progress against what a school's computers do to it: a
 // full disk when the file is first read, another program holding the file,
 // two copies of the program on one file, a file made by the first version,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Killed at any moment (kill -9) while writing games, the progress file
 // opens whole at the next start: no game is there in part, none that was
 // reported written is missing, and nothing is set aside. A child process of

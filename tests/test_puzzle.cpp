@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Puzzle: the jigsaw shapes, the starting pieces, the reveal and its
 // timing, the re-cover of a wrong picture, a whole game, and the options
 // dialog with a damaged piece count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quiz and the question machinery: a whole game in virtual time, the
 // praise rule, the wrong-answer sequence and the prompt caption.
 #include "activities/Again.h"

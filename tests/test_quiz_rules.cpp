@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quiz's rules played against a stage with no window behind it: what
 // it asks, what it shows, and how it answers right and wrong picks.
 #include "activities/Quiz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice recorder window on a scripted device, in virtual time: every
 // recording is played back whole and never changed afterwards, errors show
 // their codes, and the window's place, its buttons and the option that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the program, the content tools and the tests share: the names of
 // a topic's files, the article-free topics, Windows-1252, the reading of
 // the topic sources and how long a voice must be to be heard whole. A name that differs by one digit between the content

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences in virtual time: stepping through the statements with the
 // arrows, the questions over pictures in random places, what follows a right
 // and a wrong answer, the end through "¿De nuevo?", and the pictures loaded

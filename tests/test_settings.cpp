@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what a damaged or hand-edited file reads as, and that
 // writing never leaves a broken file nor overrides a read-only one.
 #include "core/Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snap in virtual time: whole games won by pairs and lost by wrong presses,
 // a score at 0, a full pot, " No-one wins. ", the keys that count and those
 // that do not, pauses from outside, and the options dialog with a topic that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Snap options dialog: what it shows of the shared state (damaged
 // values and a topic's limits included), what OK stores and writes, that
 // Cancel leaves everything alone, and no way out but the buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in virtual time: settings, the next scene, the splash, the main
 // window, the tune 20 ms later and the topic chooser 3 s after that.
 #include "app/Splash.h"

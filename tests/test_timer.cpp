@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer facade in virtual time: the activities' step chains depend on
 // exactly when ticks come and on switching off discarding the coming tick.
 #include "tests/doubles/ManualClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic chooser and the "Topic" command: previewing, loading,
 // cancelling, the options a topic forces, and a damaged topic file.
 #include "platform/Twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic file reader: how fields split, what is a failure, and what a
 // failed read still hands back.
 #include "rules/TopicFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic table and SelectTopic: the overrides a topic forces, and the
 // user's own choices coming back when another topic (or none) is selected.
 #include "core/SharedState.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own voices as one zip: saved and taken back the same, and an
 // archive with anything that is not a voice of the program, or whose name
 // climbs out of the voices folder, is refused whole. Zips of other tools
 // (a zipped folder, a Mac's) are taken; a huge one is refused at once, a
 // complete one is taken with a desktop's limit of open files.
+#include "core/NamedVoices.h"
 #include "core/OwnVoices.h"
 #include "core/VoiceArchive.h"
 #include "rules/Wav.h"
@@ -152,6 +154,7 @@ private slots:
         OwnVoices school(m_dir.filePath("a"));
         QVERIFY(school.store({{"Pets/Pets3.wav", voiceBytes(300)}, {"gen101.wav", voiceBytes(400)}}, nullptr));
         QVERIFY(writeFileBytes(m_dir.filePath("a/Pets/notes.txt"), "not a voice"));
+        QVERIFY(writeVoiceCredit(school.folder(), {"maria", "María", "CC0-1.0", {}}, nullptr));
         const QString zip = m_dir.filePath("voices.zip");
         const ArchiveResult saved = exportVoices(school, zip);
         QVERIFY2(saved.ok, qPrintable(saved.message));
@@ -165,6 +168,10 @@ private slots:
         QCOMPARE(classroom.usable(), (QStringList{"Pets/Pets3.wav", "Pets/Pets4.wav", "gen101.wav"}));
         QCOMPARE(readFileBytes(m_dir.filePath("b/Pets/Pets3.wav")), readFileBytes(m_dir.filePath("a/Pets/Pets3.wav")));
         QCOMPARE(readFileBytes(m_dir.filePath("b/Pets/Pets4.wav")), voiceBytes(500)); // not in the archive: kept
+        // The credit travels in the zip for a voice's package; the recordings
+        // join this computer's voice under its own name, or none.
+        QVERIFY(readVoiceCredit(classroom.folder()).name.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("b/voice.txt")));
     }
 
     void refusedWhole_data()
@@ -234,6 +241,10 @@ private slots:
                             {"__MACOSX/", {}, AE_IFDIR}, {"__MACOSX/Voices/._.DS_Store", "\0\5\26\7"},
                             {"__MACOSX/Voices/Pets/._Pets3.wav", "\0\5\26\7"}, {"Voices/Menu/Title0.wav", b},
                             {".DS_Store", "Bud1"}};
+        QTest::newRow("a named voice, its credit last")
+            << QList<Entry>{{"Voices/Pets/Pets3.wav", a}, {"Voices/Menu/Title0.wav", b}, {"Voices/voice.txt", "name=maria\n"}};
+        QTest::newRow("a named voice, its credit first")
+            << QList<Entry>{{"voice.txt", "name=maria\n"}, {"Pets/Pets3.wav", a}, {"Menu/Title0.wav", b}};
     }
 
     void takenFromOtherTools()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Killed at any moment (kill -9) while keeping one text's recording or
 // taking an archive, the voices are afterwards all of one take: the next
 // start finishes or undoes what was under way. A child process of this
@@ -41,15 +42,30 @@ VoiceSamples take(int which)
     return pcm;
 }
 
+// The files of take 0 or 1 as keeping them writes them, from the folder
+// the test kept it in once.
+QList<QPair<QString, QByteArray>> keptFiles(const QString &testFolder, int which)
+{
+    QList<QPair<QString, QByteArray>> files;
+    for (const QString &file : TextFiles)
+        files.append({file, readFileBytes(testFolder + QStringLiteral("/take%1/").arg(which) + file)});
+    return files;
+}
+
 // What the child does until it is killed, saying "done" after each change.
-int work(const QString &what, const QString &folder, const QString &archives)
+// Keeping a take first makes its voices from the recording, then writes
+// them as one change; only the writing can leave anything half done, so
+// the child writes the voices made once, over and over: the kills land in
+// changes however slowly the making would run on a busy machine.
+int work(const QString &what, const QString &folder, const QString &testFolder)
 {
     OwnVoices voices(folder);
+    const QList<QPair<QString, QByteArray>> kept[2] = {keptFiles(testFolder, 0), keptFiles(testFolder, 1)};
     for (int n = 0;; ++n) {
         QString error;
         const bool ok = what == QLatin1String("keep")
-                            ? voices.keep(TextFiles, take(n % 2), &error)
-                            : importVoices(voices, archives + QStringLiteral("/%1.zip").arg(n % 2)).ok;
+                            ? voices.store(kept[n % 2], &error)
+                            : importVoices(voices, testFolder + QStringLiteral("/%1.zip").arg(n % 2)).ok;
         if (!ok)
             return 2;
         std::fputs("done\n", stdout);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder's wave-audio engine against a scripted device: its states,
 // its error codes, the order and size of NewData, and closing it from
 // inside NewData.

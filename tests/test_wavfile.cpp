@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our WAV files: which files play, which are refused, what exactly comes
 // out of the good ones and in what format the sound output plays them, and
 // that what we write is read back as written. Fixtures are built here, byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words: the pictures in their grid, a click speaks the word and shows its
 // caption over the picture, and the page listens again when the voice ends.
 #include "activities/Words.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A person's recording serves every voice file of a topic that says its text.
 
 Runs the voice tool on a two-word topic with one recording (a 440 Hz tone

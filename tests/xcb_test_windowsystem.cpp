@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the window system sees it, on a real X server: the
 // title a window manager shows, and size hints that give a fixed border but
 // still let the window be maximised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic chooser: 31 titles in three columns; a click previews a topic
 // (its picture in the box, its title spoken), a double click or OK loads it,

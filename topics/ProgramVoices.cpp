@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/ProgramVoices.h"
 
 #include "rules/TopicFile.h"
@@ -5,7 +6,12 @@
 #include "rules/VoiceTexts.h"
 #include "topics/TopicTable.h"
 
+#include "core/Logging.h"
+
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
 
 namespace zarandel {
 
@@ -39,6 +45,38 @@ QSet<QString> programVoiceNames(const QString &dataFolder)
             names.insert(voice.file);
     }
     return names;
+}
+
+namespace {
+
+// A list is a few hundred short lines; anything far larger is not one.
+constexpr qint64 LargestScriptBytes = 1024 * 1024;
+
+QList<VoiceText> readScript(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > LargestScriptBytes || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSound).noquote() << "no list of what the voices say:" << path;
+        return {};
+    }
+    return parseVoiceScript(file.readAll());
+}
+
+} // namespace
+
+QList<VoiceText> packVoiceScript(const QString &dataFolder)
+{
+    QList<VoiceText> general = readScript(QDir(dataFolder).filePath(QLatin1String(GeneralVoiceScript)));
+    QList<VoiceText> voices;
+    for (const TopicRow &row : TopicTable()) {
+        // A topic's spoken title comes before its words.
+        const QString title = hostPath(spokenTitleName(row.Row));
+        const auto spoken = std::find_if(general.begin(), general.end(), [&](const VoiceText &v) { return v.file == title; });
+        if (spoken != general.end())
+            voices << general.takeAt(spoken - general.begin());
+        voices << readScript(QDir(dataFolder).filePath(voiceScriptName(row.Code)));
+    }
+    return voices << general;
 }
 
 } // namespace zarandel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of loading a topic that need no window: putting what the topic
 // file gave into SharedState, and deciding box widths and which activities

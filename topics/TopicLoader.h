@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the topic named by TopicCode: its texts into SharedState, its
 // pictures into the page boxes, and the activities it offers into the menus.

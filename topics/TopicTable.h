@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 31 topics the program offers: title, tool tip, code, the options a
 // topic forces while it is loaded, and where the chooser places its title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on a Memory card: the time until its face is painted, and until
 // its word reaches the sound channel. From there to the first samples at the
 // sound server is what bench_playsound measures; the two add up to the

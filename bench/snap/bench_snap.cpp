@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snap: the time from a player's key press to its judgement (the pot given
 // and its sound handed to the sound channel), and from a picture change's
 // tick to the new picture painted. Runs on the offscreen platform against

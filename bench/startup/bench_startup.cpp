@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: time from exec to the first painted window, resident
 // memory with the main window shown, and CPU used while idle, for the
 // program and for a bare Qt window of the same size (the floor).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a bare Qt Widgets window of the
 // main window's size with six menus and one picture, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the topic chooser's OK to the Words page fully painted, for a
 // 12-item topic with sentences, and the memory held after loading a topic
 // many times. Runs on the offscreen platform against the content pack

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the topic sources (content/topics/<Code>.topic) into the content
 // pack's topic files, voices and teacher's vocabulary pages.
 //
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -430,6 +432,36 @@ QList<Voice> topicVoices(const TopicSource &t)
     return voices;
 }
 
+// What each voice file of the topic says, with its meaning: the program's
+// list of the texts a person records.
+QList<VoiceText> topicScript(const TopicSource &t)
+{
+    TopicTexts texts{t.code, {}, {}, {}, {}};
+    QHash<QString, std::pair<QString, QString>> shown; // file -> meaning, picture
+    for (qsizetype i = 0; i < t.items.size(); ++i) {
+        const SourceItem &item = t.items.at(i);
+        texts.findPhrases << item.findPhrase;
+        texts.wordCaptions << item.wordCaption;
+        const QString picture = hostPath(itemPictureName(t.code, int(i)));
+        for (const QChar series : {series::QuizName, series::PuzzleName, series::QuizPrompt, series::PuzzlePrompt})
+            shown.insert(hostPath(itemRecording(t.code, series, int(i))),
+                         {series == series::QuizName || series == series::PuzzleName ? item.english : QString(), picture});
+        shown.insert(hostPath(wordRecording(t.code, int(i))), {item.english, picture});
+    }
+    for (qsizetype k = 0; k < t.sentences.size(); ++k) {
+        const SourceSentence &sentence = t.sentences.at(k);
+        texts.statements << sentence.statement;
+        texts.questions << sentence.question;
+        const QString picture = hostPath(sentencePictureName(t.code, int(k)));
+        shown.insert(hostPath(statementRecording(t.code, int(k))), {sentence.englishStatement, picture});
+        shown.insert(hostPath(questionRecording(t.code, int(k))), {sentence.englishQuestion, picture});
+    }
+    QList<VoiceText> script = topicVoiceTexts(texts);
+    for (VoiceText &v : script)
+        std::tie(v.english, v.picture) = shown.value(v.file);
+    return script;
+}
+
 // Files left from an older version of the topic (an item taken out) would
 // otherwise linger in the pack.
 void removeStaleVoices(const QString &dir, const QList<Voice> &voices)
@@ -671,6 +703,7 @@ int main(int argc, char **argv)
         const Recordings found(voices, recordings);
         writeFile(runtime + QStringLiteral("/Vocabulary/") + t.code + QStringLiteral(".html"),
                   topicPage(t, title, voices, found));
+        writeFile(runtime + QStringLiteral("/Data/") + voiceScriptName(t.code), formatVoiceScript(topicScript(t)));
         makeVoices(voices, runtime + QStringLiteral("/Sounds"), found, s);
         removeStaleVoices(runtime + QStringLiteral("/Sounds/") + t.code, voices);
         touch(args[4]);
@@ -679,6 +712,10 @@ int main(int argc, char **argv)
     if (command == QLatin1String("general") && args.size() == 4) {
         const QString runtime = args[1], recordings = args[2];
         const QList<Voice> voices = generalVoices(s);
+        QList<VoiceText> script;
+        for (const Voice &v : voices) // a spoken title is the first word of its topic
+            script.append({v.file, v.text, v.file.startsWith(QLatin1String("Menu/")) ? VoiceKind::Word : VoiceKind::Program});
+        writeFile(runtime + QStringLiteral("/Data/") + QLatin1String(GeneralVoiceScript), formatVoiceScript(script));
         makeVoices(voices, runtime + QStringLiteral("/Sounds"), Recordings(voices, recordings), s);
         touch(args[3]);
         return 0;

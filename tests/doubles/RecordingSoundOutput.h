@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test double for the sound channel: remembers every sound asked for, with
 // the virtual time it was asked at, instead of playing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A wave-audio device driven by the test: it keeps the buffers it is given
 // in order, fills or plays them only when told, posts their return as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header of a plain 16-bit mono PCM WAV file, for tests and benchmarks
 // that write their own samples after it.

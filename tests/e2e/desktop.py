@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real zarandel program from outside, as a user would.
 
 Runs inside a private X server and session bus (tests/e2e/session.sh makes

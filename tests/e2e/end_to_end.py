@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program, used as a child and a teacher would use it.
 
     bash tests/e2e/session.sh tests/e2e/end_to_end.py BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Python driver of tests/e2e/ or bench/ in a private desktop: its own
 # X server (xvfb-run), session bus and sound server, so nothing of the
 # user's desktop, sound or settings is touched.

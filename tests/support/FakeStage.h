@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stage with no window behind it, and window commands that only listen:
 // what an activity's rules are played against when no page is needed. Each

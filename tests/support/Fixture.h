@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away program folder and settings file, a virtual clock, a sound
 // recorder and scripted random numbers: what a test needs to run the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with its activities on a small made-up topic, run in
 // virtual time: what the Quiz, Puzzle and "¿De nuevo?" tests play games on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many times a kill test kills its child: at least thirty kills, and on
 // until enough of them came while the work was under way (on a busy machine

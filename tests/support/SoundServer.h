@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For tests that need the private sound server of tests/audio-server.sh:
 // the test command starts it, so on CI its absence is a failure of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test tones for the real-sound tests, and how to find them again in what
 // the server's monitor recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with its topic loader, chooser and activities, on a
 // throw-away program folder holding small topics made by the test.

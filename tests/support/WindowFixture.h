@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window alone, with no activities, on a throw-away program folder.
 #include "core/Media.h"

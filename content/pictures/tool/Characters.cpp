@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cast: people drawn whole, from head to shoes, so that a child can tell
 // who is who by size, clothes and hair, and see what they are doing.
 //

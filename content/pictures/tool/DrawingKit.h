@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every drawing made in code shares: how a named drawing is given to
 // the draw:NAME list, and the pen, polygon and shadow of our flat style.

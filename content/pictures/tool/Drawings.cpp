@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things no emoji shows, drawn with shapes. Each drawing works in its own
 // coordinates: 100 units high and 100 x aspect units wide.
 #include "Characters.h"

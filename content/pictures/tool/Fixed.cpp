@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures: the six Spanish scenes, the splash art, the
 // Memory card back and found-pair card, the Snap and Sentences buttons, the
 // picture menu's buttons, the voice recorder's buttons and the program icon.
@@ -980,20 +981,6 @@ void roundKey(QPainter &p, QRectF r, const QColor &c)
     p.drawEllipse(r);
 }
 
-void miniCard(QPainter &p, QRectF r, const char *face)
-{
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    if (face) {
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(r, 3, 3);
-        drawEmoji(p, E(face), r.adjusted(2, 2, -2, -2));
-    } else {
-        p.setBrush(QColor(214, 142, 100));
-        p.drawRoundedRect(r, 3, 3);
-        p.setBrush(QColor(0, 170, 170));
-        p.drawEllipse(r.center(), r.width() * 0.2, r.width() * 0.2);
-    }
-}
 
 } // namespace
 
@@ -1080,76 +1067,6 @@ void renderFixedPictures(const QString &outDir)
                     p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(20, 12), QPointF(6, 20)}));
                 }),
                 dir.filePath(QStringLiteral("recorder-play.png")));
-    // The picture menu's eight buttons, 84 x 52 each.
-    const int bw = 84, bh = 52;
-    const std::function<void(QPainter &, QRectF)> menu[8] = {
-        // Topic: a fan of picture cards to choose from.
-        [](QPainter &p, QRectF) {
-            const char *faces[3] = {"🐕", "🍎", "🚗"};
-            for (int k = 0; k < 3; ++k) {
-                p.save();
-                p.translate(42 + (k - 1) * 20, 30);
-                p.rotate((k - 1) * 12);
-                miniCard(p, QRectF(-15, -19, 30, 38), faces[k]);
-                p.restore();
-            }
-        },
-        // Words: a picture and the sound of its word.
-        [](QPainter &p, QRectF) {
-            miniCard(p, QRectF(8, 6, 40, 40), "🐕");
-            drawEmoji(p, E("🔊"), QRectF(50, 12, 28, 28));
-        },
-        // Quiz: where is it? a question mark and a pointing finger.
-        [](QPainter &p, QRectF) {
-            drawEmoji(p, E("❓"), QRectF(10, 6, 36, 40));
-            drawEmoji(p, E("👆"), QRectF(44, 10, 32, 36));
-        },
-        // Puzzle.
-        [](QPainter &p, QRectF) { drawEmoji(p, E("🧩"), QRectF(20, 4, 44, 44)); },
-        // Memory for one: cards face down and one child.
-        [](QPainter &p, QRectF) {
-            miniCard(p, QRectF(6, 8, 22, 28), nullptr);
-            miniCard(p, QRectF(30, 8, 22, 28), "🐱");
-            drawEmoji(p, E("🧒"), QRectF(54, 18, 26, 30));
-        },
-        // Memory for two: the same with two children.
-        [](QPainter &p, QRectF) {
-            miniCard(p, QRectF(4, 6, 20, 26), nullptr);
-            miniCard(p, QRectF(26, 6, 20, 26), "🐱");
-            drawEmoji(p, E("🧒"), QRectF(46, 20, 18, 28));
-            drawEmoji(p, E("👧"), QRectF(63, 20, 18, 28));
-        },
-        // Snap: two pictures the same, and the flash of a quick hand.
-        [](QPainter &p, QRectF) {
-            miniCard(p, QRectF(4, 8, 30, 36), "🐸");
-            miniCard(p, QRectF(50, 8, 30, 36), "🐸");
-            drawEmoji(p, E("⚡"), QRectF(32, 12, 20, 28));
-        },
-        // Sentences: a speech bubble about a picture.
-        [](QPainter &p, QRectF) {
-            p.setPen(QPen(QColor(70, 70, 70), 1.5));
-            p.setBrush(Qt::white);
-            QPainterPath b;
-            b.addRoundedRect(QRectF(30, 4, 50, 30), 10, 10);
-            QPainterPath tail;
-            tail.moveTo(38, 30);
-            tail.lineTo(30, 42);
-            tail.lineTo(48, 32);
-            b = b.united(tail);
-            p.drawPath(b);
-            p.setPen(QPen(QColor(30, 90, 200), 2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(38, 14), QPointF(72, 14));
-            p.drawLine(QPointF(38, 22), QPointF(64, 22));
-            miniCard(p, QRectF(4, 18, 28, 30), "🐈");
-        },
-    };
-    const char *names[8] = {"topic", "words", "quiz", "puzzle", "memory1", "memory2", "snap", "sentences"};
-    static const QColor grounds[8] = {QColor(255, 243, 205), QColor(220, 240, 255), QColor(255, 228, 228),
-                                      QColor(225, 245, 215), QColor(240, 228, 255), QColor(240, 228, 255),
-                                      QColor(255, 232, 214), QColor(215, 245, 240)};
-    for (int i = 0; i < 8; ++i)
-        savePicture(button(bw, bh, menu[i], grounds[i]),
-                    dir.filePath(QStringLiteral("button-%1.png").arg(QLatin1String(names[i]))));
 }
 
 void renderIcons(const QString &themeDir, const QString &name)

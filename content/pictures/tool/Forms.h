@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture forms a topic source may name (emoji, colour, number, clock,
 // clock24, day, month, draw, scene), each drawn into any rectangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared drawing helpers of the picture tool: fonts, emoji glyphs, a fixed
 // random sequence (so every build draws the same pixels) and small shapes.

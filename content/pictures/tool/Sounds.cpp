@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects and the start-up tune, synthesised here sample by sample:
 // 22,050 Hz, 16-bit mono PCM, the same bytes on every build.
 #include "Fixed.h"

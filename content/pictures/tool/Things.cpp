@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Things, places and animals drawn with shapes, each in its own coordinates:
 // 100 units high and 100 x aspect units wide (see Drawings.cpp).
 #include "Things.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawn things, places and animals for words and sentences where an emoji
 // misleads (a tap sign for water, a cloud for fog) or cannot show the action

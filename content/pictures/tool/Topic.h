@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the picture tool needs of a topic source (content/topics/<Code>.topic)
 // and the sizes of the pictures it draws for it.

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zarandel_pictures: draws the content pack's pictures and makes its sounds.
 //
 //   zarandel_pictures topic  --fonts DIR --out PICTURES [--stamp FILE] TOPIC.topic
-//   zarandel_pictures fixed  --fonts DIR --out PICTURES [--drawings DRAWINGS.md] [--stamp FILE]
+//   zarandel_pictures fixed  --fonts DIR --out PICTURES --buttons BUTTONS.list [--drawings DRAWINGS.md] [--stamp FILE]
 //   zarandel_pictures sounds --out SOUNDS [--stamp FILE]
 //   zarandel_pictures icons  --fonts DIR --out THEME --name NAME [--stamp FILE]
-//   zarandel_pictures sheet  --fonts DIR --pictures PICTURES --out DIR TOPIC.topic...
+//   zarandel_pictures sheet  --fonts DIR --pictures PICTURES --buttons BUTTONS.list --out DIR TOPIC.topic...
 //
 // Runs on Qt's offscreen platform; needs no display.
+#include "Buttons.h"
 #include "Fixed.h"
 #include "Forms.h"
 #include "Topic.h"
@@ -34,7 +36,7 @@ namespace {
 
 struct Args
 {
-    QString mode, fonts, out, pictures, stamp, drawings, name;
+    QString mode, fonts, out, pictures, stamp, drawings, buttons, name;
     QStringList files;
 };
 
@@ -61,6 +63,8 @@ Args parseArgs(const QStringList &argv)
             a.stamp = value();
         else if (s == QLatin1String("--drawings"))
             a.drawings = value();
+        else if (s == QLatin1String("--buttons"))
+            a.buttons = value();
         else if (s == QLatin1String("--name"))
             a.name = value();
         else
@@ -69,6 +73,13 @@ Args parseArgs(const QStringList &argv)
     if (a.out.isEmpty())
         throw PictureError("--out is required");
     return a;
+}
+
+const QString &requiredList(const QString &buttons)
+{
+    if (buttons.isEmpty())
+        throw PictureError("--buttons is required");
+    return buttons;
 }
 
 void writeStamp(const QString &path, const QString &text)
@@ -333,10 +344,12 @@ void topicSheet(const TopicSource &t, const QString &picturesDir, const QString 
     savePicture(sheet, outPath);
 }
 
-void fixedSheet(const QString &picturesDir, const QString &outPath)
+void fixedSheet(const QString &picturesDir, const QString &buttonsList, const QString &outPath)
 {
     const QDir dir(picturesDir);
-    QImage sheet = newImage(1420, 1700);
+    const std::vector<MenuButton> buttons = readMenuButtons(buttonsList);
+    // Tall enough for anything; cut to what was drawn at the end.
+    QImage sheet = newImage(1420, 1700 + int(buttons.size()) * 200);
     sheet.fill(QColor(235, 235, 235));
     QPainter p(&sheet);
     smooth(p);
@@ -364,15 +377,23 @@ void fixedSheet(const QString &picturesDir, const QString &outPath)
         x += cellW;
         rowH = std::max(rowH, img.height());
     }
-    const char *buttons[] = {"topic", "words", "quiz", "puzzle", "memory1", "memory2", "snap", "sentences"};
-    for (int i = 0; i < 8; ++i) {
-        const QImage img(dir.filePath(QStringLiteral("button-%1.png").arg(QLatin1String(buttons[i]))));
-        const QImage big = img.isNull() ? missingPicture({168, 104}) : img.scaled(168, 104, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QPoint(8 + i * 176, 1580), big.isNull() ? missingPicture({168, 104}) : big);
-        p.drawImage(QPoint(8 + i * 176, 1515), img.isNull() ? missingPicture({84, 52}) : img);
+    // The picture menu's buttons, as many as the list has, in rows: each
+    // at its own size above the same twice as large.
+    const int bigW = 2 * MenuButtonWidth, bigH = 2 * MenuButtonHeight, perRow = 1410 / (bigW + 8);
+    const int rowPitch = MenuButtonHeight + 8 + bigH + 32;
+    int bottom = y;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const QImage img(dir.filePath(menuButtonFile(buttons[i].name)));
+        const int bx = 8 + int(i % perRow) * (bigW + 8), by = y + rowH + 40 + int(i / perRow) * rowPitch;
+        p.drawImage(QPoint(bx, by), img.isNull() ? missingPicture({MenuButtonWidth, MenuButtonHeight}) : img);
+        p.drawImage(QPoint(bx, by + MenuButtonHeight + 8),
+                    img.isNull() ? missingPicture({bigW, bigH})
+                                 : img.scaled(bigW, bigH, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        label(p, QRectF(bx, by + MenuButtonHeight + 8 + bigH + 2, bigW, 24), menuButtonFile(buttons[i].name), 11);
+        bottom = by + rowPitch;
     }
     p.end();
-    savePicture(sheet, outPath);
+    savePicture(sheet.copy(0, 0, sheet.width(), bottom), outPath);
 }
 
 void writeSheets(const Args &a)
@@ -381,7 +402,7 @@ void writeSheets(const Args &a)
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Zarandel pictures"
                                   "</title></head><body style=\"font-family:sans-serif\">\n<h1>Zarandel pictures</h1>\n"
                                   "<h2>Fixed pictures</h2><img src=\"fixed.png\">\n");
-    fixedSheet(a.pictures, QDir(a.out).filePath(QStringLiteral("fixed.png")));
+    fixedSheet(a.pictures, a.buttons, QDir(a.out).filePath(QStringLiteral("fixed.png")));
     QStringList files = a.files;
     files.sort();
     for (const QString &file : files) {
@@ -424,6 +445,7 @@ int main(int argc, char **argv)
         } else if (a.mode == QLatin1String("fixed")) {
             checkDrawingList(a.drawings);
             renderFixedPictures(a.out);
+            renderMenuButtons(requiredList(a.buttons), a.out);
             writeStamp(a.stamp, QStringLiteral("fixed pictures\n"));
         } else if (a.mode == QLatin1String("icons")) {
             if (a.name.isEmpty())
@@ -436,6 +458,7 @@ int main(int argc, char **argv)
         } else if (a.mode == QLatin1String("sheet")) {
             if (a.pictures.isEmpty())
                 throw PictureError("--pictures is required");
+            requiredList(a.buttons);
             writeSheets(a);
         } else {
             throw PictureError("unknown mode " + a.mode.toStdString());
