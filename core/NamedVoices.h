@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Voices by name. A voice is a folder of recordings laid out as the pack's
 // Sounds/ ("Pets/Pets3.wav"), with a credit file naming it and its speaker.

@@ -232,11 +232,7 @@ void OwnVoicesWindow::say(const QString &message)
 void OwnVoicesWindow::startTake()
 {
     take.clear();
-    try {
-        if (!tSound.InitCapture(1, VoiceRate, 16, BufferFrames, WaveMapper, Buffers) || !tSound.StartProcess())
-            throw WaveError(0);
-    } catch (const WaveError &) {
-        tSound.Uninitialize();
+    if (!startVoiceCapture(tSound)) {
         say(QStringLiteral("No microphone could be opened. Plug one in, then open this window again."));
         updateKeys();
         return;
@@ -251,12 +247,7 @@ void OwnVoicesWindow::stopTake()
 {
     if (!m_recording)
         return;
-    // As in the recorder: the buffer being filled, and every full one on
-    // its way, are taken before the device closes.
-    if (tSound.IsActive())
-        tSound.StopProcess();
-    tSound.DeliverPendingNotifications();
-    tSound.Uninitialize();
+    finishVoiceCapture(tSound);
     m_recording = false;
     qCInfo(lcSound) << "own voice: recorded" << take.size() << "samples";
     say(QStringLiteral("Listen to it, then keep it or discard it."));

@@ -28,8 +28,7 @@ class OwnVoicesWindow : public QWidget
     Q_OBJECT
 public:
     // Capture in the voices' own form: 22,050 Hz, 16-bit mono, in buffers of 0.1 s.
-    static constexpr qint32 BufferFrames = VoiceRate / 10;
-    static constexpr quint8 Buffers = 4;
+    static constexpr qint32 BufferFrames = VoiceCaptureBufferFrames;
     // A take stops by itself after this long: a voice must end within 6 s,
     // and the quiet before and after it is cut.
     static constexpr int LongestTakeS = 12;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder/PlinketSound2.h"
 
+#include "core/Logging.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <cstring>
@@ -304,6 +306,32 @@ void clsPlinketSound2::OnWaveMessage(unsigned message, const WaveHeader *header)
     const int i = FindBuffer(copy.data);
     if (i >= 0)
         m_audio.queue(CaptureHandle ? CaptureHandle : PlaybackHandle, Buffers[i].Header);
+}
+
+bool startVoiceCapture(clsPlinketSound2 &sound)
+{
+    try {
+        if (sound.InitCapture(1, VoiceRate, 16, VoiceCaptureBufferFrames, WaveMapper, 4) && sound.StartProcess())
+            return true;
+    } catch (const WaveError &) {
+    }
+    sound.Uninitialize();
+    return false;
+}
+
+bool finishVoiceCapture(clsPlinketSound2 &sound)
+{
+    bool stopped = true;
+    try {
+        if (sound.IsActive())
+            sound.StopProcess();
+    } catch (const WaveError &e) {
+        qCWarning(lcSound) << "the microphone did not stop:" << e.code();
+        stopped = false;
+    }
+    sound.DeliverPendingNotifications();
+    sound.Uninitialize();
+    return stopped;
 }
 
 } // namespace zarandel

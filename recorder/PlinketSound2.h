@@ -14,6 +14,7 @@
 //
 // Failures throw WaveError with the engine's code; the owner shows it.
 #include "platform/WaveAudio.h"
+#include "rules/VoiceFinish.h"
 
 #include <QObject>
 #include <QStringList>
@@ -130,5 +131,17 @@ private:
     quint64 m_session = 0;
     quint32 m_bytesRecorded = 0;
 };
+
+// A take of our voices' format (mono, 16-bit, VoiceRate) for the windows
+// that record the program's voices, a tenth of a second a buffer so a stop
+// is heard at once: opened and started, or closed again and false when no
+// microphone could be.
+inline constexpr qint32 VoiceCaptureBufferFrames = VoiceRate / 10;
+bool startVoiceCapture(clsPlinketSound2 &sound);
+// Ends such a take: the buffer being filled, and every full one on its
+// way, are taken before the device closes, so the last sound is not lost.
+// A device that fails to stop is closed all the same and the take keeps
+// what came: false then.
+bool finishVoiceCapture(clsPlinketSound2 &sound);
 
 } // namespace zarandel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recorder/RecordAllWindow.h"
 
 #include "core/Logging.h"
@@ -235,11 +236,7 @@ bool RecordAllWindow::startTake()
 {
     take.clear();
     m_takeGood = false;
-    try {
-        if (!tSound.InitCapture(1, VoiceRate, 16, BufferFrames, WaveMapper, Buffers) || !tSound.StartProcess())
-            throw WaveError(0);
-    } catch (const WaveError &) {
-        tSound.Uninitialize();
+    if (!startVoiceCapture(tSound)) {
         say(QStringLiteral("No microphone could be opened. Plug one in, then try again."));
         updateKeys();
         return false;
@@ -254,12 +251,7 @@ void RecordAllWindow::stopTake()
 {
     if (!m_recording)
         return;
-    // The buffer being filled, and every full one on its way, are taken
-    // before the device closes: the last sound is not lost.
-    if (tSound.IsActive())
-        tSound.StopProcess();
-    tSound.DeliverPendingNotifications();
-    tSound.Uninitialize();
+    finishVoiceCapture(tSound);
     m_recording = false;
     switch (takeFault(take)) {
     case TakeFault::None:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Record all, guided": a speaker records every text of the pack her voice
 // does not have yet, one after another, from the keyboard alone. Space
@@ -52,8 +53,7 @@ public:
     clsPlinketSound2 tSound;
     VoiceSamples take;
 
-    static constexpr qint32 BufferFrames = VoiceRate / 10;
-    static constexpr quint8 Buffers = 4;
+    static constexpr qint32 BufferFrames = VoiceCaptureBufferFrames;
     static constexpr int LongestTakeS = 12;
 
 signals:

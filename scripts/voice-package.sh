@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Debian package of a voice recorded in Zarandel, for every computer
 # of a school:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named voices: a name from a file or the options can never reach outside
 // the voices' folders; voices are found in the user's folder first, then
 // under every system data folder; the voice the options name says the texts

@@ -197,6 +197,18 @@ private slots:
         QVERIFY(!w->cmdKeep->isEnabled());
     }
 
+    // A microphone that fails to stop is closed all the same and what it
+    // gave is kept: nothing of the error reaches the click.
+    void microphoneThatWillNotStopIsClosed()
+    {
+        VoicesFixture t;
+        t.open();
+        t.choose(QStringLiteral("w2"));
+        t.audio.failures[QStringLiteral("stop")] = waveresult::Error;
+        t.say(toneBytes(700));
+        QVERIFY(t.window()->cmdKeep->isEnabled());
+    }
+
     // The game waits while the window is open and goes on when it closes;
     // without a topic the entry is off.
     void gameWaitsWhileOpen()

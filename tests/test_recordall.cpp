@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Record all, guided": the queue of every text the voice lacks, in the
 // order a child hears them most; takes made from the keyboard alone on a
 // scripted microphone, in virtual time; refused takes; the counter and its

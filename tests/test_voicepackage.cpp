@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A school's voice package, made and checked once: a teacher's recordings
 // saved as a zip, made into zarandel-voice-NAME by scripts/voice-package.sh
 // (lintian clean, or the script fails), then unpacked into a root named in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A take of a person's voice before it is kept: refused when nothing was
 // heard, when too quiet to level without its hiss, or when clipped; else
 // trimmed to start just before the speech and levelled to the pack's
