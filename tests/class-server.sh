@@ -15,7 +15,7 @@
 # a refused password log in as it.
 set -euo pipefail
 
-bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
   echo "class-server.sh: no PostgreSQL server (Debian's package postgresql)" >&2
   exit 1
