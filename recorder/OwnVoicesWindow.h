@@ -29,9 +29,6 @@ class OwnVoicesWindow : public QWidget
 public:
     // Capture in the voices' own form: 22,050 Hz, 16-bit mono, in buffers of 0.1 s.
     static constexpr qint32 BufferFrames = VoiceCaptureBufferFrames;
-    // A take stops by itself after this long: a voice must end within 6 s,
-    // and the quiet before and after it is cut.
-    static constexpr int LongestTakeS = 12;
 
     OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices);
     ~OwnVoicesWindow() override;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <cstring>
 
 namespace zarandel {
@@ -332,6 +333,15 @@ bool finishVoiceCapture(clsPlinketSound2 &sound)
     sound.DeliverPendingNotifications();
     sound.Uninitialize();
     return stopped;
+}
+
+bool addToVoiceTake(VoiceSamples &take, const clsPlinketSound2 &sound, const char *buffer, qint32 bytes)
+{
+    const qint32 count = qint32(std::min<quint32>(quint32(bytes), sound.BytesRecorded())) / 2;
+    const qsizetype at = take.size();
+    take.resize(at + count);
+    clsPlinketSound2::CopyData(take.data() + at, buffer, count * 2);
+    return take.size() >= qsizetype(LongestVoiceTakeS) * VoiceRate;
 }
 
 } // namespace zarandel

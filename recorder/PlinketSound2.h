@@ -137,11 +137,17 @@ private:
 // is heard at once: opened and started, or closed again and false when no
 // microphone could be.
 inline constexpr qint32 VoiceCaptureBufferFrames = VoiceRate / 10;
+// Such a take stops by itself after this long: a voice must end within 6 s,
+// and the quiet before and after it is cut.
+inline constexpr int LongestVoiceTakeS = 12;
 bool startVoiceCapture(clsPlinketSound2 &sound);
 // Ends such a take: the buffer being filled, and every full one on its
 // way, are taken before the device closes, so the last sound is not lost.
 // A device that fails to stop is closed all the same and the take keeps
 // what came: false then.
 bool finishVoiceCapture(clsPlinketSound2 &sound);
+// Adds what the microphone filled in a buffer to the take; true when the
+// take has reached its longest and is to be stopped.
+bool addToVoiceTake(VoiceSamples &take, const clsPlinketSound2 &sound, const char *buffer, qint32 bytes);
 
 } // namespace zarandel

@@ -277,11 +277,7 @@ void RecordAllWindow::newData(char *sound, qint32 bytes)
 {
     if (!m_recording)
         return;
-    const qint32 count = qint32(std::min<quint32>(quint32(bytes), tSound.BytesRecorded())) / 2;
-    const qsizetype at = take.size();
-    take.resize(at + count);
-    clsPlinketSound2::CopyData(take.data() + at, sound, count * 2);
-    if (take.size() >= qsizetype(LongestTakeS) * VoiceRate)
+    if (addToVoiceTake(take, tSound, sound, bytes))
         QMetaObject::invokeMethod(this, &RecordAllWindow::stopTake, Qt::QueuedConnection);
 }
 

@@ -54,7 +54,6 @@ public:
     VoiceSamples take;
 
     static constexpr qint32 BufferFrames = VoiceCaptureBufferFrames;
-    static constexpr int LongestTakeS = 12;
 
 signals:
     // The speaker stopped for now: what has her voice has changed.
