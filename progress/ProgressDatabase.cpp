@@ -688,19 +688,19 @@ bool ProgressDatabase::copyChildren(const std::vector<Child> &children)
     return false;
 }
 
-bool ProgressDatabase::forgetChild(qint64 id)
+bool ProgressDatabase::deleteTogether(std::initializer_list<const char *> statements, const QVariant &key,
+                                      const QString &doing)
 {
     if (!m_open)
         return closedFailure();
     if (!m_db.transaction())
-        return failed(m_db.lastError(), QStringLiteral("forgetting a child"));
+        return failed(m_db.lastError(), doing);
     QSqlError error;
-    for (const char *sql : {"DELETE FROM plays WHERE child = ?", "DELETE FROM games WHERE child = ?",
-                            "DELETE FROM children WHERE id = ?"}) {
+    for (const char *sql : statements) {
         QSqlQuery q(m_db);
         if (!q.prepare(QLatin1String(sql)))
             error = q.lastError();
-        q.addBindValue(id);
+        q.addBindValue(key);
         if (!error.isValid() && !q.exec())
             error = q.lastError();
         if (error.isValid())
@@ -711,7 +711,14 @@ bool ProgressDatabase::forgetChild(qint64 id)
     if (!error.isValid())
         error = m_db.lastError();
     m_db.rollback();
-    return failed(error, QStringLiteral("forgetting a child"));
+    return failed(error, doing);
+}
+
+bool ProgressDatabase::forgetChild(qint64 id)
+{
+    return deleteTogether({"DELETE FROM plays WHERE child = ?", "DELETE FROM games WHERE child = ?",
+                           "DELETE FROM children WHERE id = ?"},
+                          id, QStringLiteral("forgetting a child"));
 }
 
 bool ProgressDatabase::writeGame(const GameRecords &game)
@@ -828,28 +835,9 @@ QStringList ProgressDatabase::gameUids()
 
 bool ProgressDatabase::removeGame(const QString &uid)
 {
-    if (!m_open)
-        return closedFailure();
-    if (!m_db.transaction())
-        return failed(m_db.lastError(), QStringLiteral("removing a game sent"));
-    QSqlError error;
-    for (const char *sql : {"DELETE FROM plays WHERE game IN (SELECT id FROM games WHERE uid = ?)",
-                            "DELETE FROM games WHERE uid = ?"}) {
-        QSqlQuery q(m_db);
-        if (!q.prepare(QLatin1String(sql)))
-            error = q.lastError();
-        q.addBindValue(uid);
-        if (!error.isValid() && !q.exec())
-            error = q.lastError();
-        if (error.isValid())
-            break;
-    }
-    if (!error.isValid() && m_db.commit())
-        return true;
-    if (!error.isValid())
-        error = m_db.lastError();
-    m_db.rollback();
-    return failed(error, QStringLiteral("removing a game sent"));
+    return deleteTogether({"DELETE FROM plays WHERE game IN (SELECT id FROM games WHERE uid = ?)",
+                           "DELETE FROM games WHERE uid = ?"},
+                          uid, QStringLiteral("removing a game sent"));
 }
 
 std::vector<StoredPlay> ProgressDatabase::plays(qint64 child, const QString &topic)

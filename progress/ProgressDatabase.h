@@ -19,6 +19,8 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 namespace zarandel {
@@ -169,6 +171,8 @@ private:
     void notKept(const QString &why);
     bool exec(const QString &sql);
     // Keeps why, logs it, and answers false.
+    // Runs each statement with `key` in one transaction: all or none.
+    bool deleteTogether(std::initializer_list<const char *> statements, const QVariant &key, const QString &doing);
     bool failed(const QSqlError &error, const QString &what);
     bool closedFailure();
     bool diskFull() const;
