@@ -13,6 +13,8 @@ Shared by the end-to-end test and the classroom soak in bench/.
 import os
 import re
 import subprocess
+import sys
+import tempfile
 import time
 
 import gi
@@ -49,18 +51,34 @@ class Desktop:
             raise Failure("no DISPLAY: run under tests/e2e/session.sh")
         # Window titles as the window manager shows them, and real window
         # placement, need a window manager.
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        _wait("the window manager", lambda: _run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-              .stdout.count("window id"), 10)
+        # It is not what we test: one that ends before it is up (seen once,
+        # right after another test's X server went away) is started again,
+        # and a failure says what it printed.
+        self._wm_log = tempfile.TemporaryFile(mode="w+")
+        self.wm = self._start_wm()
+        _wait("the window manager", self._wm_up, 30)
         # Asking for the desktop starts the accessibility bus; a Qt program
         # only offers its widgets when the bus is there as it starts.
         Atspi.init()
         Atspi.get_desktop(0).get_child_count()
 
+    def _start_wm(self):
+        return subprocess.Popen(["openbox", "--sm-disable"], stdout=self._wm_log, stderr=subprocess.STDOUT)
+
+    def _wm_up(self):
+        if _run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout.count("window id"):
+            return True
+        if self.wm.poll() is not None:
+            self._wm_log.seek(0)
+            print(f"openbox ended ({self.wm.returncode}), started again: {self._wm_log.read().strip()}",
+                  file=sys.stderr)
+            self.wm = self._start_wm()
+        return False
+
     def close(self):
         self.wm.terminate()
         self.wm.wait()
+        self._wm_log.close()
 
     def __enter__(self):
         return self
