@@ -10,6 +10,7 @@
 #include "core/OwnVoices.h"
 #include "rules/VoiceFinish.h"
 #include "rules/Wav.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/Files.h"
 #include "tests/support/Fixture.h"
 
@@ -28,12 +29,6 @@ QByteArray toneWav(int ms)
     for (qsizetype i = 0; i < pcm.size(); ++i)
         pcm[i] = qint16(4000 * std::sin(2 * M_PI * 300 * double(i) / VoiceRate));
     return pcm16MonoWav(VoiceRate, pcm);
-}
-
-QStringList g_log;
-void collect(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    g_log << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
 }
 
 // XDG_DATA_DIRS for one test, restored after it.
@@ -156,21 +151,16 @@ private slots:
         Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
         startup.setOwnVoices(&own);
         startup.start();
-        g_log.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("zarandel.sound.info=true"));
-        const QtMessageHandler previous = qInstallMessageHandler(collect);
-        startup.media().PlaySound(QStringLiteral("Pets\\Pets3.wav"));
-        startup.media().PlaySound(QStringLiteral("Pets\\Pets4.wav"));
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
+        const QStringList heard =
+            test::soundLogOf(startup.media(), {QStringLiteral("Pets\\Pets3.wav"), QStringLiteral("Pets\\Pets4.wav")});
 
         const QString expected = heardFrom == QLatin1String("voice") ? voice + QStringLiteral("/Pets/Pets3.wav")
                                  : heardFrom == QLatin1String("own") ? ownFolder + QStringLiteral("/Pets/Pets3.wav")
                                                                      : f.appFolder() + QStringLiteral("Sounds/Pets/Pets3.wav");
         QCOMPARE(f.sound.played().at(0).path, expected);
         QCOMPARE(f.sound.played().at(1).path, f.appFolder() + QStringLiteral("Sounds/Pets/Pets4.wav"));
-        QVERIFY2(g_log.contains(QStringLiteral("zarandel.sound: play Pets\\Pets3.wav ") + logged), qPrintable(g_log.join('\n')));
-        QVERIFY2(g_log.contains(QStringLiteral("zarandel.sound: play Pets\\Pets4.wav found")), qPrintable(g_log.join('\n')));
+        QVERIFY2(heard.contains(QStringLiteral("zarandel.sound: play Pets\\Pets3.wav ") + logged), qPrintable(heard.join('\n')));
+        QVERIFY2(heard.contains(QStringLiteral("zarandel.sound: play Pets\\Pets4.wav found")), qPrintable(heard.join('\n')));
     }
 };
 

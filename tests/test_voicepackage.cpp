@@ -11,6 +11,7 @@
 #include "core/OwnVoices.h"
 #include "core/VoiceArchive.h"
 #include "rules/Wav.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/Files.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/SoundServer.h"
@@ -32,12 +33,6 @@ VoiceSamples spoken(int ms)
     for (qsizetype i = VoiceRate / 2; i < pcm.size() - VoiceRate / 2; ++i)
         pcm[i] = qint16(4000 * std::sin(2 * M_PI * 300 * double(i) / VoiceRate));
     return pcm;
-}
-
-QStringList g_log;
-void collect(QtMsgType, const QMessageLogContext &context, const QString &text)
-{
-    g_log << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
 }
 
 // Runs a program to its end; its output, or nothing when it failed.
@@ -108,13 +103,8 @@ private slots:
         Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
         startup.setOwnVoices(&own);
         startup.start();
-        g_log.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("zarandel.sound.info=true"));
-        const QtMessageHandler previous = qInstallMessageHandler(collect);
-        startup.media().PlaySound(QStringLiteral("Pets\\Pets3.wav"));
-        startup.media().PlaySound(QStringLiteral("Pets\\Pets4.wav"));
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
+        const QStringList heard =
+            test::soundLogOf(startup.media(), {QStringLiteral("Pets\\Pets3.wav"), QStringLiteral("Pets\\Pets4.wav")});
         qputenv("XDG_DATA_DIRS", dataDirs);
 
         // Only read: nothing is made in or beside a system's voice folder.
@@ -122,8 +112,8 @@ private slots:
                  QStringList{"maria"});
         QCOMPARE(f.sound.played().at(0).path, root + QStringLiteral("/usr/share/zarandel/voices/maria/Pets/Pets3.wav"));
         QCOMPARE(f.sound.played().at(1).path, f.appFolder() + QStringLiteral("Sounds/Pets/Pets4.wav"));
-        QVERIFY2(g_log.contains(QStringLiteral("zarandel.sound: play Pets\\Pets3.wav found, voice maria")), qPrintable(g_log.join('\n')));
-        QVERIFY2(g_log.contains(QStringLiteral("zarandel.sound: play Pets\\Pets4.wav found")), qPrintable(g_log.join('\n')));
+        QVERIFY2(heard.contains(QStringLiteral("zarandel.sound: play Pets\\Pets3.wav found, voice maria")), qPrintable(heard.join('\n')));
+        QVERIFY2(heard.contains(QStringLiteral("zarandel.sound: play Pets\\Pets4.wav found")), qPrintable(heard.join('\n')));
     }
 };
 
