@@ -20,9 +20,10 @@ configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 watched "building $build" cmake --build "$build" -j"$(nproc)"
 
 # The sanitizer build leaves out the content pack and the benchmarks: its
-# faults are in the code, and -O1 keeps it quick to build and to run.
+# faults are in the code, and -O1 keeps it quick to build and to run. Its
+# tests that read the pack (the guided recording's queue) read the one above.
 configure "$san" -DCMAKE_BUILD_TYPE=Debug \
-  -DZARANDEL_BUILD_CONTENT=OFF -DZARANDEL_BUILD_BENCHMARKS=OFF \
+  -DZARANDEL_BUILD_CONTENT=OFF -DZARANDEL_BUILD_BENCHMARKS=OFF -DZARANDEL_TEST_PACK_DIR="$build" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 watched "building $san" cmake --build "$san" -j"$(nproc)"
