@@ -5,6 +5,7 @@
 #include "core/ExtraOptions.h"
 #include "core/Logging.h"
 #include "core/NamedVoices.h"
+#include "core/OptionTable.h"
 #include "core/OwnVoices.h"
 #include "core/Settings.h"
 #include "app/Splash.h"
@@ -121,23 +122,15 @@ void Startup::buildMainForm()
     // A dialog of the main window: the window's object tree owns it.
     m_chooser = new GetWords(window, *m_loader);
     connect(&window.events, &WindowEvents::topicChooserRequested, m_chooser, &GetWords::Open);
-    const bool topicPictures = m_options.flag(QLatin1String(option::TopicsAsPictures));
-    m_chooser->setPicturesMode(topicPictures);
-    m_main->mnuTopicsAsPictures->setChecked(topicPictures);
-    connect(&window.events, &WindowEvents::topicsAsPicturesSwitched, m_chooser, [this](bool on) {
-        m_chooser->setPicturesMode(on);
-        m_options.setFlag(QLatin1String(option::TopicsAsPictures), on);
-        m_options.write();
-    });
-    m_main->mnuStartFullScreen->setChecked(m_options.flag(QLatin1String(option::StartFullScreen)));
-    connect(&window.events, &WindowEvents::startFullScreenSwitched, m_main.get(), [this](bool on) {
-        m_options.setFlag(QLatin1String(option::StartFullScreen), on);
-        m_options.write();
+    bindOptionEntries(window.events);
+    m_chooser->setPicturesMode(optionOn(m_options, option::TopicsAsPictures));
+    connect(&window.events, &WindowEvents::optionSwitched, m_chooser, [this](const QString &key, bool on) {
+        if (key == QLatin1String(option::TopicsAsPictures))
+            m_chooser->setPicturesMode(on);
     });
     // Help pauses the game while the teacher reads, and gives it back.
     // Asks who is playing once the chooser has answered: connected after it.
-    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, m_options,
-                                                    m_main->mnuAskMissedFirst);
+    m_progress = std::make_unique<ProgressCommands>(window, m_progressPath, m_options);
     m_activities->setPlayReport(m_progress->recorder());
     m_progress->topicTitle = [](const QString &code) {
         for (const TopicRow &row : TopicTable())
@@ -167,9 +160,22 @@ const QString PackVoice = QStringLiteral("pack");
 
 } // namespace
 
+void Startup::bindOptionEntries(WindowEvents &events)
+{
+    // Marked as the file says; each switch is kept at once, and what uses
+    // the option hears it too.
+    for (const OptionRow &row : optionTable())
+        if (QAction *entry = m_main->optionEntry(QLatin1String(row.key)); entry && row.settingsLine == 0)
+            entry->setChecked(optionOn(m_options, row.key));
+    connect(&events, &WindowEvents::optionSwitched, this, [this](const QString &key, bool on) {
+        m_options.setFlag(key, on);
+        m_options.write();
+    });
+}
+
 void Startup::chooseVoice()
 {
-    const QString name = m_options.value(QLatin1String(option::Voice));
+    const QString name = optionValue(m_options, option::Voice);
     const QString ownFolder = m_ownVoices ? m_ownVoices->folder() : QString();
     const VoiceCredit own = readVoiceCredit(ownFolder);
     m_media.setOwnVoices(m_ownVoices, own.name);
@@ -201,14 +207,15 @@ void Startup::chooseVoice()
 
 void Startup::offerVoices()
 {
-    auto *menu = new QMenu(QStringLiteral("Voice"), m_main.get());
-    menu->setObjectName(QStringLiteral("mnuVoice"));
+    const OptionRow &row = optionRow(QLatin1String(option::Voice));
+    auto *menu = new QMenu(optionMenuText(row), m_main.get());
+    menu->setObjectName(QLatin1String(row.menuName));
     m_main->mnuSettings->insertMenu(m_main->mnuOwnVoices, menu);
     auto *group = new QActionGroup(menu);
     // Looked for again at each opening: a voice installed meanwhile is offered.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, group] {
         menu->clear();
-        const QString chosen = m_options.value(QLatin1String(option::Voice));
+        const QString chosen = optionValue(m_options, option::Voice);
         const auto offer = [&](const QString &text, const QString &value) {
             QAction *a = menu->addAction(text);
             a->setCheckable(true);
@@ -254,7 +261,7 @@ void Startup::splashTick()
     m_main->timers().TimerMenu->start();
     m_main->show();
     centreOnScreen(m_main.get());
-    if (m_options.flag(QLatin1String(option::StartFullScreen)))
+    if (optionOn(m_options, option::StartFullScreen))
         m_main->setFullScreen(true);
     m_splash->close();
     m_splash.release()->deleteLater();

@@ -23,6 +23,7 @@ class ActivityHost;
 class GetWords;
 class HelpWindow;
 class TopicLoader;
+class WindowEvents;
 class WaveAudio;
 
 // What the program cannot find as it starts: a folder of its content
@@ -71,6 +72,7 @@ private:
     void buildMainForm();
     void splashTick();
     // The voice the option names, else the teacher's own recordings.
+    void bindOptionEntries(WindowEvents &events);
     void chooseVoice();
     // "Voice" in Options: the pack's, or one of the named voices found.
     void offerVoices();

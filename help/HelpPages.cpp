@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPages.h"
 
+#include "core/OptionTable.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 #include <initializer_list>
 
@@ -160,6 +163,11 @@ QString voicesCreditLine(const QList<VoiceCredit> &voices)
         credits << (v.speaker.isEmpty() ? v.name : QStringLiteral("%1 (%2%3)").arg(v.speaker, v.name,
                                                                                   v.licence.isEmpty() ? QString() : QStringLiteral(", ") + v.licence));
     return credits.isEmpty() ? QString() : QStringLiteral("Voices: ") + credits.join(QStringLiteral("; "));
+}
+
+QString optionsListPageText()
+{
+    return QStringLiteral("\n\"%1\"\n\n%2").arg(QCoreApplication::translate("Help", "All options"), optionsHelpList());
 }
 
 } // namespace zarandel

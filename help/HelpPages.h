@@ -11,11 +11,16 @@ namespace zarandel {
 
 constexpr int HelpPageCount = 6;
 constexpr int HelpAboutPage = HelpPageCount - 1;
+// Every option, one a line, from the table of options: reached from the
+// menu, outside the run of Back and Next.
+constexpr int HelpOptionsListPage = HelpPageCount;
 
 // The text of page 0..5, lines broken by hand with "\n" (the page is printed
 // as it stands, never wrapped); every page starts with an empty line and an
 // empty line separates paragraphs. Empty for any other page.
 QString helpPageText(int page);
+
+QString optionsListPageText();
 
 // The About page with the speakers of the voices installed credited on the
 // line under "works offline" (an empty line without them).

@@ -62,7 +62,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-HelpWindow::HelpWindow(WindowParts window)
+HelpWindow::HelpWindow(HelpWindowParts window)
     : PausingDialog(window.commands, &window.widget), m_owner(window.widget)
 {
     setObjectName(QStringLiteral("Help"));
@@ -98,6 +98,8 @@ HelpWindow::HelpWindow(WindowParts window)
     mnuSentences = entry("mnuSentences", QStringLiteral("Sentences"), 4);
     mnuTopics->addSeparator()->setObjectName(QStringLiteral("Dash"));
     mnuAbout = entry("mnuAbout", QStringLiteral("About Zarandel"), HelpAboutPage);
+    // After the pages of the run, so each keeps its place in the menu.
+    mnuOptionsList = entry("mnuOptionsList", QStringLiteral("All options"), HelpOptionsListPage);
 
     Picture1 = new PrintedPage(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -192,6 +194,10 @@ void HelpWindow::ShowHelpPage()
     ComNext->setEnabled(HelpPage < HelpAboutPage);
     if (HelpPage == HelpAboutPage)
         HyperLabel->show();
+    if (HelpPage == HelpOptionsListPage) {
+        Picture1->setText(optionsListPageText());
+        return;
+    }
     if (HelpPage != HelpAboutPage) {
         Picture1->setText(helpPageText(HelpPage));
         return;
@@ -212,7 +218,9 @@ void HelpWindow::showPage(int page)
 
 void HelpWindow::ComBackClick()
 {
-    if (HelpPage > 0)
+    if (HelpPage == HelpOptionsListPage)
+        showPage(1);  // the Options page it belongs to
+    else if (HelpPage > 0)
         showPage(HelpPage - 1);
 }
 

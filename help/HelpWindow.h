@@ -23,11 +23,21 @@ namespace zarandel {
 class Timer;
 class WindowEvents;
 
+// What Help uses of the main window: the clock of its timers, the commands
+// that pause the game while it is open, and the window it opens over.
+struct HelpWindowParts
+{
+    Clock &clock;
+    WindowCommands &commands;
+    QWidget &widget;
+    HelpWindowParts(const WindowParts &w) : clock(w.clock), commands(w.commands), widget(w.widget) {}
+};
+
 class HelpWindow : public PausingDialog
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(WindowParts window);
+    explicit HelpWindow(HelpWindowParts window);
 
     // Switches Timer1 on and shows the window, centred on the screen the
     // first time and where it was left afterwards; returns at once. Timer1
@@ -43,7 +53,7 @@ public:
 
     QMenuBar *menuBar;
     QMenu *mnuTopics;
-    QAction *MnuGeneral, *mnuSettings, *mnuWords, *mnuMemory, *mnuSentences, *mnuAbout;
+    QAction *MnuGeneral, *mnuSettings, *mnuWords, *mnuMemory, *mnuSentences, *mnuOptionsList, *mnuAbout;
     // The page area: the printed text, the three buttons and the link.
     QLabel *Picture1;
     QPushButton *ComBack, *ComNext, *ComClose;
@@ -51,7 +61,7 @@ public:
     Timer *Timer1;  // shows the first page once the window is up
     Timer *Timer2;  // opens the link once the wait cursor is on screen
 
-    int HelpPage = 0;  // 0..5, the page on show
+    int HelpPage = 0;  // 0..5, or the list of options: the page on show
     // Tests switch this off so that no browser is started.
     bool openLinks = true;
 

@@ -4,6 +4,8 @@
 #include "core/Durations.h"
 #include "core/Logging.h"
 #include "core/Media.h"
+#include "core/OptionTable.h"
+#include "core/ExtraOptions.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "mainwindow/PictureMenu.h"
@@ -127,9 +129,24 @@ void MainForm::buildMenus()
     mnuSettings = bar->addMenu(QStringLiteral("Options"));
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
     connect(mnuSettings, &QMenu::aboutToShow, this, &MainForm::OptionsMenuOpened);
-    mnuRecorder = entry(mnuSettings, "mnuRecorder", QStringLiteral("Show voice recorder"));
-    mnuShuffle = entry(mnuSettings, "mnuShuffle", QStringLiteral("Shuffle"));
-    mnuCaptions = entry(mnuSettings, "mnuCaptions", QStringLiteral("Captions"));
+    // The check entries of the settings file's options open the menu; those
+    // of the options file close it, after the teacher's entries.
+    const auto checkEntries = [&](bool settingsFile) {
+        for (const OptionRow &row : optionTable()) {
+            if (row.entry != OptionEntry::Check || (row.settingsLine != 0) != settingsFile)
+                continue;
+            QAction *a = entry(mnuSettings, row.menuName, optionMenuText(row));
+            a->setCheckable(true);
+            const QString key = QString::fromLatin1(row.key);
+            m_optionEntries.emplace(key, a);
+            if (!settingsFile)
+                connect(a, &QAction::triggered, this, [this, key](bool on) { emit m_events.optionSwitched(key, on); });
+        }
+    };
+    checkEntries(true);
+    mnuRecorder = optionEntry(QStringLiteral("recorder"));
+    mnuShuffle = optionEntry(QStringLiteral("shuffle"));
+    mnuCaptions = optionEntry(QStringLiteral("captions"));
     for (int i = 0; i < activityCount(); ++i) {
         const ActivityEntry &declared = m_activities[std::size_t(i)];
         QAction *a = nullptr;
@@ -150,19 +167,10 @@ void MainForm::buildMenus()
     connect(mnuChildren, &QAction::triggered, &m_events, &WindowEvents::childrenChosen);
     mnuProgress = entry(mnuSettings, "mnuProgress", QStringLiteral("Progress..."));
     connect(mnuProgress, &QAction::triggered, &m_events, &WindowEvents::progressChosen);
-    mnuClassDatabase = entry(mnuSettings, "mnuClassDatabase", QStringLiteral("Class database..."));
+    const OptionRow &classDatabase = optionRow(QLatin1String(option::ClassDatabase));
+    mnuClassDatabase = entry(mnuSettings, classDatabase.menuName, optionMenuText(classDatabase));
     connect(mnuClassDatabase, &QAction::triggered, &m_events, &WindowEvents::classDatabaseChosen);
-    mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", QStringLiteral("Ask missed words first"));
-    mnuAskMissedFirst->setCheckable(true);
-    connect(mnuAskMissedFirst, &QAction::triggered, &m_events, &WindowEvents::askMissedFirstSwitched);
-    mnuTopicsAsPictures = entry(mnuSettings, "mnuTopicsAsPictures", QStringLiteral("Topics as pictures"));
-    mnuTopicsAsPictures->setCheckable(true);
-    connect(mnuTopicsAsPictures, &QAction::triggered, &m_events, &WindowEvents::topicsAsPicturesSwitched);
-    mnuStartFullScreen = entry(mnuSettings, "mnuStartFullScreen", QStringLiteral("Start full screen"));
-    mnuStartFullScreen->setCheckable(true);
-    connect(mnuStartFullScreen, &QAction::triggered, &m_events, &WindowEvents::startFullScreenSwitched);
-    for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
-        a->setCheckable(true);
+    checkEntries(false);
     mnuRecorder->setChecked(m_state.RecorderShown);
     mnuShuffle->setChecked(m_state.ShuffleOn);
     mnuCaptions->setChecked(m_state.CaptionsOn);
@@ -191,6 +199,12 @@ void MainForm::buildMenus()
 QAction *MainForm::activityEntry(int activity) const
 {
     return m_activityEntries.at(std::size_t(activity));
+}
+
+QAction *MainForm::optionEntry(const QString &key) const
+{
+    const auto found = m_optionEntries.find(key);
+    return found == m_optionEntries.end() ? nullptr : found->second;
 }
 
 QAction *MainForm::optionsEntry(int activity) const

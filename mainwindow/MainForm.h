@@ -21,6 +21,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -62,7 +63,7 @@ public:
     QAction *mnuRecorder, *mnuShuffle, *mnuCaptions;
     QAction *mnuOwnVoices; // "Record the voices...", for the teacher: only with a topic loaded
     // The teacher's entries for the children's progress.
-    QAction *mnuChildren, *mnuProgress, *mnuClassDatabase, *mnuAskMissedFirst, *mnuTopicsAsPictures, *mnuStartFullScreen;
+    QAction *mnuChildren, *mnuProgress, *mnuClassDatabase;
     QAction *mnuStars, *mnuHelp, *mnuEnd;
     // The activities as declared, and their entries in the Activity menu
     // and (null for one without options) in the Options menu.
@@ -70,6 +71,8 @@ public:
     int activityCount() const { return int(m_activities.size()); }
     QAction *activityEntry(int activity) const;
     QAction *optionsEntry(int activity) const;
+    // The check entry of an option of the options table; null when it has none.
+    QAction *optionEntry(const QString &key) const;
     const std::vector<QAction *> &activityEntries() const { return m_activityEntries; }
     // A loaded topic offers the activity or not.
     void setActivityOffered(int activity, bool offered);
@@ -188,6 +191,7 @@ private:
     std::vector<ActivityEntry> m_activities;
     std::vector<QAction *> m_activityEntries;
     std::vector<QAction *> m_optionsEntries;
+    std::map<QString, QAction *> m_optionEntries;
     WindowEvents m_events;
     StepTimers m_timers;
     std::vector<Timer *> m_controlTimers;

@@ -45,16 +45,14 @@ signals:
     void recorderMenuChosen();
     void ownVoicesChosen();
     // The teacher's entries for the children's progress: the list of
-    // children, their pages, and "Ask missed words first" switched (the
-    // entry's check mark says which).
+    // children and their pages.
     void childrenChosen();
     void progressChosen();
     // Where the class's children and games are kept: this computer, or a server.
     void classDatabaseChosen();
-    void askMissedFirstSwitched(bool on);
-    void topicsAsPicturesSwitched(bool on);
-    // Whether the next start opens full screen (F11 switches it now).
-    void startFullScreenSwitched(bool on);
+    // A check entry of the options file's options switched (its key in the
+    // table of options): kept in the file, and heard by what uses it.
+    void optionSwitched(const QString &key, bool on);
 };
 
 } // namespace zarandel

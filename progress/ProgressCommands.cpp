@@ -2,6 +2,7 @@
 #include "progress/ProgressCommands.h"
 
 #include "core/Logging.h"
+#include "core/OptionTable.h"
 #include "core/SharedState.h"
 #include "mainwindow/WindowCommands.h"
 #include "mainwindow/WindowEvents.h"
@@ -11,7 +12,6 @@
 #include "progress/ClassSummary.h"
 #include "rules/TopicNames.h"
 
-#include <QAction>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -45,13 +45,13 @@ QString outboxPath(const QString &databasePath, const QString &uri)
 
 ClassAddress addressIn(const ExtraOptions &options)
 {
-    const QString uri = options.value(QLatin1String(option::ClassDatabase)).trimmed();
+    const QString uri = optionValue(options, option::ClassDatabase).trimmed();
     return uri.isEmpty() ? ClassAddress{} : ClassAddress::parse(uri);
 }
 
 bool namesServer(const ExtraOptions &options)
 {
-    return !options.value(QLatin1String(option::ClassDatabase)).trimmed().isEmpty();
+    return !optionValue(options, option::ClassDatabase).trimmed().isEmpty();
 }
 
 QString childPageName(qint64 id)
@@ -71,14 +71,12 @@ public:
 
 } // namespace
 
-ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
-                                   QAction *askMissedEntry)
+ProgressCommands::ProgressCommands(ProgressParts window, const QString &databasePath, ExtraOptions &options)
     : m_window(window), m_address(addressIn(options)),
       m_db(namesServer(options) && m_address.usable()
-               ? outboxPath(databasePath, options.value(QLatin1String(option::ClassDatabase)).trimmed())
+               ? outboxPath(databasePath, optionValue(options, option::ClassDatabase).trimmed())
                : databasePath),
       m_recorder(m_db, window.state), m_options(options),
-      m_askMissedEntry(askMissedEntry),
       m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
 {
     openPage = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
@@ -116,15 +114,15 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
         // No file yet: nobody has added a child, and nothing is made until someone does.
         m_recorder.flush();
     }
-    setAskMissedFirst(m_options.flag(QLatin1String(option::AskMissedFirst)));
+    setAskMissedFirst(optionOn(m_options, option::AskMissedFirst));
 
     const WindowEvents *events = &window.events;
     connect(events, &WindowEvents::childrenChosen, this, &ProgressCommands::openChildren);
     connect(events, &WindowEvents::progressChosen, this, &ProgressCommands::openProgress);
     connect(events, &WindowEvents::classDatabaseChosen, this, &ProgressCommands::openClassDatabase);
-    connect(events, &WindowEvents::askMissedFirstSwitched, this, [this](bool on) {
-        setAskMissedFirst(on);
-        m_options.write();
+    connect(events, &WindowEvents::optionSwitched, this, [this](const QString &key, bool on) {
+        if (key == QLatin1String(option::AskMissedFirst))
+            setAskMissedFirst(on);
     });
     // Connected after the topic chooser: it has answered when this runs.
     connect(events, &WindowEvents::topicChooserRequested, this, &ProgressCommands::askWhoIsPlaying);
@@ -166,9 +164,6 @@ void ProgressCommands::startClassLink()
 void ProgressCommands::setAskMissedFirst(bool on)
 {
     m_recorder.setAskMissedFirst(on);
-    m_options.setFlag(QLatin1String(option::AskMissedFirst), on);
-    if (m_askMissedEntry)
-        m_askMissedEntry->setChecked(on);
 }
 
 void ProgressCommands::askWhoIsPlaying()
@@ -351,7 +346,7 @@ bool ProgressCommands::ensureOpen()
 
 QStringList ProgressCommands::unseenSetAside() const
 {
-    const QString seen = m_options.value(QLatin1String(option::SetAsideSeen));
+    const QString seen = optionValue(m_options, option::SetAsideSeen);
     QStringList unseen;
     for (const QString &path : m_db.setAsideFiles())
         if (QFileInfo(path).fileName() > seen)
@@ -413,8 +408,8 @@ void ProgressCommands::openChildren()
 void ProgressCommands::openClassDatabase()
 {
     m_window.commands.pauseForDialog();
-    ClassDatabaseDialog dialog(m_options.value(QLatin1String(option::ClassDatabase)), &m_window.widget);
-    if (dialog.exec() == QDialog::Accepted && dialog.uri() != m_options.value(QLatin1String(option::ClassDatabase))) {
+    ClassDatabaseDialog dialog(optionValue(m_options, option::ClassDatabase), &m_window.widget);
+    if (dialog.exec() == QDialog::Accepted && dialog.uri() != optionValue(m_options, option::ClassDatabase)) {
         m_options.setValue(QLatin1String(option::ClassDatabase), dialog.uri());
         if (!m_options.write())
             QMessageBox::warning(&m_window.widget, QStringLiteral("Class database"),

@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <functional>
 
-class QAction;
 class QLabel;
 
 namespace zarandel {
@@ -26,15 +25,26 @@ class WhoIsPlaying;
 
 namespace zarandel {
 
+// What the children's progress uses of the main window: the topic and the
+// pictures folder, the commands that pause the game under its dialogs, the
+// events it answers, and the window its dialogs open over.
+struct ProgressParts
+{
+    const SharedState &state;
+    WindowCommands &commands;
+    WindowEvents &events;
+    QWidget &widget;
+    ProgressParts(const WindowParts &w) : state(w.state), commands(w.commands), events(w.events), widget(w.widget) {}
+};
+
 class ProgressCommands : public QObject
 {
     Q_OBJECT
 public:
-    // `askMissedEntry` is the menu entry whose check mark shows the option.
     // `options`, read already, is the options file beside the settings, which
-    // others keep options in too: "Ask missed words first" is written there.
-    ProgressCommands(WindowParts window, const QString &databasePath, ExtraOptions &options,
-                     QAction *askMissedEntry);
+    // others keep options in too: "Ask missed words first" is read there, and
+    // followed when its check entry is switched.
+    ProgressCommands(ProgressParts window, const QString &databasePath, ExtraOptions &options);
     ~ProgressCommands() override;
 
     // Where each game is first kept: the progress file, or with a class
@@ -100,7 +110,7 @@ private:
     void showChildInCorner();
     QStringList unseenSetAside() const;
 
-    WindowParts m_window;
+    ProgressParts m_window;
     ClassAddress m_address;
     QString m_classProblem;  // why the class database named in the options is not used
     ProgressDatabase m_db;
@@ -108,7 +118,6 @@ private:
     std::unique_ptr<ClassLink> m_link;
     ProgressRecorder m_recorder;
     ExtraOptions &m_options;
-    QAction *m_askMissedEntry;
     QString m_pagesFolder;
     QLabel *m_corner = nullptr;
     QPointer<WhoIsPlaying> m_asking;  // "Who is playing?" while it is open

@@ -122,7 +122,7 @@ struct Computer
     void start()
     {
         commands = std::make_unique<ProgressCommands>(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"),
-                                                      options, g.m().mnuAskMissedFirst);
+                                                      options);
         commands->askWho = [this](const std::vector<Child> &children) {
             offered = children;
             return choice;

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "tests/support/Files.h"
+#include "core/OptionTable.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TopicFixture.h"
 #include "topics/TopicTable.h"
@@ -33,7 +34,7 @@ namespace {
 
 QStringList pageLines(int page)
 {
-    return helpPageText(page).split(u'\n');
+    return (page == HelpOptionsListPage ? optionsListPageText() : helpPageText(page)).split(u'\n');
 }
 
 // The page as running text: a name broken over two lines still counts.
@@ -54,6 +55,7 @@ private slots:
     void navigation_data();
     void navigation();
     void menuListsThePagesInOrder();
+    void optionsListSaysEveryOptionListed();
     void pageFitsItsArea_data();
     void pageFitsItsArea();
     void quotedLinesAreThere_data();
@@ -163,6 +165,8 @@ void HelpTest::navigation_data()
     QTest::newRow("Words/Quiz/Puzzle") << 0 << "mnuWords" << 2 << true << true;
     QTest::newRow("Memory/Snap") << 0 << "mnuMemory" << 3 << true << true;
     QTest::newRow("Sentences") << 0 << "mnuSentences" << 4 << true << true;
+    QTest::newRow("All options") << 0 << "mnuOptionsList" << int(HelpOptionsListPage) << true << false;
+    QTest::newRow("Back from all options") << int(HelpOptionsListPage) << "ComBack" << 1 << true << true;
 }
 
 void HelpTest::navigation()
@@ -185,7 +189,7 @@ void HelpTest::navigation()
         w.findChild<QAction *>(control)->trigger();
 
     QCOMPARE(w.HelpPage, shown);
-    QCOMPARE(w.Picture1->text(), helpPageText(shown));
+    QCOMPARE(w.Picture1->text(), shown == HelpOptionsListPage ? optionsListPageText() : helpPageText(shown));
     QCOMPARE(w.ComBack->isEnabled(), back);
     QCOMPARE(w.ComNext->isEnabled(), next);
     QCOMPARE(w.HyperLabel->isVisible(), shown == HelpAboutPage);
@@ -200,7 +204,22 @@ void HelpTest::menuListsThePagesInOrder()
     for (const QAction *a : w.mnuTopics->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(captions, QStringList({"General", "Options", "Words/Quiz/Puzzle", "Memory/Snap", "Sentences", "-",
-                                    "About Zarandel"}));
+                                    "About Zarandel", "All options"}));
+}
+
+// Made from the table of options: each one Help lists, by its menu text.
+void HelpTest::optionsListSaysEveryOptionListed()
+{
+    const QStringList lines = pageLines(HelpOptionsListPage);
+    qsizetype listed = 0;
+    for (const OptionRow &row : optionTable()) {
+        if (!row.help)
+            continue;
+        ++listed;
+        const QString start = QStringLiteral("\"%1\": ").arg(QString::fromLatin1(row.menuText).remove(QStringLiteral("...")));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(start); }), row.key);
+    }
+    QCOMPARE(lines.size(), listed + 3);  // under an empty line, its title and an empty line
 }
 
 void HelpTest::pageFitsItsArea_data()
@@ -208,6 +227,7 @@ void HelpTest::pageFitsItsArea_data()
     QTest::addColumn<int>("page");
     for (int page = 0; page < HelpPageCount; ++page)
         QTest::addRow("page %d", page) << page;
+    QTest::addRow("all options") << int(HelpOptionsListPage);
 }
 
 void HelpTest::pageFitsItsArea()

@@ -487,7 +487,7 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     const QString dbPath = g.f.dir.filePath("data/progress.sqlite");
     const QString optionsPath = ExtraOptions::pathBeside(g.f.settingsPath());
     ExtraOptions options(optionsPath);
-    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
+    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options);
     QList<QUrl> opened;
     commands->openPage = [&](const QUrl &url) { opened << url; return true; };
     int asked = 0;
@@ -516,10 +516,10 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
     emit events.topicChooserRequested();
     QCOMPARE(asked, 1);
 
-    // "Ask missed words first" outlives the program, beside the settings.
-    emit events.askMissedFirstSwitched(true);
+    // "Ask missed words first" switched is followed at once (the start-up
+    // code keeps it in the options file).
+    emit events.optionSwitched(QLatin1String(option::AskMissedFirst), true);
     QVERIFY(commands->recorder().askMissedFirst());
-    QCOMPARE(readFileBytes(optionsPath), QByteArray("ask-missed-first=1\n"));
 
     // A page is written and handed to the desktop to open.
     g.host->setPlayReport(commands->recorder());
@@ -537,19 +537,20 @@ void ProgressTest::whoIsPlayingAndTheTeachersEntries()
 
     g.host->setPlayReport(PlayReport::nobody());  // the recorder goes with the commands
     commands.reset();
-    g.m().mnuAskMissedFirst->setChecked(false);
+    // ... and read again from the options file at the next start.
+    options.setFlag(QLatin1String(option::AskMissedFirst), true);
+    QVERIFY(options.write());
     ExtraOptions reread(optionsPath);
     reread.read();
-    ProgressCommands again(g.m().parts(), dbPath, reread, g.m().mnuAskMissedFirst);
-    QVERIFY(g.m().mnuAskMissedFirst->isChecked());
+    ProgressCommands again(g.m().parts(), dbPath, reread);
+    QVERIFY(again.recorder().askMissedFirst());
 }
 
 void ProgressTest::forgottenChildLeftOnNoPage()
 {
     GameFixture g(7);
     ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
-    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
-                              g.m().mnuAskMissedFirst);
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options);
     int opened = 0;
     commands.openPage = [&](const QUrl &) { ++opened; return true; };
     QVERIFY(commands.ensureOpen());
@@ -593,8 +594,7 @@ void ProgressTest::pageNoBrowserOpenedSaysWhere()
 {
     GameFixture g(7);
     ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
-    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options,
-                              g.m().mnuAskMissedFirst);
+    ProgressCommands commands(g.m().parts(), g.f.dir.filePath("data/progress.sqlite"), options);
     bool browser = false;
     QList<QUrl> asked;
     commands.openPage = [&](const QUrl &url) { asked << url; return browser; };

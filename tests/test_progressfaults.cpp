@@ -227,13 +227,13 @@ void ProgressFaultsTest::teacherToldInTheDialogs()
     ExtraOptions options(ExtraOptions::pathBeside(g.f.settingsPath()));
     // A damaged file found at start: set aside, and said until seen.
     writeFileBytes(dbPath, "not a database at all, but long enough to be read as a page of one.");
-    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
+    auto commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options);
     ProgressDatabase &db = commands->database();
     QVERIFY(db.isOpen());
     const QString setAside = QDir::toNativeSeparators(db.setAsidePath());
     QVERIFY(!setAside.isEmpty());
     QVERIFY2(commands->notice().contains(setAside), qPrintable(commands->notice()));
-    commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options, g.m().mnuAskMissedFirst);
+    commands = std::make_unique<ProgressCommands>(g.m().parts(), dbPath, options);
     QVERIFY2(commands->notice().contains(setAside), "a restart does not make it seen");
     commands->markSetAsideSeen();
     QVERIFY(commands->notice().isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what a damaged or hand-edited file reads as, and that
 // writing never leaves a broken file nor overrides a read-only one.
+#include "core/OptionTable.h"
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "tests/support/Files.h"
@@ -38,6 +39,7 @@ private slots:
     void parse_data();
     void parse();
     void writeThenReadGivesSameValues();
+    void tableOfOptionsHoldsTheSevenLines();
     void readOnlyFileIsLeftAlone();
     void folderInPlaceOfFileIsHarmless();
     void missingFolderIsCreated();
@@ -104,6 +106,22 @@ void SettingsTest::writeThenReadGivesSameValues()
     QCOMPARE(summary(back), summary(s));
     // Replacing goes through a temporary: nothing else is left in the folder.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.txt"});
+}
+
+// The table of options names each of the seven lines once, with the value
+// a settings file written from the start values holds there.
+void SettingsTest::tableOfOptionsHoldsTheSevenLines()
+{
+    const QList<QByteArray> written = formatSettings(SharedState{}).split('\n');
+    QSet<int> lines;
+    for (const OptionRow &row : optionTable()) {
+        if (row.settingsLine == 0)
+            continue;
+        QVERIFY2(row.settingsLine >= 1 && row.settingsLine <= 7 && !lines.contains(row.settingsLine), row.key);
+        lines.insert(row.settingsLine);
+        QCOMPARE(written.at(row.settingsLine - 1), QByteArray(row.byDefault));
+    }
+    QCOMPARE(lines.size(), 7);
 }
 
 void SettingsTest::readOnlyFileIsLeftAlone()

@@ -4,6 +4,7 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "core/ExtraOptions.h"
+#include "core/OptionTable.h"
 #include "help/HelpWindow.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
@@ -219,6 +220,8 @@ void StartupTest::missingContentIsSaidOnce()
 
 // The options beyond the settings file are read once and kept in one file
 // beside it: switching one keeps every other, a stranger's key included.
+// Every check entry of the options file's options is marked as the file
+// says (its default when the file says nothing) and kept when switched.
 void StartupTest::optionsBesideTheSettingsAreShared()
 {
     test::Fixture f;
@@ -232,19 +235,51 @@ void StartupTest::optionsBesideTheSettingsAreShared()
     Startup startup(f.clock, f.sound, f.random, f.appFolder(), f.settingsPath());
     startup.start();
     MainForm *main = startup.mainForm();
+    const auto entry = [main](const char *key) { return main->optionEntry(QLatin1String(key)); };
     auto *chooser = main->findChild<GetWords *>();
     QVERIFY(chooser && chooser->picturesMode());
-    QVERIFY(main->mnuTopicsAsPictures->isChecked());
-    QVERIFY(main->mnuAskMissedFirst->isChecked());
-    QVERIFY(main->mnuStartFullScreen->isChecked());
+    QVERIFY(entry(option::TopicsAsPictures)->isChecked());
+    QVERIFY(entry(option::AskMissedFirst)->isChecked());
+    QVERIFY(entry(option::StartFullScreen)->isChecked());
     f.clock.advance(2000);  // the splash goes, the window comes, full screen
     QVERIFY(main->windowState() & Qt::WindowFullScreen);
 
-    main->mnuTopicsAsPictures->trigger();
+    entry(option::TopicsAsPictures)->trigger();
     QVERIFY(!chooser->picturesMode());
-    main->mnuAskMissedFirst->trigger();
+    entry(option::AskMissedFirst)->trigger();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("topics-as-pictures=0\nask-missed-first=0\nnewer-option=7\nstart-full-screen=1\n"));
+    file.close();
+
+    for (const OptionRow &row : optionTable()) {
+        if (row.entry != OptionEntry::Check || row.settingsLine != 0)
+            continue;
+        QAction *a = entry(row.key);
+        QVERIFY2(a && a->isCheckable(), row.key);
+        ExtraOptions before(optionsPath);
+        before.read();
+        QCOMPARE(a->isChecked(), optionOn(before, row.key));
+        a->trigger();
+        ExtraOptions after(optionsPath);
+        after.read();
+        QCOMPARE(after.value(QLatin1String(row.key)), QLatin1String(a->isChecked() ? "1" : "0"));
+        QVERIFY2(a->isChecked() != optionOn(before, row.key), row.key);
+        QCOMPARE(after.value(QStringLiteral("newer-option")), QStringLiteral("7"));
+    }
+
+    // The check entries in the table's order: the settings file's open the
+    // Options menu, the options file's close it.
+    QStringList names;
+    for (const QAction *a : main->mnuSettings->actions())
+        names << a->objectName();
+    for (const bool settingsFile : {true, false}) {
+        QStringList declared;
+        for (const OptionRow &row : optionTable())
+            if (row.entry == OptionEntry::Check && (row.settingsLine != 0) == settingsFile)
+                declared << QLatin1String(row.menuName);
+        const QStringList shown = settingsFile ? names.mid(0, declared.size()) : names.mid(names.size() - declared.size());
+        QCOMPARE(shown, declared);
+    }
 }
 
 QTEST_MAIN(StartupTest)
