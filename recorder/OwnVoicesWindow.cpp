@@ -48,7 +48,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices)
+OwnVoicesWindow::OwnVoicesWindow(OwnVoicesParts window, WaveAudio &audio, OwnVoices &voices)
     : QWidget(&window.widget, Qt::Dialog), tSound(audio), m(window), m_voices(voices), m_media(window.media),
       m_audio(audio)
 {
@@ -424,7 +424,7 @@ void OwnVoicesWindow::recordAll()
 {
     if (!m_packScript || !askVoiceCredit())
         return;
-    auto *window = new RecordAllWindow(this, m, m_audio, m_voices, recordingOrder(m_packScript()));
+    auto *window = new RecordAllWindow(this, {m.state, m.media, m.clock}, m_audio, m_voices, recordingOrder(m_packScript()));
     connect(window, &RecordAllWindow::closed, this, &OwnVoicesWindow::readVoices);
     window->show();
 }

@@ -23,6 +23,23 @@ namespace zarandel {
 
 class Media;
 
+// What the teacher's recording window uses of the main window: the topic
+// and pictures, the media, the commands that give the game back when it
+// closes, the window it stands over, and the clock the guided recording
+// measures its pace by.
+struct OwnVoicesParts
+{
+    const SharedState &state;
+    Media &media;
+    WindowCommands &commands;
+    QWidget &widget;
+    Clock &clock;
+    OwnVoicesParts(const WindowParts &w)
+        : state(w.state), media(w.media), commands(w.commands), widget(w.widget), clock(w.clock)
+    {
+    }
+};
+
 class OwnVoicesWindow : public QWidget
 {
     Q_OBJECT
@@ -30,7 +47,7 @@ public:
     // Capture in the voices' own form: 22,050 Hz, 16-bit mono, in buffers of 0.1 s.
     static constexpr qint32 BufferFrames = VoiceCaptureBufferFrames;
 
-    OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices &voices);
+    OwnVoicesWindow(OwnVoicesParts window, WaveAudio &audio, OwnVoices &voices);
     ~OwnVoicesWindow() override;
 
     // One row per text of the loaded topic, its files in the item's data.
@@ -94,7 +111,7 @@ private:
     void recordAll();
     void say(const QString &message);
 
-    WindowParts m;
+    OwnVoicesParts m;
     OwnVoices &m_voices;
     Media &m_media;
     QList<Text> m_texts;

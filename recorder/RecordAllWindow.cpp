@@ -55,7 +55,7 @@ QPushButton *key(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-RecordAllWindow::RecordAllWindow(QWidget *parent, WindowParts window, WaveAudio &audio, OwnVoices &voices,
+RecordAllWindow::RecordAllWindow(QWidget *parent, RecordAllParts window, WaveAudio &audio, OwnVoices &voices,
                                  QList<TextToRecord> texts)
     : QWidget(parent, Qt::Dialog), tSound(audio), m(window), m_voices(voices), m_texts(std::move(texts))
 {

@@ -25,12 +25,23 @@ namespace zarandel {
 // kept yet: no guess).
 QString queueCounter(int filesDone, int filesInAll, int textsLeft, qint64 msPerText);
 
+// What the guided recording uses of the main window: the pictures folder,
+// the clock its pace is measured by, and the media that plays a take back.
+struct RecordAllParts
+{
+    const SharedState &state;
+    Media &media;
+    Clock &clock;
+    RecordAllParts(const SharedState &s, Media &m, Clock &c) : state(s), media(m), clock(c) {}
+    RecordAllParts(const WindowParts &w) : RecordAllParts(w.state, w.media, w.clock) {}
+};
+
 class RecordAllWindow : public QWidget
 {
     Q_OBJECT
 public:
     // texts: the pack's, in recordingOrder().
-    RecordAllWindow(QWidget *parent, WindowParts window, WaveAudio &audio, OwnVoices &voices, QList<TextToRecord> texts);
+    RecordAllWindow(QWidget *parent, RecordAllParts window, WaveAudio &audio, OwnVoices &voices, QList<TextToRecord> texts);
     ~RecordAllWindow() override;
 
     // The texts the voice lacks, in order, the skipped ones last.
@@ -79,7 +90,7 @@ private:
     void writeSkipped() const;
     void say(const QString &message);
 
-    WindowParts m;
+    RecordAllParts m;
     OwnVoices &m_voices;
     const QList<TextToRecord> m_texts;
     QList<TextToRecord> m_queue;
