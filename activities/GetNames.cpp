@@ -85,8 +85,8 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         f->setGeometry(pxRect(left, 120, 3735, 4215));
         return f;
     };
-    Frame1 = frame("Frame1", QStringLiteral("Jugador 1"), QStringLiteral(" Player 1 "), 120);
-    Frame2 = frame("Frame2", QStringLiteral("Jugador 2"), QStringLiteral(" Player 2 "), 3960);
+    Frame1 = frame("Frame1", QStringLiteral("Jugador 1"), tr(" Player 1 "), 120);
+    Frame2 = frame("Frame2", QStringLiteral("Jugador 2"), tr(" Player 2 "), 3960);
 
     auto lineEdit = [this](QGroupBox *parent, int i, const QRect &place, int maxLength, const QString &accessible) {
         auto *e = new QLineEdit(parent);
@@ -104,7 +104,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setGeometry(pxRect(2160, 966, 735, 375));
-        l->setToolTip(QStringLiteral(" Key? "));
+        l->setToolTip(tr(" Key? "));
         return l;
     };
 
@@ -154,9 +154,9 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         b->setAutoDefault(false);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("OK"), 1440);
+    Command1 = button("Command1", tr("OK"), 1440);
     Command1->setEnabled(false);
-    Command2 = button("Command2", QStringLiteral("Cancel"), 5160);
+    Command2 = button("Command2", tr("Cancel"), 5160);
     // Return answers as the confirming button does; Tab moves between them.
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GetNames::Command1Click);
@@ -322,11 +322,11 @@ void GetNames::textChange(int box)
         if (label.isEmpty())
             label = TextBox[std::size_t(q)]->text();
         if (label.isEmpty())
-            label = QStringLiteral("The other player");
+            label = tr("The other player");
         // Not modal in the nested-loop sense: the dialog goes on at once
         // and the message stays over it until its OK.
         auto *message = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Zarandel"),
-                                        label + QStringLiteral(" chose that key."), QMessageBox::Ok, this);
+                                        tr("%1 chose that key.").arg(label), QMessageBox::Ok, this);
         // A message box adds a title bar and its buttons to any flags it is
         // given; ours has the plain border of our other dialogs.
         message->setWindowFlags(ButtonsOnlyDialog);

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "mainwindow/PictureMenu.h"
+#include "platform/Language.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
@@ -100,16 +101,16 @@ void MainForm::buildMenus()
         return action;
     };
 
-    mnuTopic = entry(bar, "mnuTopic", QStringLiteral("Topic"));
+    mnuTopic = entry(bar, "mnuTopic", tr("Topic"));
     connect(mnuTopic, &QAction::triggered, this, &MainForm::TopicCommand);
 
-    mnuActivity = bar->addMenu(QStringLiteral("Activity"));
+    mnuActivity = bar->addMenu(tr("Activity"));
     mnuActivity->setObjectName(QStringLiteral("mnuActivity"));
     mnuActivity->menuAction()->setEnabled(false);
     connect(mnuActivity, &QMenu::aboutToShow, this, &MainForm::ActivityMenuOpened);
     for (int i = 0; i < activityCount(); ++i) {
         const ActivityEntry &declared = m_activities[std::size_t(i)];
-        QAction *a = entry(mnuActivity, "", declared.menuText);
+        QAction *a = entry(mnuActivity, "", translated("zarandel::ActivityList", declared.menuText));
         a->setObjectName(declared.menuName);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] {
@@ -120,21 +121,21 @@ void MainForm::buildMenus()
         m_activityEntries.push_back(a);
     }
 
-    mnuPlayers = entry(bar, "mnuPlayers", QStringLiteral("Players"));
+    mnuPlayers = entry(bar, "mnuPlayers", tr("Players"));
     mnuPlayers->setEnabled(false);
     connect(mnuPlayers, &QAction::triggered, &m_events, &WindowEvents::playersChosen);
 
-    mnuSettings = bar->addMenu(QStringLiteral("Options"));
+    mnuSettings = bar->addMenu(tr("Options"));
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
     connect(mnuSettings, &QMenu::aboutToShow, this, &MainForm::OptionsMenuOpened);
-    mnuRecorder = entry(mnuSettings, "mnuRecorder", QStringLiteral("Show voice recorder"));
-    mnuShuffle = entry(mnuSettings, "mnuShuffle", QStringLiteral("Shuffle"));
-    mnuCaptions = entry(mnuSettings, "mnuCaptions", QStringLiteral("Captions"));
+    mnuRecorder = entry(mnuSettings, "mnuRecorder", tr("Show voice recorder"));
+    mnuShuffle = entry(mnuSettings, "mnuShuffle", tr("Shuffle"));
+    mnuCaptions = entry(mnuSettings, "mnuCaptions", tr("Captions"));
     for (int i = 0; i < activityCount(); ++i) {
         const ActivityEntry &declared = m_activities[std::size_t(i)];
         QAction *a = nullptr;
         if (!declared.optionsText.isEmpty()) {
-            a = entry(mnuSettings, "", declared.optionsText);
+            a = entry(mnuSettings, "", translated("zarandel::ActivityList", declared.optionsText));
             a->setObjectName(declared.optionsName);
             connect(a, &QAction::triggered, this, [this, i] { emit m_events.activityOptionsChosen(i); });
         }
@@ -142,23 +143,23 @@ void MainForm::buildMenus()
     }
     // Last and apart: a teacher's entry, out of a child's way.
     mnuSettings->addSeparator();
-    mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", QStringLiteral("Record the voices..."));
+    mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", tr("Record the voices..."));
     mnuOwnVoices->setEnabled(false);
     mnuOwnVoices->setVisible(false); // shown by whoever can record them
     connect(mnuOwnVoices, &QAction::triggered, &m_events, &WindowEvents::ownVoicesChosen);
-    mnuChildren = entry(mnuSettings, "mnuChildren", QStringLiteral("Children..."));
+    mnuChildren = entry(mnuSettings, "mnuChildren", tr("Children..."));
     connect(mnuChildren, &QAction::triggered, &m_events, &WindowEvents::childrenChosen);
-    mnuProgress = entry(mnuSettings, "mnuProgress", QStringLiteral("Progress..."));
+    mnuProgress = entry(mnuSettings, "mnuProgress", tr("Progress..."));
     connect(mnuProgress, &QAction::triggered, &m_events, &WindowEvents::progressChosen);
-    mnuClassDatabase = entry(mnuSettings, "mnuClassDatabase", QStringLiteral("Class database..."));
+    mnuClassDatabase = entry(mnuSettings, "mnuClassDatabase", tr("Class database..."));
     connect(mnuClassDatabase, &QAction::triggered, &m_events, &WindowEvents::classDatabaseChosen);
-    mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", QStringLiteral("Ask missed words first"));
+    mnuAskMissedFirst = entry(mnuSettings, "mnuAskMissedFirst", tr("Ask missed words first"));
     mnuAskMissedFirst->setCheckable(true);
     connect(mnuAskMissedFirst, &QAction::triggered, &m_events, &WindowEvents::askMissedFirstSwitched);
-    mnuTopicsAsPictures = entry(mnuSettings, "mnuTopicsAsPictures", QStringLiteral("Topics as pictures"));
+    mnuTopicsAsPictures = entry(mnuSettings, "mnuTopicsAsPictures", tr("Topics as pictures"));
     mnuTopicsAsPictures->setCheckable(true);
     connect(mnuTopicsAsPictures, &QAction::triggered, &m_events, &WindowEvents::topicsAsPicturesSwitched);
-    mnuStartFullScreen = entry(mnuSettings, "mnuStartFullScreen", QStringLiteral("Start full screen"));
+    mnuStartFullScreen = entry(mnuSettings, "mnuStartFullScreen", tr("Start full screen"));
     mnuStartFullScreen->setCheckable(true);
     connect(mnuStartFullScreen, &QAction::triggered, &m_events, &WindowEvents::startFullScreenSwitched);
     for (QAction *a : {mnuRecorder, mnuShuffle, mnuCaptions})
@@ -182,9 +183,9 @@ void MainForm::buildMenus()
 
     mnuStars = entry(bar, "mnuStars", QStringLiteral("*****"));
     connect(mnuStars, &QAction::triggered, this, &MainForm::StarsCommand);
-    mnuHelp = entry(bar, "mnuHelp", QStringLiteral("Help"));
+    mnuHelp = entry(bar, "mnuHelp", tr("Help"));
     connect(mnuHelp, &QAction::triggered, &m_events, &WindowEvents::helpChosen);
-    mnuEnd = entry(bar, "mnuEnd", QStringLiteral("End"));
+    mnuEnd = entry(bar, "mnuEnd", tr("End"));
     connect(mnuEnd, &QAction::triggered, this, &QWidget::close);
 }
 
