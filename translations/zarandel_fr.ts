@@ -88,6 +88,25 @@
     </message>
 </context>
 <context>
+    <name>zarandel::ClassAddress</name>
+    <message>
+        <source>the class database&apos;s address holds a password. Zarandel never keeps a password: remove it from the address and put it in the file .pgpass of the user&apos;s home folder (readable by that user only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class database&apos;s address is not a PostgreSQL address (postgresql://user@server/database)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class database&apos;s address has an option Zarandel cannot pass on (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class database&apos;s address holds a &quot;;&quot;, which Zarandel cannot pass on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zarandel::ClassDatabaseDialog</name>
     <message>
         <source>Test</source>
@@ -348,6 +367,116 @@
     </message>
     <message>
         <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::NamedVoices</name>
+    <message>
+        <source>a voice&apos;s name is 1 to 32 small letters, digits or hyphens (&quot;maria&quot;, &quot;senora-lopez&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::OwnVoices</name>
+    <message>
+        <source>make room on the disk, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try again, or ask whoever looks after this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be saved: %1. The earlier voices are kept; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files could not be put in their places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a recording could not be taken away. Check that %1 can be written to, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zarandel open elsewhere (on another screen, or another computer sharing this home folder) is saving recordings at this moment, so nothing was changed. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a voice must be a WAV file of 22,050 Hz, 16-bit, mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a WAV file, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a WAV file of another kind (compressed, or with other samples), and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged: its WAV header is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1 Hz, %2-bit, %3, and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is cut short: the file ends before the sound its header announces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lasts %1 seconds, and a voice must be shorter than 6 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than any voice of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was heard, or it was too short. Speak close to the microphone and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too quiet: it was barely heard. Speak closer to the microphone, or turn its level up, and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too loud: the loudest sounds were cut off by the microphone. Speak a little further from it, or turn its level down, and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voice of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording is too long: a voice must be shorter than 6 seconds. Record it again, saying it more quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording was not kept: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -641,6 +770,231 @@ Open this file with a web browser to see it.</source>
     </message>
     <message>
         <source>Remove %1 and everything %1 played?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::ProgressDatabase</name>
+    <message>
+        <source>the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program is using the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the progress file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s user may not do it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make room on the disk, then start Zarandel again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close the program that has it open, then start Zarandel again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check that the file can be written to, then start Zarandel again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start Zarandel again later, or ask whoever looks after this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of this computer&apos;s user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 refused the password of the user %2 (the file .pgpass in the home folder gives it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 asks for the password of the user %2, and no file .pgpass in the home folder gives it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 has no user %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 has no database %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 does not let the user %2 in from this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 does not give the secure connection the address asks for (sslmode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 refused the user %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user %1 may not do that in the class database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class database refused it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 has no room left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class database could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress cannot be kept: the SQLite driver of Qt is not installed (Debian&apos;s package libqt6sql6-sqlite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress is not kept this time: %1 could not be used (%2). Nothing in it was changed; %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress is not kept this time: %1 was written by a newer version of Zarandel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a progress file of Zarandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class database cannot be used: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PostgreSQL driver of Qt is not installed (Debian&apos;s package libqt6sql6-psql)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class database cannot be used now: %1. Games are kept on this computer meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its tables were not made by Zarandel, and are left as they are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was brought up by a newer version of Zarandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is older than this Zarandel, and the user %1 may not bring it up to date: start Zarandel once as the database&apos;s owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress file could not be read (%1). It was kept as %2, and a new one was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The children&apos;s progress file %1 could not be read (%2), nor moved aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is already a child called %1 (give another name, &quot;%1 M.&quot; say)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is already a child called %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::ProgressPage</name>
+    <message>
+        <source>&lt;svg class=&quot;chart&quot; width=&quot;%1&quot; height=&quot;%2&quot; role=&quot;img&quot; aria-label=&quot;right first time, word by word&quot;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;%1&lt;/h1&gt;
+&lt;p class=&quot;note&quot;&gt;What %1 has played, word by word. Made %2.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Nothing played yet.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Word&lt;/th&gt;&lt;th&gt;Right first time&lt;/th&gt;&lt;th&gt;Last seen&lt;/th&gt;&lt;th&gt;Taken for&lt;/th&gt;&lt;th&gt;Memory pairs&lt;/th&gt;&lt;th&gt;Words clicks&lt;/th&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr class=&quot;missed&quot;&gt;&lt;td class=&quot;pic&quot;&gt;&lt;img src=&quot;%1&quot; alt=&quot;&quot;&gt;&lt;/td&gt;&lt;td colspan=&quot;6&quot;&gt;picked instead of %2 last time&lt;/td&gt;&lt;/tr&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class - Zarandel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;The class&lt;/h1&gt;
+&lt;p class=&quot;note&quot;&gt;Each topic played, child by child: words right at the first pick, and the words still missed. Made %1.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Child&lt;/th&gt;&lt;th&gt;Right first time&lt;/th&gt;&lt;th&gt;Still missed&lt;/th&gt;&lt;/tr&gt;
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -960,6 +1314,73 @@ The program goes on without it.</source>
     </message>
 </context>
 <context>
+    <name>zarandel::VoiceArchive</name>
+    <message>
+        <source>1 recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no recordings to save yet. Choose a text, press Record and keep what you said; then save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Choose another folder, such as Documents or a USB stick, or make room on the disk, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 cannot be read (%2). Record that text again, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a zip archive. Choose the .zip file that &quot;Save all recordings...&quot; made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was taken from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the zip again with &quot;Save all recordings...&quot; on the computer where the voices were recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds far more files than the program has voices. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you stopped it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at its start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zip file is damaged %1%2. Copy it again from where it came from, or make it again with &quot;Save all recordings...&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no recordings. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 taken from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zarandel::VoiceRecorder</name>
     <message>
         <source>Voice recorder</source>
@@ -986,6 +1407,29 @@ The program goes on without it.</source>
     </message>
     <message>
         <source>Nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::WholeFile</name>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the files could not be written to the disk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
