@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Language.h"
 #include "tests/support/TopicFixture.h"
 #include "topics/TopicTable.h"
 
@@ -206,13 +207,20 @@ void HelpTest::menuListsThePagesInOrder()
 void HelpTest::pageFitsItsArea_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("languages");  // the desktop's
     for (int page = 0; page < HelpPageCount; ++page)
-        QTest::addRow("page %d", page) << page;
+        QTest::addRow("page %d", page) << page << QStringList();
+    // A translation's pages are held to the same page.
+    for (int page = 0; page < HelpPageCount; ++page)
+        QTest::addRow("fr page %d", page) << page << QStringList{QStringLiteral("fr")};
 }
 
 void HelpTest::pageFitsItsArea()
 {
     QFETCH(int, page);
+    QFETCH(QStringList, languages);
+    const test::InterfaceLanguage language(languages);
+    QCOMPARE(language.installed, languages.value(0));
     GameFixture g;
     HelpWindow w(g.m().parts());
     const QFontMetrics metrics(w.Picture1->font());

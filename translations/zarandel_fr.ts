@@ -5,294 +5,294 @@
     <name>zarandel::ActivityList</name>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <source>Memory (1 player)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire (1 joueur)</translation>
     </message>
     <message>
         <source>Memory 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire 1</translation>
     </message>
     <message>
         <source>Memory (2 players)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire (2 joueurs)</translation>
     </message>
     <message>
         <source>Memory2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire 2</translation>
     </message>
     <message>
         <source>Snap (2 players)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexe (2 joueurs)</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexe</translation>
     </message>
     <message>
         <source>Sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ChildrenDialog</name>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :</translation>
     </message>
     <message>
         <source>%1 was not added: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été ajouté(e) : %2.</translation>
     </message>
     <message>
         <source>%1 was not added: %2. Nothing was changed; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été ajouté(e) : %2. Rien n&apos;a été changé ; réessayez plus tard.</translation>
     </message>
     <message>
         <source>%1 was not changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été modifié(e) : %2.</translation>
     </message>
     <message>
         <source>%1 was not changed: %2. Nothing was changed; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été modifié(e) : %2. Rien n&apos;a été changé ; réessayez plus tard.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ClassAddress</name>
     <message>
         <source>the class database&apos;s address holds a password. Zarandel never keeps a password: remove it from the address and put it in the file .pgpass of the user&apos;s home folder (readable by that user only)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de la base de données de la classe contient un mot de passe. Zarandel ne garde jamais de mot de passe : retirez-le de l&apos;adresse et mettez-le dans le fichier .pgpass du dossier personnel de l&apos;utilisateur (lisible par lui seul)</translation>
     </message>
     <message>
         <source>the class database&apos;s address is not a PostgreSQL address (postgresql://user@server/database)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de la base de données de la classe n&apos;est pas une adresse PostgreSQL (postgresql://utilisateur@serveur/base)</translation>
     </message>
     <message>
         <source>the class database&apos;s address has an option Zarandel cannot pass on (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de la base de données de la classe contient une option que Zarandel ne peut pas transmettre (%1)</translation>
     </message>
     <message>
         <source>the class database&apos;s address holds a &quot;;&quot;, which Zarandel cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de la base de données de la classe contient un « ; », que Zarandel ne peut pas transmettre</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ClassDatabaseDialog</name>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Class database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données de la classe</translation>
     </message>
     <message>
         <source>school-server, or a socket folder; empty: this computer only</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur-ecole, ou un dossier de socket ; vide : cet ordinateur seulement</translation>
     </message>
     <message>
         <source>The address in the options cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse des options ne peut pas être utilisée : %1.</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur :</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données :</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>No server: the children&apos;s progress is kept on this computer only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de serveur : les progrès des élèves sont gardés sur cet ordinateur seulement.</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours...</translation>
     </message>
     <message>
         <source>It works: the class database is ready, with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela fonctionne : la base de données de la classe est prête, avec %1.</translation>
     </message>
     <message>
         <source>1 child</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élève</translation>
     </message>
     <message>
         <source>%1 children</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 élèves</translation>
     </message>
     <message>
         <source>It does not work: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela ne fonctionne pas : %1.</translation>
     </message>
     <message>
         <source>It does not work. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela ne fonctionne pas. %1</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ContinueBox</name>
     <message>
         <source> Again? </source>
-        <translation type="unfinished"></translation>
+        <translation> Encore ? </translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Oui </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Non </translation>
     </message>
 </context>
 <context>
     <name>zarandel::GetNames</name>
     <message>
         <source> Player 1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Joueur 1 </translation>
     </message>
     <message>
         <source> Player 2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Joueur 2 </translation>
     </message>
     <message>
         <source> Key? </source>
-        <translation type="unfinished"></translation>
+        <translation> Touche ? </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The other player</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre joueur</translation>
     </message>
     <message>
         <source>%1 chose that key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a déjà choisi cette touche.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::GetWords</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Annuler </translation>
     </message>
 </context>
 <context>
     <name>zarandel::HelpPages</name>
     <message>
         <source>Voices: </source>
-        <translation type="unfinished"></translation>
+        <translation>Voix : </translation>
     </message>
 </context>
 <context>
     <name>zarandel::HelpWindow</name>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Généralités</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Words/Quiz/Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots/Quiz/Puzzle</translation>
     </message>
     <message>
         <source>Memory/Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire/Réflexe</translation>
     </message>
     <message>
         <source>Sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases</translation>
     </message>
     <message>
         <source>About Zarandel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zarandel</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Printable vocabulary pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulaire à imprimer</translation>
     </message>
 </context>
 <context>
     <name>zarandel::JigsawBox</name>
     <message>
         <source>Show how many pieces?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de pièces montrer ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -300,372 +300,372 @@
     <message>
         <source>en</source>
         <comment>The code of this translation&apos;s language, as in the folder names of help/pages/</comment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
     <name>zarandel::MainForm</name>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Show voice recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titres</translation>
     </message>
     <message>
         <source>Record the voices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les voix...</translation>
     </message>
     <message>
         <source>Children...</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves...</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès...</translation>
     </message>
     <message>
         <source>Class database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données de la classe...</translation>
     </message>
     <message>
         <source>Ask missed words first</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander d&apos;abord les mots manqués</translation>
     </message>
     <message>
         <source>Topics as pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes en images</translation>
     </message>
     <message>
         <source>Start full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer en plein écran</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>zarandel::NamedVoices</name>
     <message>
         <source>a voice&apos;s name is 1 to 32 small letters, digits or hyphens (&quot;maria&quot;, &quot;senora-lopez&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;une voix compte de 1 à 32 lettres minuscules, chiffres ou traits d&apos;union (« maria », « senora-lopez »)</translation>
     </message>
 </context>
 <context>
     <name>zarandel::OwnVoices</name>
     <message>
         <source>make room on the disk, then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>libérez de la place sur le disque, puis réessayez</translation>
     </message>
     <message>
         <source>try again, or ask whoever looks after this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>réessayez, ou demandez à la personne qui s&apos;occupe de cet ordinateur</translation>
     </message>
     <message>
         <source>it could not be saved: %1. The earlier voices are kept; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement n&apos;a pas pu être sauvegardé : %1. Les voix précédentes sont gardées ; %2.</translation>
     </message>
     <message>
         <source>the files could not be put in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers n&apos;ont pas pu être mis à leur place</translation>
     </message>
     <message>
         <source>a recording could not be taken away. Check that %1 can be written to, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement n&apos;a pas pu être retiré. Vérifiez que %1 accepte l&apos;écriture, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas l&apos;écriture</translation>
     </message>
     <message>
         <source>Zarandel open elsewhere (on another screen, or another computer sharing this home folder) is saving recordings at this moment, so nothing was changed. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarandel, ouvert ailleurs (sur un autre écran, ou un autre ordinateur qui partage ce dossier personnel), sauvegarde des enregistrements en ce moment : rien n&apos;a donc été changé. Réessayez dans une minute.</translation>
     </message>
     <message>
         <source>a voice must be a WAV file of 22,050 Hz, 16-bit, mono</source>
-        <translation type="unfinished"></translation>
+        <translation>une voix doit être un fichier WAV de 22 050 Hz, 16 bits, mono</translation>
     </message>
     <message>
         <source>it is not a WAV file, and </source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier WAV, et </translation>
     </message>
     <message>
         <source>it is a WAV file of another kind (compressed, or with other samples), and </source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un fichier WAV d&apos;un autre genre (compressé, ou avec d&apos;autres échantillons), et </translation>
     </message>
     <message>
         <source>it is damaged: its WAV header is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>il est abîmé : son en-tête WAV est incomplet</translation>
     </message>
     <message>
         <source>it is %1 Hz, %2-bit, %3, and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>il est en %1 Hz, %2 bits, %3, et %4</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stéréo</translation>
     </message>
     <message>
         <source>it is cut short: the file ends before the sound its header announces</source>
-        <translation type="unfinished"></translation>
+        <translation>il est tronqué : le fichier s&apos;arrête avant la fin du son qu&apos;annonce son en-tête</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun son</translation>
     </message>
     <message>
         <source>it lasts %1 seconds, and a voice must be shorter than 6 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>il dure %1 secondes, et une voix doit durer moins de 6 secondes</translation>
     </message>
     <message>
         <source>it is larger than any voice of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>il est plus gros que toutes les voix du programme</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>Nothing was heard, or it was too short. Speak close to the microphone and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été entendu, ou c&apos;était trop court. Parlez près du micro et réessayez.</translation>
     </message>
     <message>
         <source>Too quiet: it was barely heard. Speak closer to the microphone, or turn its level up, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop faible : on l&apos;entend à peine. Parlez plus près du micro, ou montez son niveau, et réessayez.</translation>
     </message>
     <message>
         <source>Too loud: the loudest sounds were cut off by the microphone. Speak a little further from it, or turn its level down, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop fort : le micro a coupé les sons les plus forts. Parlez un peu plus loin du micro, ou baissez son niveau, et réessayez.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a voice of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une voix du programme.</translation>
     </message>
     <message>
         <source>The recording is too long: a voice must be shorter than 6 seconds. Record it again, saying it more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement est trop long : une voix doit durer moins de 6 secondes. Enregistrez-le de nouveau en parlant plus vite.</translation>
     </message>
     <message>
         <source>The recording was not kept: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;a pas été gardé : </translation>
     </message>
 </context>
 <context>
     <name>zarandel::OwnVoicesWindow</name>
     <message>
         <source>Record the voices - </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les voix - </translation>
     </message>
     <message>
         <source>Choose a text and press Record, say it, then press Stop. Listen to it, then keep it or discard it. A kept recording is heard wherever the program says that text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un texte et appuyez sur Enregistrer, dites-le, puis appuyez sur Arrêter. Écoutez-le, puis gardez-le ou jetez-le. Un enregistrement gardé s&apos;entend partout où le programme dit ce texte.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeter</translation>
     </message>
     <message>
         <source>Use the program&apos;s voice again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la voix du programme</translation>
     </message>
     <message>
         <source>Save all recordings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tous les enregistrements...</translation>
     </message>
     <message>
         <source>Add recordings from a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des enregistrements d&apos;un fichier...</translation>
     </message>
     <message>
         <source>Print the list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Record all, guided...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer, pas à pas...</translation>
     </message>
     <message>
         <source>Discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeté.</translation>
     </message>
     <message>
         <source>The list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>yours</source>
-        <translation type="unfinished"></translation>
+        <translation>la vôtre</translation>
     </message>
     <message>
         <source>the program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>celle du programme</translation>
     </message>
     <message>
         <source>%1 of %2 texts of this topic have your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textes sur %2 de ce thème ont votre voix.</translation>
     </message>
     <message>
         <source>Not used (damaged, or not a voice of the program) in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non utilisés (abîmés, ou pas une voix du programme) dans %1 : %2</translation>
     </message>
     <message>
         <source>No microphone could be opened. Plug one in, then open this window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro n&apos;a pu être ouvert. Branchez-en un, puis rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>Recording... say &quot;%1&quot;, then press Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement... dites « %1 », puis appuyez sur Arrêter.</translation>
     </message>
     <message>
         <source>Listen to it, then keep it or discard it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez-le, puis gardez-le ou jetez-le.</translation>
     </message>
     <message>
         <source>Nothing was heard. Speak close to the microphone and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été entendu. Parlez près du micro et réessayez.</translation>
     </message>
     <message>
         <source>Kept: &quot;%1&quot; is now said in your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardé : « %1 » est maintenant dit avec votre voix.</translation>
     </message>
     <message>
         <source>Your recording of &quot;%1&quot; could not be removed from %2. Check that the folder can be written to, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre enregistrement de « %1 » n&apos;a pas pu être retiré de %2. Vérifiez que le dossier accepte l&apos;écriture, puis réessayez.</translation>
     </message>
     <message>
         <source>Save all recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tous les enregistrements</translation>
     </message>
     <message>
         <source>Zip archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives zip (*.zip)</translation>
     </message>
     <message>
         <source>Add recordings from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des enregistrements d&apos;un fichier</translation>
     </message>
     <message>
         <source>Adding the recordings from %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des enregistrements de %1...</translation>
     </message>
     <message>
         <source>Your voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre voix</translation>
     </message>
     <message>
         <source>Your recordings form a voice other computers can have too. Give it, once, a short name (small letters, digits, hyphens), the speaker&apos;s name as others should credit it, and the licence the speaker chooses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos enregistrements forment une voix que d&apos;autres ordinateurs peuvent aussi avoir. Donnez-lui, une fois pour toutes, un nom court (lettres minuscules, chiffres, traits d&apos;union), le nom de la personne qui parle tel que les autres doivent la citer, et la licence qu&apos;elle choisit.</translation>
     </message>
     <message>
         <source>Voice&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la voix :</translation>
     </message>
     <message>
         <source>Spoken by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dite par :</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence :</translation>
     </message>
     <message>
         <source>The voice&apos;s name could not be kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la voix n&apos;a pas pu être gardé : %1.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::PictureMenu</name>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
 </context>
 <context>
     <name>zarandel::Program</name>
     <message>
         <source>Zarandel is already open on this computer, but its window did not come forward. Look for it on the task bar. If it cannot be found, log out and back in, then start Zarandel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarandel est déjà ouvert sur cet ordinateur, mais sa fenêtre n&apos;est pas passée au premier plan. Cherchez-la dans la barre des tâches. Si elle est introuvable, fermez la session, rouvrez-la, puis lancez de nouveau Zarandel.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ProgressCommands</name>
     <message>
         <source>The class database is not used: %1. The children&apos;s progress is kept on this computer until the address is mended (Options &gt; Class database...).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données de la classe n&apos;est pas utilisée : %1. Les progrès des élèves sont gardés sur cet ordinateur jusqu&apos;à ce que l&apos;adresse soit corrigée (Options &gt; Base de données de la classe...).</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>The page could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être écrite dans %1 : %2.</translation>
     </message>
     <message>
         <source>No web browser opened the page. It was written to:
@@ -673,501 +673,517 @@
 %1
 
 Open this file with a web browser to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a ouvert la page. Elle a été écrite ici :
+
+%1
+
+Ouvrez ce fichier avec un navigateur web pour la voir.</translation>
     </message>
     <message>
         <source>The %1 could not be changed (%2): nothing was forgotten. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier %1 (%2) : rien n&apos;a été oublié. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>class database</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données de la classe</translation>
     </message>
     <message>
         <source>progress file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des progrès</translation>
     </message>
     <message>
         <source>The child was forgotten, but these pages still show the name and could not be changed; delete them yourself:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élève a été oublié(e), mais ces pages montrent encore son nom et n&apos;ont pas pu être modifiées ; supprimez-les vous-même :
+%1</translation>
     </message>
     <message>
         <source>%1 not yet kept: %2. %3 kept as soon as the file can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en attente d&apos;enregistrement : %2. %3 dès que le fichier pourra de nouveau être écrit.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partie</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parties</translation>
     </message>
     <message>
         <source>It is</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle le sera</translation>
     </message>
     <message>
         <source>They are</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles le seront</translation>
     </message>
     <message>
         <source>%1 not yet sent to the class database: %2. %3 sent as soon as it can be reached; until then %4 on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en attente d&apos;envoi à la base de données de la classe : %2. %3 dès qu&apos;elle sera joignable ; d&apos;ici là, %4 sur cet ordinateur.</translation>
     </message>
     <message>
         <source>it is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est gardée</translation>
     </message>
     <message>
         <source>they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>elles sont gardées</translation>
     </message>
     <message>
         <source>A damaged progress file was set aside as %1 and a new one started; the children and games it held are not in the lists here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier des progrès abîmé a été mis de côté sous le nom %1 et un nouveau a été commencé ; les élèves et les parties qu&apos;il contenait ne figurent pas dans les listes ici.</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>Class database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données de la classe</translation>
     </message>
     <message>
         <source>The choice could not be written to the options file; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix n&apos;a pas pu être écrit dans le fichier des options ; rien n&apos;a été changé.</translation>
     </message>
     <message>
         <source>Open page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page</translation>
     </message>
     <message>
         <source>Class page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de la classe</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Forget this child</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier cet élève</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les progrès</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The file was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été écrit : %1</translation>
     </message>
     <message>
         <source>Remove %1 and everything %1 played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 et tout ce que %1 a joué ?</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ProgressDatabase</name>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est abîmé</translation>
     </message>
     <message>
         <source>another program is using the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme utilise le fichier</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the file cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;accepte pas l&apos;écriture</translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
     </message>
     <message>
         <source>the file refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a refusé</translation>
     </message>
     <message>
         <source>the progress file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des progrès n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>the server cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur est injoignable</translation>
     </message>
     <message>
         <source>the server refused the user</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé l&apos;utilisateur</translation>
     </message>
     <message>
         <source>the server&apos;s user may not do it</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utilisateur du serveur n&apos;en a pas le droit</translation>
     </message>
     <message>
         <source>the file could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être utilisé</translation>
     </message>
     <message>
         <source>make room on the disk, then start Zarandel again</source>
-        <translation type="unfinished"></translation>
+        <translation>libérez de la place sur le disque, puis relancez Zarandel</translation>
     </message>
     <message>
         <source>close the program that has it open, then start Zarandel again</source>
-        <translation type="unfinished"></translation>
+        <translation>fermez le programme qui l&apos;a ouvert, puis relancez Zarandel</translation>
     </message>
     <message>
         <source>check that the file can be written to, then start Zarandel again</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifiez que le fichier accepte l&apos;écriture, puis relancez Zarandel</translation>
     </message>
     <message>
         <source>start Zarandel again later, or ask whoever looks after this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>relancez Zarandel plus tard, ou demandez à la personne qui s&apos;occupe de cet ordinateur</translation>
     </message>
     <message>
         <source>of this computer&apos;s user</source>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;utilisateur de cet ordinateur</translation>
     </message>
     <message>
         <source>the server %1 refused the password of the user %2 (the file .pgpass in the home folder gives it)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 a refusé le mot de passe de l&apos;utilisateur %2 (donné par le fichier .pgpass du dossier personnel)</translation>
     </message>
     <message>
         <source>the server %1 asks for the password of the user %2, and no file .pgpass in the home folder gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 demande le mot de passe de l&apos;utilisateur %2, et aucun fichier .pgpass du dossier personnel ne le donne</translation>
     </message>
     <message>
         <source>the server %1 has no user %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 n&apos;a pas d&apos;utilisateur %2</translation>
     </message>
     <message>
         <source>the server %1 has no database %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 n&apos;a pas de base de données %2</translation>
     </message>
     <message>
         <source>the server %1 does not let the user %2 in from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 n&apos;accepte pas l&apos;utilisateur %2 depuis cet ordinateur</translation>
     </message>
     <message>
         <source>the server %1 does not give the secure connection the address asks for (sslmode)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 n&apos;offre pas la connexion sécurisée que demande l&apos;adresse (sslmode)</translation>
     </message>
     <message>
         <source>the server %1 cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 est injoignable</translation>
     </message>
     <message>
         <source>the server %1 refused the user %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 a refusé l&apos;utilisateur %2</translation>
     </message>
     <message>
         <source>the user %1 may not do that in the class database</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utilisateur %1 n&apos;a pas ce droit dans la base de données de la classe</translation>
     </message>
     <message>
         <source>the class database refused it</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données de la classe a refusé</translation>
     </message>
     <message>
         <source>the server %1 has no room left</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 n&apos;a plus de place</translation>
     </message>
     <message>
         <source>the class database could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données de la classe n&apos;a pas pu être utilisée</translation>
     </message>
     <message>
         <source>The children&apos;s progress cannot be kept: the SQLite driver of Qt is not installed (Debian&apos;s package libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès des élèves ne peuvent pas être gardés : le pilote SQLite de Qt n&apos;est pas installé (paquet Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>The children&apos;s progress is not kept this time: %1 could not be used (%2). Nothing in it was changed; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès des élèves ne sont pas gardés cette fois : %1 n&apos;a pas pu être utilisé (%2). Rien n&apos;y a été changé ; %3.</translation>
     </message>
     <message>
         <source>The children&apos;s progress is not kept this time: %1 was written by a newer version of Zarandel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès des élèves ne sont pas gardés cette fois : %1 a été écrit par une version plus récente de Zarandel.</translation>
     </message>
     <message>
         <source>not a progress file of Zarandel</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier des progrès de Zarandel</translation>
     </message>
     <message>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 manque</translation>
     </message>
     <message>
         <source>The class database cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données de la classe ne peut pas être utilisée : %1.</translation>
     </message>
     <message>
         <source>the PostgreSQL driver of Qt is not installed (Debian&apos;s package libqt6sql6-psql)</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote PostgreSQL de Qt n&apos;est pas installé (paquet Debian libqt6sql6-psql)</translation>
     </message>
     <message>
         <source>The class database cannot be used now: %1. Games are kept on this computer meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données de la classe ne peut pas être utilisée pour l&apos;instant : %1. En attendant, les parties sont gardées sur cet ordinateur.</translation>
     </message>
     <message>
         <source>its tables were not made by Zarandel, and are left as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>ses tables n&apos;ont pas été faites par Zarandel, et sont laissées telles quelles</translation>
     </message>
     <message>
         <source>it was brought up by a newer version of Zarandel</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a été mise à jour par une version plus récente de Zarandel</translation>
     </message>
     <message>
         <source>it is older than this Zarandel, and the user %1 may not bring it up to date: start Zarandel once as the database&apos;s owner</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est plus ancienne que ce Zarandel, et l&apos;utilisateur %1 n&apos;a pas le droit de la mettre à jour : lancez Zarandel une fois en tant que propriétaire de la base</translation>
     </message>
     <message>
         <source>The children&apos;s progress file could not be read (%1). It was kept as %2, and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des progrès des élèves n&apos;a pas pu être lu (%1). Il a été gardé sous le nom %2, et un nouveau a été commencé.</translation>
     </message>
     <message>
         <source>The children&apos;s progress file %1 could not be read (%2), nor moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des progrès des élèves %1 n&apos;a pas pu être lu (%2), ni mis de côté.</translation>
     </message>
     <message>
         <source>there is already a child called %1 (give another name, &quot;%1 M.&quot; say)</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a déjà un élève nommé %1 (donnez un autre nom, « %1 M. » par exemple)</translation>
     </message>
     <message>
         <source>there is already a child called %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a déjà un élève nommé %1</translation>
     </message>
 </context>
 <context>
     <name>zarandel::ProgressPage</name>
     <message>
         <source>&lt;svg class=&quot;chart&quot; width=&quot;%1&quot; height=&quot;%2&quot; role=&quot;img&quot; aria-label=&quot;right first time, word by word&quot;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;svg class=&quot;chart&quot; width=&quot;%1&quot; height=&quot;%2&quot; role=&quot;img&quot; aria-label=&quot;trouvé du premier coup, mot par mot&quot;&gt;</translation>
     </message>
     <message>
         <source>&lt;h1&gt;%1&lt;/h1&gt;
 &lt;p class=&quot;note&quot;&gt;What %1 has played, word by word. Made %2.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;%1&lt;/h1&gt;
+&lt;p class=&quot;note&quot;&gt;Ce que %1 a joué, mot par mot. Page faite le %2.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;p&gt;Nothing played yet.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Rien de joué pour l&apos;instant.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;table&gt;
 &lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Word&lt;/th&gt;&lt;th&gt;Right first time&lt;/th&gt;&lt;th&gt;Last seen&lt;/th&gt;&lt;th&gt;Taken for&lt;/th&gt;&lt;th&gt;Memory pairs&lt;/th&gt;&lt;th&gt;Words clicks&lt;/th&gt;&lt;/tr&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Mot&lt;/th&gt;&lt;th&gt;Trouvé du premier coup&lt;/th&gt;&lt;th&gt;Vu pour la dernière fois&lt;/th&gt;&lt;th&gt;Confondu avec&lt;/th&gt;&lt;th&gt;Paires de Mémoire&lt;/th&gt;&lt;th&gt;Clics dans Mots&lt;/th&gt;&lt;/tr&gt;
+</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>&lt;tr class=&quot;missed&quot;&gt;&lt;td class=&quot;pic&quot;&gt;&lt;img src=&quot;%1&quot; alt=&quot;&quot;&gt;&lt;/td&gt;&lt;td colspan=&quot;6&quot;&gt;picked instead of %2 last time&lt;/td&gt;&lt;/tr&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr class=&quot;missed&quot;&gt;&lt;td class=&quot;pic&quot;&gt;&lt;img src=&quot;%1&quot; alt=&quot;&quot;&gt;&lt;/td&gt;&lt;td colspan=&quot;6&quot;&gt;choisi à la place de %2 la dernière fois&lt;/td&gt;&lt;/tr&gt;
+</translation>
     </message>
     <message>
         <source>The class - Zarandel</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe - Zarandel</translation>
     </message>
     <message>
         <source>&lt;h1&gt;The class&lt;/h1&gt;
 &lt;p class=&quot;note&quot;&gt;Each topic played, child by child: words right at the first pick, and the words still missed. Made %1.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;La classe&lt;/h1&gt;
+&lt;p class=&quot;note&quot;&gt;Chaque thème joué, élève par élève : les mots trouvés du premier coup, et les mots encore manqués. Page faite le %1.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;
 &lt;table&gt;
 &lt;tr&gt;&lt;th&gt;Child&lt;/th&gt;&lt;th&gt;Right first time&lt;/th&gt;&lt;th&gt;Still missed&lt;/th&gt;&lt;/tr&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;
+&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Élève&lt;/th&gt;&lt;th&gt;Trouvé du premier coup&lt;/th&gt;&lt;th&gt;Encore manqués&lt;/th&gt;&lt;/tr&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>zarandel::RecordAllWindow</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>: every text is recorded</source>
-        <translation type="unfinished"></translation>
+        <translation> : tous les textes sont enregistrés</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>moins d&apos;une minute</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>, about %1 left at this pace</source>
-        <translation type="unfinished"></translation>
+        <translation>, encore %1 environ à ce rythme</translation>
     </message>
     <message>
         <source>Record all the texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les textes</translation>
     </message>
     <message>
         <source>Space: record, and Space again to stop. Return: keep it and go on. L: listen. A: again. S: skip (it comes back at the end). Escape: stop for now; you go on where you left off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace : enregistrer, et Espace de nouveau pour arrêter. Entrée : garder et continuer. L : écouter. A : recommencer. S : passer (le texte revient à la fin). Échap : arrêter pour l&apos;instant ; vous reprendrez là où vous en étiez.</translation>
     </message>
     <message>
         <source>Record (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer (Espace)</translation>
     </message>
     <message>
         <source>Listen (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter (L)</translation>
     </message>
     <message>
         <source>Keep (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder (Entrée)</translation>
     </message>
     <message>
         <source>Again (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer (A)</translation>
     </message>
     <message>
         <source>Skip (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer (S)</translation>
     </message>
     <message>
         <source>Stop for now (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter pour l&apos;instant (Échap)</translation>
     </message>
     <message>
         <source>Every text has your voice. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les textes ont votre voix. Merci !</translation>
     </message>
     <message>
         <source>Stop (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter (Espace)</translation>
     </message>
     <message>
         <source>No microphone could be opened. Plug one in, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro n&apos;a pu être ouvert. Branchez-en un, puis réessayez.</translation>
     </message>
     <message>
         <source>Recording... say it, then press Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement... dites le texte, puis appuyez sur Espace.</translation>
     </message>
     <message>
         <source>Return to keep it, L to listen, A to say it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée pour garder, L pour écouter, A pour le redire.</translation>
     </message>
     <message>
         <source>Nothing was heard. Speak close to the microphone, then press Space to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été entendu. Parlez près du micro, puis appuyez sur Espace pour réessayer.</translation>
     </message>
     <message>
         <source>Too quiet. Speak closer to the microphone, or turn its level up, then press Space to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop faible. Parlez plus près du micro, ou montez son niveau, puis appuyez sur Espace pour réessayer.</translation>
     </message>
     <message>
         <source>Too loud: the microphone cut off the loudest sounds. Speak a little further from it, then press Space to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop fort : le micro a coupé les sons les plus forts. Parlez un peu plus loin du micro, puis appuyez sur Espace pour réessayer.</translation>
     </message>
     <message>
         <source>Kept &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » gardé.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: it comes again at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » passé : il revient à la fin.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::Snap</name>
     <message>
         <source> To be won: </source>
-        <translation type="unfinished"></translation>
+        <translation> À gagner : </translation>
     </message>
 </context>
 <context>
     <name>zarandel::SnapOptions</name>
     <message>
         <source>Number of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;images</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lent</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>zarandel::Startup</name>
     <message>
         <source>the topics</source>
-        <translation type="unfinished"></translation>
+        <translation>les thèmes</translation>
     </message>
     <message>
         <source>the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>les images</translation>
     </message>
     <message>
         <source>the voices and sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>les voix et les sons</translation>
     </message>
     <message>
         <source>- the folder %1 (%2): looked for at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>- le dossier %1 (%2) : cherché à %3</translation>
     </message>
     <message>
         <source>- any sound output: no sound server (PulseAudio or PipeWire) answered, so nothing will be heard</source>
-        <translation type="unfinished"></translation>
+        <translation>- une sortie son : aucun serveur de son (PulseAudio ou PipeWire) n&apos;a répondu, on n&apos;entendra donc rien</translation>
     </message>
     <message>
         <source>Install the program again, or put the missing folders back beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinstallez le programme, ou remettez les dossiers manquants à côté de lui.</translation>
     </message>
     <message>
         <source>For sound, log in to the desktop again or restart the computer, and check that the speakers are plugged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le son, rouvrez la session ou redémarrez l&apos;ordinateur, et vérifiez que les haut-parleurs sont branchés.</translation>
     </message>
     <message>
         <source>Zarandel cannot find everything it needs:
@@ -1175,273 +1191,277 @@ Open this file with a web browser to see it.</source>
 
 %2
 The program goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarandel ne trouve pas tout ce dont il a besoin :
+%1
+
+%2
+Le programme continue sans.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Your recordings, and the program&apos;s voice for the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos enregistrements, et la voix du programme pour le reste</translation>
     </message>
     <message>
         <source>The program&apos;s voice only</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix du programme seulement</translation>
     </message>
 </context>
 <context>
     <name>zarandel::TopicTable</name>
     <message>
         <source> Pets </source>
-        <translation type="unfinished"></translation>
+        <translation> Animaux de compagnie </translation>
     </message>
     <message>
         <source> Colours </source>
-        <translation type="unfinished"></translation>
+        <translation> Couleurs </translation>
     </message>
     <message>
         <source> Numbers 1 - 10 </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres 1 - 10 </translation>
     </message>
     <message>
         <source> Fruit </source>
-        <translation type="unfinished"></translation>
+        <translation> Fruits </translation>
     </message>
     <message>
         <source> Time (on the hour) </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;heure (heures justes) </translation>
     </message>
     <message>
         <source> Numbers 11 - 20 </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres 11 - 20 </translation>
     </message>
     <message>
         <source> People </source>
-        <translation type="unfinished"></translation>
+        <translation> Personnes </translation>
     </message>
     <message>
         <source> Numbers 21 - 30 </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres 21 - 30 </translation>
     </message>
     <message>
         <source> Time (past the hour) </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;heure (après l&apos;heure) </translation>
     </message>
     <message>
         <source> The months </source>
-        <translation type="unfinished"></translation>
+        <translation> Les mois </translation>
     </message>
     <message>
         <source> The classroom </source>
-        <translation type="unfinished"></translation>
+        <translation> La salle de classe </translation>
     </message>
     <message>
         <source> Drinks </source>
-        <translation type="unfinished"></translation>
+        <translation> Boissons </translation>
     </message>
     <message>
         <source> School </source>
-        <translation type="unfinished"></translation>
+        <translation> École </translation>
     </message>
     <message>
         <source> Family </source>
-        <translation type="unfinished"></translation>
+        <translation> Famille </translation>
     </message>
     <message>
         <source> Clothes </source>
-        <translation type="unfinished"></translation>
+        <translation> Vêtements </translation>
     </message>
     <message>
         <source> Time (to the hour) </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;heure (avant l&apos;heure) </translation>
     </message>
     <message>
         <source> Numbers 31 - 50 </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres 31 - 50 </translation>
     </message>
     <message>
         <source> Numbers 51 - 100 </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres 51 - 100 </translation>
     </message>
     <message>
         <source> Days </source>
-        <translation type="unfinished"></translation>
+        <translation> Jours </translation>
     </message>
     <message>
         <source> Time (24-hour) </source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;heure (sur 24 heures) </translation>
     </message>
     <message>
         <source> Food </source>
-        <translation type="unfinished"></translation>
+        <translation> Nourriture </translation>
     </message>
     <message>
         <source> The body </source>
-        <translation type="unfinished"></translation>
+        <translation> Le corps </translation>
     </message>
     <message>
         <source> The head </source>
-        <translation type="unfinished"></translation>
+        <translation> La tête </translation>
     </message>
     <message>
         <source> The farm </source>
-        <translation type="unfinished"></translation>
+        <translation> La ferme </translation>
     </message>
     <message>
         <source> The zoo </source>
-        <translation type="unfinished"></translation>
+        <translation> Le zoo </translation>
     </message>
     <message>
         <source> Sports </source>
-        <translation type="unfinished"></translation>
+        <translation> Sports </translation>
     </message>
     <message>
         <source> The weather </source>
-        <translation type="unfinished"></translation>
+        <translation> La météo </translation>
     </message>
     <message>
         <source> Transport </source>
-        <translation type="unfinished"></translation>
+        <translation> Transports </translation>
     </message>
     <message>
         <source> Hobbies </source>
-        <translation type="unfinished"></translation>
+        <translation> Loisirs </translation>
     </message>
     <message>
         <source> Jobs </source>
-        <translation type="unfinished"></translation>
+        <translation> Métiers </translation>
     </message>
 </context>
 <context>
     <name>zarandel::VoiceArchive</name>
     <message>
         <source>1 recording</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement</translation>
     </message>
     <message>
         <source>%1 recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements</translation>
     </message>
     <message>
         <source>There are no recordings to save yet. Choose a text, press Record and keep what you said; then save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore d&apos;enregistrement à sauvegarder. Choisissez un texte, appuyez sur Enregistrer et gardez ce que vous avez dit ; puis sauvegardez.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. Choose another folder, such as Documents or a USB stick, or make room on the disk, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2. Choisissez un autre dossier, comme Documents ou une clé USB, ou libérez de la place sur le disque, puis sauvegardez de nouveau.</translation>
     </message>
     <message>
         <source>Nothing was saved: %1 cannot be read (%2). Record that text again, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été sauvegardé : %1 ne peut pas être lu (%2). Enregistrez de nouveau ce texte, puis sauvegardez de nouveau.</translation>
     </message>
     <message>
         <source>%1 saved in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sauvegardé(s) dans %2.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a zip archive. Choose the .zip file that &quot;Save all recordings...&quot; made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu comme une archive zip. Choisissez le fichier .zip qu&apos;a fait « Sauvegarder tous les enregistrements... ».</translation>
     </message>
     <message>
         <source>Nothing was taken from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été repris de %1 : %2</translation>
     </message>
     <message>
         <source>Make the zip again with &quot;Save all recordings...&quot; on the computer where the voices were recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaites le zip avec « Sauvegarder tous les enregistrements... » sur l&apos;ordinateur où les voix ont été enregistrées.</translation>
     </message>
     <message>
         <source>it holds far more files than the program has voices. </source>
-        <translation type="unfinished"></translation>
+        <translation>il contient bien plus de fichiers que le programme n&apos;a de voix. </translation>
     </message>
     <message>
         <source>you stopped it.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous l&apos;avez arrêté.</translation>
     </message>
     <message>
         <source>at its start</source>
-        <translation type="unfinished"></translation>
+        <translation>dès le début</translation>
     </message>
     <message>
         <source>after &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>après « %1 »</translation>
     </message>
     <message>
         <source>the zip file is damaged %1%2. Copy it again from where it came from, or make it again with &quot;Save all recordings...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip est abîmé %1%2. Copiez-le de nouveau depuis son origine, ou refaites-le avec « Sauvegarder tous les enregistrements... ».</translation>
     </message>
     <message>
         <source>it holds no recordings. </source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun enregistrement. </translation>
     </message>
     <message>
         <source>%1 taken from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repris de %2.</translation>
     </message>
 </context>
 <context>
     <name>zarandel::VoiceRecorder</name>
     <message>
         <source>Voice recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Error has occured </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue </translation>
     </message>
     <message>
         <source>Error of capturing initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Error of playback initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de la lecture</translation>
     </message>
 </context>
 <context>
     <name>zarandel::WhoIsPlaying</name>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui joue ?</translation>
     </message>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne</translation>
     </message>
 </context>
 <context>
     <name>zarandel::WholeFile</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the folder cannot be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;accepte pas l&apos;écriture</translation>
     </message>
     <message>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de fichiers sont ouverts</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>the files could not be written to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers n&apos;ont pas pu être écrits sur le disque</translation>
     </message>
 </context>
 <context>
     <name>zarandel::WindowStage</name>
     <message>
         <source> Voice recorder </source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistreur </translation>
     </message>
     <message>
         <source>Voice recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
 </context>
 </TS>
