@@ -172,13 +172,13 @@ bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QStrin
 {
     const QString name = hostPath(file);
     if (!m_voices.isVoiceName(name))
-        return refused(error, QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" is not a voice of the program.").arg(file));
     QString unplayable;
     if (!isPlayableVoice(bytes, &unplayable))
-        return refused(error, QStringLiteral("\"%1\" is not a voice the program can play: %2.").arg(file, unplayable));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" is not a voice the program can play: %2.").arg(file, unplayable));
     const QString path = m_staging + QLatin1Char('/') + name;
     if (has(name))
-        return refused(error, QStringLiteral("\"%1\" comes twice.").arg(file));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" comes twice.").arg(file));
     QString why;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return refused(error, notSaved(failureWords(errno, QString())));

@@ -173,9 +173,9 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         if (archive_entry_filetype(e) == AE_IFDIR && isPlainFolder(name))
             continue; // voices are written by their own names; zip tools list folders too
         if (archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) || archive_entry_symlink(e))
-            return refused(QStringLiteral("\"%1\" is not a plain file. ").arg(name) + remake);
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a plain file. ").arg(name) + remake);
         if (archive_entry_is_encrypted(e))
-            return refused(QStringLiteral("\"%1\" is protected by a password. Make the zip again without a "
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
                                           "password, or with \"Save all recordings...\".")
                                .arg(name));
         if (!top) {
@@ -187,12 +187,12 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         }
         const QString voice = name.startsWith(*top) ? name.mid(top->size()) : QString();
         if (!voices.isVoiceName(voice))
-            return refused(QStringLiteral("\"%1\" is not a voice of the program: only the files \"Save all "
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a voice of the program: only the files \"Save all "
                                           "recordings...\" writes can be added, named as it names them "
                                           "(such as \"Pets/Pets3.wav\"). ")
                                .arg(name)
                            + remake);
-        const QString tooLarge = QStringLiteral("\"%1\" is larger than any voice of the program. ").arg(name) + remake;
+        const QString tooLarge = QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is larger than any voice of the program. ").arg(name) + remake;
         if (archive_entry_size_is_set(e) && archive_entry_size(e) > OwnVoices::LargestVoiceFileBytes)
             return refused(tooLarge);
         // Read in pieces up to one byte past the largest voice, whatever
@@ -207,19 +207,19 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         }
         if (got < 0) {
             if (archive_entry_is_data_encrypted(e))
-                return refused(QStringLiteral("\"%1\" is protected by a password. Make the zip again without a "
+                return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
                                               "password.")
                                    .arg(name));
-            return refused(QStringLiteral("\"%1\" is damaged. Copy the zip again from where it came from, or ")
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is damaged. Copy the zip again from where it came from, or ")
                                .arg(name)
                            + remake.at(0).toLower() + remake.mid(1));
         }
         QString unplayable;
         if (!OwnVoices::isPlayableVoice(bytes, &unplayable))
-            return refused(QStringLiteral("\"%1\" is not a voice the program can play: %2. ").arg(name, unplayable)
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a voice the program can play: %2. ").arg(name, unplayable)
                            + remake);
         if (change.has(voice))
-            return refused(QStringLiteral("\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
         QString error;
         if (!change.add(voice, bytes, &error))
             return refused(error);

@@ -40,7 +40,7 @@ ClassDatabaseDialog::ClassDatabaseDialog(const QString &uri, QWidget *parent)
     m_result->setWordWrap(true);
     m_result->setTextFormat(Qt::PlainText);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *intro = new QLabel(QStringLiteral(
+    auto *intro = new QLabel(tr(
         "The children and their games can be kept on the school's PostgreSQL server, so that every computer of "
         "the room knows every child. The password is not kept here: it goes in the file .pgpass of the home "
         "folder, readable by its owner only. A change is used from the next start of Zarandel."));

@@ -300,7 +300,7 @@ void OwnVoicesWindow::usePackVoice()
 {
     const Text &t = m_texts.at(currentRow());
     if (m_voices.remove(t.files))
-        say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
+        say(tr("\"%1\" is said in the program's voice again.").arg(t.text));
     else
         say(tr("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
                            "written to, then try again.")

@@ -164,6 +164,10 @@
         <source>It does not work. %1</source>
         <translation>Cela ne fonctionne pas. %1</translation>
     </message>
+    <message>
+        <source>The children and their games can be kept on the school&apos;s PostgreSQL server, so that every computer of the room knows every child. The password is not kept here: it goes in the file .pgpass of the home folder, readable by its owner only. A change is used from the next start of Zarandel.</source>
+        <translation>Les élèves et leurs parties peuvent être gardés sur le serveur PostgreSQL de l&apos;école, pour que chaque ordinateur de la salle connaisse chaque élève. Le mot de passe n&apos;est pas gardé ici : il va dans le fichier .pgpass du dossier personnel, lisible par son seul propriétaire. Un changement s&apos;applique au prochain lancement de Zarandel.</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::ContinueBox</name>
@@ -479,6 +483,14 @@
         <source>The recording was not kept: </source>
         <translation>L&apos;enregistrement n&apos;a pas été gardé : </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a voice the program can play: %2.</source>
+        <translation>« %1 » n&apos;est pas une voix que le programme peut lire : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; comes twice.</source>
+        <translation>« %1 » est là deux fois.</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::OwnVoicesWindow</name>
@@ -637,6 +649,10 @@
     <message>
         <source>The voice&apos;s name could not be kept: %1.</source>
         <translation>Le nom de la voix n&apos;a pas pu être gardé : %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is said in the program&apos;s voice again.</source>
+        <translation>« %1 » est de nouveau dit avec la voix du programme.</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1172,13 @@ Ouvrez ce fichier avec un navigateur web pour la voir.</translation>
     </message>
 </context>
 <context>
+    <name>zarandel::StartWindow</name>
+    <message>
+        <source>© 2026 The Zarandel team. Free to share and enjoy.</source>
+        <translation>© 2026 L&apos;équipe Zarandel. Partagez-le et profitez-en librement.</translation>
+    </message>
+</context>
+<context>
     <name>zarandel::Startup</name>
     <message>
         <source>the topics</source>
@@ -1398,6 +1421,38 @@ Le programme continue sans.</translation>
     <message>
         <source>%1 taken from %2.</source>
         <translation>%1 repris de %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file. </source>
+        <translation>« %1 » n&apos;est pas un simple fichier. </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by a password. Make the zip again without a password, or with &quot;Save all recordings...&quot;.</source>
+        <translation>« %1 » est protégé par un mot de passe. Refaites le zip sans mot de passe, ou avec « Sauvegarder tous les enregistrements... ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voice of the program: only the files &quot;Save all recordings...&quot; writes can be added, named as it names them (such as &quot;Pets/Pets3.wav&quot;). </source>
+        <translation>« %1 » n&apos;est pas une voix du programme : seuls les fichiers qu&apos;écrit « Sauvegarder tous les enregistrements... » peuvent être ajoutés, avec les noms qu&apos;il leur donne (comme « Pets/Pets3.wav »). </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any voice of the program. </source>
+        <translation>« %1 » est plus gros que toutes les voix du programme. </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by a password. Make the zip again without a password.</source>
+        <translation>« %1 » est protégé par un mot de passe. Refaites le zip sans mot de passe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged. Copy the zip again from where it came from, or </source>
+        <translation>« %1 » est abîmé. Copiez de nouveau le zip depuis son origine, ou </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voice the program can play: %2. </source>
+        <translation>« %1 » n&apos;est pas une voix que le programme peut lire : %2. </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in it twice, and which one to take cannot be told. </source>
+        <translation>« %1 » y est deux fois, et on ne peut pas savoir lequel prendre. </translation>
     </message>
 </context>
 <context>
