@@ -32,8 +32,11 @@ namespace zarandel {
 
 namespace {
 
-const std::array<const char *, PlayerColourCount> ColourNames{"red",  "blue",  "magenta", "yellow",
-                                                              "cyan", "green", "orange"};
+const std::array<const char *, PlayerColourCount> ColourNames{
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "red"),  QT_TRANSLATE_NOOP("zarandel::GetNames", "blue"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "magenta"), QT_TRANSLATE_NOOP("zarandel::GetNames", "yellow"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "cyan"), QT_TRANSLATE_NOOP("zarandel::GetNames", "green"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "orange")};
 
 bool isLowerLetter(const QString &text)
 {
@@ -112,10 +115,9 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
     // player 2's.
     for (int p = 0; p < 2; ++p) {
         QGroupBox *f = p == 0 ? Frame1 : Frame2;
-        const QString player = QStringLiteral("Player %1 ").arg(p + 1);
-        lineEdit(f, p, pxRect(120, 360, 3495, 495), 25, player + QStringLiteral("name"));
+        lineEdit(f, p, pxRect(120, 360, 3495, 495), 25, tr("Player %1 name").arg(p + 1));
         (p == 0 ? Label1 : Label4) = keyLabel(f, p == 0 ? "Label1" : "Label4");
-        QLineEdit *keyBox = lineEdit(f, 2 + p, pxRect(3000, 960, 615, 495), 1, player + QStringLiteral("key"));
+        QLineEdit *keyBox = lineEdit(f, 2 + p, pxRect(3000, 960, 615, 495), 1, tr("Player %1 key").arg(p + 1));
         keyBox->setAlignment(Qt::AlignCenter);
         // Typing is filtered key by key; this keeps a pasted text out too.
         keyBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z]?")), keyBox));
@@ -126,7 +128,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         const QString swatchName = p == 0 ? QStringLiteral("Label2_%1") : QStringLiteral("Label3_%1");
         for (int k = 0; k < PlayerColourCount; ++k) {
             const int top = 1500 + 360 * k;
-            const QString colourName = player + QString::fromLatin1(ColourNames[std::size_t(k)]);
+            const QString colourName = tr("Player %1 %2").arg(p + 1).arg(tr(ColourNames[std::size_t(k)]));
 
             auto *option = new QRadioButton(f);
             option->setObjectName(optionName.arg(k));
@@ -139,7 +141,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
             swatch->setObjectName(swatchName.arg(k));
             swatch->setGeometry(pxRect(840, top, 2055, 255));
             swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            swatch->setAccessibleName(colourName + QStringLiteral(" swatch"));
+            swatch->setAccessibleName(tr("%1 swatch").arg(colourName));
             setWindowColour(swatch, playerColour(k));
             QPalette faded = swatch->palette();
             faded.setColor(QPalette::Disabled, QPalette::Window, fadedColour(playerColour(k)));

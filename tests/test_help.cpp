@@ -210,9 +210,13 @@ void HelpTest::pageFitsItsArea_data()
     QTest::addColumn<QStringList>("languages");  // the desktop's
     for (int page = 0; page < HelpPageCount; ++page)
         QTest::addRow("page %d", page) << page << QStringList();
-    // A translation's pages are held to the same page.
-    for (int page = 0; page < HelpPageCount; ++page)
-        QTest::addRow("fr page %d", page) << page << QStringList{QStringLiteral("fr")};
+    // Each translation's pages are held to the same page.
+    for (const QString &language : QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (language == QLatin1String("en"))
+            continue;
+        for (int page = 0; page < HelpPageCount; ++page)
+            QTest::addRow("%s page %d", qPrintable(language), page) << page << QStringList{language};
+    }
 }
 
 void HelpTest::pageFitsItsArea()

@@ -214,6 +214,50 @@
         <source>%1 chose that key.</source>
         <translation>%1 a déjà choisi cette touche.</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 key</source>
+        <translation>Touche du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 %2</source>
+        <translation>Joueur %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 swatch</source>
+        <translation>%1 (couleur)</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::GetWords</name>
