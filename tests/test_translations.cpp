@@ -13,7 +13,9 @@
 #include "tests/support/WindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,6 +70,12 @@ void TranslationsTest::languageChosen()
     const test::InterfaceLanguage language(desktop);
     QCOMPARE(language.installed, installed);
     QCOMPARE(interfaceLanguage(), installed.isEmpty() ? QStringLiteral("en") : installed);
+    // Qt's standard buttons follow ours, when Qt's translations are installed.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (installed.isEmpty())
+        QCOMPARE(cancel, QStringLiteral("Cancel"));
+    else if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
+        QCOMPARE(cancel, QStringLiteral("Annuler"));
 }
 
 void TranslationsTest::interfaceInTheLanguageChosen_data()
