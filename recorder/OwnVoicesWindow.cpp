@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/VoiceArchive.h"
 #include "mainwindow/WindowCommands.h"
+#include "platform/Language.h"
 #include "rules/TopicNames.h"
 #include "rules/Wav.h"
 
@@ -315,19 +316,20 @@ QString OwnVoicesWindow::writeListPage() const
         for (const QString &file : t.files)
             voices.append({file, t.text});
     const QString title = m.state.TopicTitle.toHtmlEscaped();
+    const QString intro = tr("Every text of the topic once, with the files it is played from. \"yes\": children hear it in "
+                             "your voice (%1 of %2).")
+                              .arg(ownCount())
+                              .arg(m_texts.size());
     const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1 - Zarandel</title>\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2 - Zarandel</title>\n"
                        "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse;width:100%}"
                        "td,th{border:1px solid #bbb;padding:4px 8px;text-align:left}th{background:#eef}"
                        "td.file{font-family:monospace;color:#555;font-size:90%}tr{page-break-inside:avoid}</style>\n"
-                       "</head>\n<body>\n<h1>%1</h1>\n<p>Every text of the topic once, with the files it is played "
-                       "from. \"yes\": children hear it in your voice (%2 of %3).</p>\n%4</body>\n</html>\n")
-            .arg(title)
-            .arg(ownCount())
-            .arg(m_texts.size())
-            .arg(voicesTableHtml(voices, [this](const VoiceText &v) {
-                return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
-            }));
+                       "</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n%4</body>\n</html>\n")
+            .arg(interfaceLanguage(), title, intro,
+                 voicesTableHtml(voices, [this](const VoiceText &v) {
+                     return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
+                 }));
     const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state.TopicCode
                          + QStringLiteral(".html");
     QDir().mkpath(QFileInfo(path).absolutePath());

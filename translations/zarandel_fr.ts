@@ -698,6 +698,10 @@
         <source>&quot;%1&quot; is said in the program&apos;s voice again.</source>
         <translation>« %1 » est de nouveau dit avec la voix du programme.</translation>
     </message>
+    <message>
+        <source>Every text of the topic once, with the files it is played from. &quot;yes&quot;: children hear it in your voice (%1 of %2).</source>
+        <translation>Chaque texte du thème une fois, avec les fichiers d&apos;où il est joué. « oui » : les enfants l&apos;entendent avec votre voix (%1 sur %2).</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::PictureMenu</name>
@@ -1516,6 +1520,21 @@ Le programme continue sans.</translation>
     <message>
         <source>Error of playback initialization</source>
         <translation>Erreur à l&apos;ouverture de la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::VoiceTexts</name>
+    <message>
+        <source>&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Said&lt;/th&gt;&lt;th&gt;Files it serves&lt;/th&gt;&lt;th&gt;Recorded&lt;/th&gt;&lt;/tr&gt;
+</source>
+        <translation>&lt;table&gt;
+&lt;tr&gt;&lt;th&gt;Texte dit&lt;/th&gt;&lt;th&gt;Fichiers qu&apos;il sert&lt;/th&gt;&lt;th&gt;Enregistré&lt;/th&gt;&lt;/tr&gt;
+</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
     </message>
 </context>
 <context>
