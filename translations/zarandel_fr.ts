@@ -332,7 +332,7 @@
     <name>zarandel::JigsawBox</name>
     <message>
         <source>Show how many pieces?</source>
-        <translation>Combien de pièces montrer ?</translation>
+        <translation>Combien de pièces ?</translation>
     </message>
     <message>
         <source>OK</source>
