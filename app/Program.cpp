@@ -87,8 +87,8 @@ int runProgram(int argc, char *argv[])
         QMessageBox box(QMessageBox::Information, QStringLiteral("Zarandel"),
                         QCoreApplication::translate("zarandel::Program",
                                                     "Zarandel is already open on this computer, but its window did not come "
-                                       "forward. Look for it on the task bar. If it cannot be found, log out and "
-                                       "back in, then start Zarandel again."),
+                                                    "forward. Look for it on the task bar. If it cannot be found, log out and "
+                                                    "back in, then start Zarandel again."),
                         QMessageBox::Ok);
         box.exec();
         return 0;

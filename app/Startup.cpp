@@ -56,7 +56,7 @@ QString missingAtStart(const SharedState &state, bool soundOutput)
     const bool folderMissing = !missing.isEmpty();
     if (!soundOutput)
         missing << QCoreApplication::translate("zarandel::Startup", "- any sound output: no sound server (PulseAudio or PipeWire) answered, so nothing "
-                                  "will be heard");
+                                                                    "will be heard");
     if (missing.isEmpty())
         return {};
     QStringList todo;
@@ -64,7 +64,7 @@ QString missingAtStart(const SharedState &state, bool soundOutput)
         todo << QCoreApplication::translate("zarandel::Startup", "Install the program again, or put the missing folders back beside it.");
     if (!soundOutput)
         todo << QCoreApplication::translate("zarandel::Startup", "For sound, log in to the desktop again or restart the computer, and check that the "
-                               "speakers are plugged in.");
+                                                                 "speakers are plugged in.");
     return QCoreApplication::translate("zarandel::Startup", "Zarandel cannot find everything it needs:\n%1\n\n%2\nThe program goes on without it.")
         .arg(missing.join(QLatin1Char('\n')), todo.join(QLatin1Char(' ')));
 }

@@ -137,7 +137,7 @@ bool OwnVoices::finishReady(QString *error)
     syncFolder(m_folder, nullptr);
     QDir(ready).removeRecursively();
     return removedAll || refused(error, QCoreApplication::translate("zarandel::OwnVoices", "a recording could not be taken away. Check that %1 can be "
-                                                       "written to, then try again.")
+                                                                                           "written to, then try again.")
                                             .arg(m_folder));
 }
 
@@ -220,8 +220,8 @@ bool OwnVoices::Change::commit(QString *error)
         if (turn->error() != QLockFile::LockFailedError)
             return refused(error, notSaved(QCoreApplication::translate("zarandel::OwnVoices", "%1 cannot be written to").arg(QFileInfo(m_voices.folder()).absolutePath())));
         return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "Zarandel open elsewhere (on another screen, or another computer "
-                                             "sharing this home folder) is saving recordings at this moment, so "
-                                             "nothing was changed. Try again in a minute."));
+                                                                                 "sharing this home folder) is saving recordings at this moment, so "
+                                                                                 "nothing was changed. Try again in a minute."));
     }
     // A change of an earlier run that could not be put in place goes first:
     // throwing it away would leave its texts half changed.
@@ -337,13 +337,13 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
         break;
     case TakeFault::NothingHeard:
         return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Nothing was heard, or it was too short. Speak close to the microphone "
-                                     "and try again."));
+                                                                         "and try again."));
     case TakeFault::TooQuiet:
         return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Too quiet: it was barely heard. Speak closer to the microphone, or turn its "
-                                     "level up, and try again."));
+                                                                         "level up, and try again."));
     case TakeFault::Clipped:
         return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Too loud: the loudest sounds were cut off by the microphone. Speak a little "
-                                     "further from it, or turn its level down, and try again."));
+                                                                         "further from it, or turn its level down, and try again."));
     }
     const double loudness = packLoudnessDb();
     QList<QPair<QString, QByteArray>> voices;
@@ -354,7 +354,7 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
         const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name), loudness);
         if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
             return refuse(QCoreApplication::translate("zarandel::OwnVoices", "The recording is too long: a voice must be shorter than 6 seconds. "
-                                         "Record it again, saying it more quickly."));
+                                                                             "Record it again, saying it more quickly."));
         voices.append({name, pcm16MonoWav(VoiceRate, voice)});
     }
     QString why;

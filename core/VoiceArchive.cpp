@@ -80,10 +80,10 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
     const QStringList names = voices.usable();
     if (names.isEmpty())
         return failed(QCoreApplication::translate("zarandel::VoiceArchive", "There are no recordings to save yet. Choose a text, press Record and keep "
-                                     "what you said; then save."));
+                                                                            "what you said; then save."));
     const auto notWritten = [&archivePath](const QString &why) {
         return failed(QCoreApplication::translate("zarandel::VoiceArchive", "%1 could not be written: %2. Choose another folder, such as Documents or a USB "
-                                     "stick, or make room on the disk, then save again.")
+                                                                            "stick, or make room on the disk, then save again.")
                           .arg(archivePath, why));
     };
     // Written beside its place and renamed in when whole: a failure never
@@ -115,7 +115,7 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
         QFile in(voices.folder() + QLatin1Char('/') + name);
         if (!in.open(QIODevice::ReadOnly))
             return failed(QCoreApplication::translate("zarandel::VoiceArchive", "Nothing was saved: %1 cannot be read (%2). Record that text again, then "
-                                         "save again.")
+                                                                                "save again.")
                               .arg(in.fileName(), in.errorString()));
         if (!addEntry(name, in.readAll()))
             return notWritten(failureWords(errno, QString::fromUtf8(archive_error_string(a.get()))));
@@ -139,14 +139,14 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
     const QByteArray path = QFile::encodeName(archivePath);
     if (archive_read_open_filename(a.get(), path.constData(), 64 * 1024) != ARCHIVE_OK)
         return failed(QCoreApplication::translate("zarandel::VoiceArchive", "%1 cannot be read as a zip archive. Choose the .zip file that \"Save all "
-                                     "recordings...\" made.")
+                                                                            "recordings...\" made.")
                           .arg(archivePath));
     const qint64 archiveBytes = std::max<qint64>(1, QFileInfo(archivePath).size());
     auto refused = [&](const QString &why) {
         return failed(QCoreApplication::translate("zarandel::VoiceArchive", "Nothing was taken from %1: %2").arg(archivePath, why));
     };
     const QString remake = QCoreApplication::translate("zarandel::VoiceArchive", "Make the zip again with \"Save all recordings...\" on the computer where "
-                                          "the voices were recorded.");
+                                                                                 "the voices were recorded.");
     OwnVoices::Change change(voices);
     // The folder the voices stand in inside the archive: none, or one top
     // folder ("Voices/"), as the first voice shows; every voice is in the same.
@@ -176,7 +176,7 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
             return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a plain file. ").arg(name) + remake);
         if (archive_entry_is_encrypted(e))
             return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
-                                          "password, or with \"Save all recordings...\".")
+                                                                                 "password, or with \"Save all recordings...\".")
                                .arg(name));
         if (!top) {
             const qsizetype slash = name.indexOf(QLatin1Char('/'));
@@ -188,8 +188,8 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         const QString voice = name.startsWith(*top) ? name.mid(top->size()) : QString();
         if (!voices.isVoiceName(voice))
             return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a voice of the program: only the files \"Save all "
-                                          "recordings...\" writes can be added, named as it names them "
-                                          "(such as \"Pets/Pets3.wav\"). ")
+                                                                                 "recordings...\" writes can be added, named as it names them "
+                                                                                 "(such as \"Pets/Pets3.wav\"). ")
                                .arg(name)
                            + remake);
         const QString tooLarge = QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is larger than any voice of the program. ").arg(name) + remake;
@@ -208,7 +208,7 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         if (got < 0) {
             if (archive_entry_is_data_encrypted(e))
                 return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
-                                              "password.")
+                                                                                     "password.")
                                    .arg(name));
             return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is damaged. Copy the zip again from where it came from, or ")
                                .arg(name)
@@ -233,7 +233,7 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
                                                  : QCoreApplication::translate("zarandel::VoiceArchive", "after \"%1\"").arg(lastName);
         const QString reason = QString::fromUtf8(archive_error_string(a.get())).trimmed();
         return refused(QCoreApplication::translate("zarandel::VoiceArchive", "the zip file is damaged %1%2. Copy it again from where it came from, or make it "
-                                      "again with \"Save all recordings...\".")
+                                                                             "again with \"Save all recordings...\".")
                            .arg(where, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
     if (change.added() == 0)

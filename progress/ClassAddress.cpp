@@ -31,7 +31,7 @@ ClassAddress ClassAddress::parse(const QString &uri)
     const QUrl url(uri.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres"))) {
         a.problem = QCoreApplication::translate("zarandel::ClassAddress", "the class database's address is not a PostgreSQL address "
-                                   "(postgresql://user@server/database)");
+                                                                          "(postgresql://user@server/database)");
         return a;
     }
     if (!url.password().isEmpty()) {

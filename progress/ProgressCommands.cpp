@@ -103,7 +103,7 @@ ProgressCommands::ProgressCommands(WindowParts window, const QString &databasePa
     if (namesServer(options) && !m_address.usable()) {
         // Kept on this computer meanwhile, as without a class database.
         m_classProblem = tr("The class database is not used: %1. The children's progress is kept on "
-                                        "this computer until the address is mended (Options > Class database...).")
+                            "this computer until the address is mended (Options > Class database...).")
                              .arg(m_address.problem);
         qCWarning(lcProgress).noquote() << "progress: the class database is not used -" << m_address.problem;
     }
@@ -261,7 +261,7 @@ void ProgressCommands::tellPageWritten(QWidget *over, const QString &path, bool 
                         .arg(QDir::toNativeSeparators(m_pagesFolder), m_pageFailure));
     } else {
         box.setText(tr("No web browser opened the page. It was written to:\n\n%1\n\n"
-                                   "Open this file with a web browser to see it.")
+                       "Open this file with a web browser to see it.")
                         .arg(QDir::toNativeSeparators(path)));
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
@@ -304,7 +304,7 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
     if (!db.forgetChild(id)) {
         if (failure)
             *failure = tr("The %1 could not be changed (%2): nothing was forgotten. Try again "
-                                      "later.").arg(m_server ? tr("class database") : tr("progress file"),
+                          "later.").arg(m_server ? tr("class database") : tr("progress file"),
                                                     db.failure());
         return false;
     }
@@ -330,7 +330,7 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
         path = QDir::toNativeSeparators(path);
     if (failure)
         *failure = tr("The child was forgotten, but these pages still show the name and could not be "
-                                  "changed; delete them yourself:\n%1").arg(kept.join(QLatin1Char('\n')));
+                      "changed; delete them yourself:\n%1").arg(kept.join(QLatin1Char('\n')));
     qCWarning(lcProgress).noquote() << "progress: pages of a forgotten child kept -" << kept.join(QStringLiteral(", "));
     return false;
 }
@@ -372,7 +372,7 @@ QString ProgressCommands::notice() const
     const qint64 unsent = m_link ? m_link->waiting() : 0;
     if (unsent > 0)
         said << tr("%1 not yet sent to the class database: %2. %3 sent as soon as it can be reached; "
-                               "until then %4 on this computer.")
+                   "until then %4 on this computer.")
                     .arg(unsent == 1 ? tr("1 game") : tr("%1 games").arg(unsent),
                          m_link->why(), unsent == 1 ? tr("It is") : tr("They are"),
                          unsent == 1 ? tr("it is kept") : tr("they are kept"));
@@ -382,7 +382,7 @@ QString ProgressCommands::notice() const
         said << m_server->message();
     for (const QString &path : unseenSetAside())
         said << tr("A damaged progress file was set aside as %1 and a new one started; the children "
-                               "and games it held are not in the lists here.")
+                   "and games it held are not in the lists here.")
                     .arg(QDir::toNativeSeparators(path));
     return said.join(QLatin1Char('\n'));
 }
@@ -419,7 +419,7 @@ void ProgressCommands::openClassDatabase()
         if (!m_options.write())
             QMessageBox::warning(&m_window.widget, tr("Class database"),
                                  tr("The choice could not be written to the options file; nothing was "
-                                                "changed."));
+                                    "changed."));
     }
     m_window.commands.resumeSteps();
 }

@@ -242,10 +242,10 @@ ServerTrouble serverTrouble(const QSqlError &error, const ClassAddress &server)
     if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
         if (has("password authentication failed"))
             return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 refused the password of the user %2 (the file .pgpass "
-                                             "in the home folder gives it)").arg(name, user)};
+                                                                                        "in the home folder gives it)").arg(name, user)};
         if (has("no password supplied"))
             return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 asks for the password of the user %2, and no file "
-                                             ".pgpass in the home folder gives it").arg(name, user)};
+                                                                                        ".pgpass in the home folder gives it").arg(name, user)};
         if (has("role") && has("does not exist"))
             return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 has no user %2").arg(name, user)};
         if (has("database") && has("does not exist"))
@@ -255,7 +255,7 @@ ServerTrouble serverTrouble(const QSqlError &error, const ClassAddress &server)
                                   .arg(name, user)};
         if (has("SSL"))
             return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 does not give the secure connection the address asks "
-                                             "for (sslmode)").arg(name)};
+                                                                                        "for (sslmode)").arg(name)};
         return {T::Unreachable, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 cannot be reached").arg(name)};
     }
     if (code.startsWith(QLatin1String("28")))
@@ -344,7 +344,7 @@ bool ProgressDatabase::open()
         return openServer();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress cannot be kept: the SQLite driver of Qt is not installed "
-                                   "(Debian's package libqt6sql6-sqlite).");
+                                                                              "(Debian's package libqt6sql6-sqlite).");
         qCWarning(lcProgress).noquote() << m_message;
         return false;
     }
@@ -382,7 +382,7 @@ void ProgressDatabase::notKept(const QString &why)
 {
     // After a file was set aside, where it went must still be said.
     const QString said = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress is not kept this time: %1 could not be used (%2). "
-                                        "Nothing in it was changed; %3.")
+                                                                                   "Nothing in it was changed; %3.")
                              .arg(QDir::toNativeSeparators(m_path), why, troubleAdvice(m_trouble));
     m_message = m_setAside.isEmpty() ? said : m_message + QLatin1Char(' ') + said;
 }
@@ -410,7 +410,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
     if (version > SchemaVersion) {
         // A newer program's file: left as it is for that program.
         m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress is not kept this time: %1 was written by a newer "
-                                   "version of Zarandel.").arg(QDir::toNativeSeparators(m_path));
+                                                                              "version of Zarandel.").arg(QDir::toNativeSeparators(m_path));
         return Check::Unusable;
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
@@ -502,7 +502,7 @@ bool ProgressDatabase::openServer()
     if (!m_db.open()) {
         failed(m_db.lastError(), QStringLiteral("connecting"));
         m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The class database cannot be used now: %1. Games are kept on this computer "
-                                   "meanwhile.").arg(m_failure);
+                                                                              "meanwhile.").arg(m_failure);
         return false;
     }
     if (prepareServer() != Check::Ok) {
@@ -539,7 +539,7 @@ ProgressDatabase::Check ProgressDatabase::prepareServer()
     if (!migrateServer(version)) {
         if (m_trouble == Trouble::NotAllowed)
             m_failure = QCoreApplication::translate("zarandel::ProgressDatabase", "it is older than this Zarandel, and the user %1 may not bring it up to date: "
-                                       "start Zarandel once as the database's owner").arg(m_server.user);
+                                                                                  "start Zarandel once as the database's owner").arg(m_server.user);
         return unusable(m_failure);
     }
     const QStringList now = m_db.tables();
@@ -591,7 +591,7 @@ void ProgressDatabase::setAside(const QString &why)
             QFile::rename(m_path + QLatin1String(suffix), target + QLatin1String(suffix));
     m_setAside = moved ? target : QString();
     m_message = moved ? QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress file could not be read (%1). It was kept as %2, and "
-                                       "a new one was started.").arg(why, QDir::toNativeSeparators(target))
+                                                                                  "a new one was started.").arg(why, QDir::toNativeSeparators(target))
                       : QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress file %1 could not be read (%2), nor moved aside.")
                             .arg(QDir::toNativeSeparators(m_path), why);
     qCWarning(lcProgress).noquote() << m_message;

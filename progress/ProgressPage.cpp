@@ -53,7 +53,7 @@ QString chart(const std::vector<const WordProgress *> &words)
     constexpr int BarWidth = 18, Gap = 4, Height = 60;
     const int width = int(words.size()) * (BarWidth + Gap);
     QString svg = QCoreApplication::translate("zarandel::ProgressPage", "<svg class=\"chart\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                 "aria-label=\"right first time, word by word\">")
+                                                                        "aria-label=\"right first time, word by word\">")
                       .arg(width).arg(Height + 2);
     int x = 0;
     for (const WordProgress *w : words) {
@@ -155,7 +155,7 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
     const QString name = progress.child.name;
     QString html = head(name + QStringLiteral(" - Zarandel"));
     html += QCoreApplication::translate("zarandel::ProgressPage", "<h1>%1</h1>\n<p class=\"note\">What %1 has played, word by word. "
-                           "Made %2.</p>\n").arg(esc(name), when(QDateTime::currentMSecsSinceEpoch()));
+                                                                  "Made %2.</p>\n").arg(esc(name), when(QDateTime::currentMSecsSinceEpoch()));
     if (progress.words.empty())
         html += QCoreApplication::translate("zarandel::ProgressPage", "<p>Nothing played yet.</p>\n");
     for (std::size_t i = 0; i < progress.words.size();) {
@@ -170,7 +170,7 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
         if (!asked.empty())
             html += chart(asked);
         html += QCoreApplication::translate("zarandel::ProgressPage", "<table>\n<tr><th></th><th>Word</th><th>Right first time</th><th>Last seen</th>"
-                               "<th>Taken for</th><th>Memory pairs</th><th>Words clicks</th></tr>\n");
+                                                                      "<th>Taken for</th><th>Memory pairs</th><th>Words clicks</th></tr>\n");
         for (const WordProgress *w : inTopic) {
             const bool missed = w->rightFirst < w->tries;
             html += QStringLiteral("<tr%1><td class=\"pic\"><img src=\"%2\" alt=\"%3\"></td><td lang=\"es\">%3</td>"
@@ -184,7 +184,7 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
                              w->clicks ? QString::number(w->clicks) : QString());
             if (missed && w->lastPickedInstead >= 0)
                 html += QCoreApplication::translate("zarandel::ProgressPage", "<tr class=\"missed\"><td class=\"pic\"><img src=\"%1\" alt=\"\"></td>"
-                                       "<td colspan=\"6\">picked instead of %2 last time</td></tr>\n")
+                                                                              "<td colspan=\"6\">picked instead of %2 last time</td></tr>\n")
                             .arg(esc(picture(w->topic, w->sentence, w->lastPickedInstead)), esc(w->word));
         }
         html += QStringLiteral("</table>\n");
@@ -196,7 +196,7 @@ QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &
 {
     QString html = head(QCoreApplication::translate("zarandel::ProgressPage", "The class - Zarandel"));
     html += QCoreApplication::translate("zarandel::ProgressPage", "<h1>The class</h1>\n<p class=\"note\">Each topic played, child by child: words right "
-                           "at the first pick, and the words still missed. Made %1.</p>\n")
+                                                                  "at the first pick, and the words still missed. Made %1.</p>\n")
                 .arg(when(QDateTime::currentMSecsSinceEpoch()));
     // Topic by topic, in the order they were first met.
     QStringList topics;
@@ -206,7 +206,7 @@ QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &
                 topics << w.topic;
     for (const QString &topic : topics) {
         html += QCoreApplication::translate("zarandel::ProgressPage", "<h2>%1</h2>\n<table>\n<tr><th>Child</th><th>Right first time</th>"
-                               "<th>Still missed</th></tr>\n").arg(esc(titleOf(topic, title)));
+                                                                      "<th>Still missed</th></tr>\n").arg(esc(titleOf(topic, title)));
         for (const ChildProgress &c : children) {
             int tries = 0, right = 0;
             QStringList missed;

@@ -63,8 +63,8 @@ OwnVoicesWindow::OwnVoicesWindow(WindowParts window, WaveAudio &audio, OwnVoices
     move(m.widget.geometry().center() - QPoint(width() / 2, height() / 2));
 
     auto *intro = new QLabel(tr("Choose a text and press Record, say it, then press Stop. "
-                                            "Listen to it, then keep it or discard it. A kept recording is "
-                                            "heard wherever the program says that text."),
+                                "Listen to it, then keep it or discard it. A kept recording is "
+                                "heard wherever the program says that text."),
                              this);
     intro->setWordWrap(true);
     list = new QTreeWidget(this);
@@ -304,7 +304,7 @@ void OwnVoicesWindow::usePackVoice()
         say(tr("\"%1\" is said in the program's voice again.").arg(t.text));
     else
         say(tr("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
-                           "written to, then try again.")
+               "written to, then try again.")
                 .arg(t.text, m_voices.folder()));
     readVoices();
 }
@@ -399,8 +399,8 @@ bool OwnVoicesWindow::askVoiceCredit()
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto *form = new QFormLayout(&dialog);
     auto *intro = new QLabel(tr("Your recordings form a voice other computers can have too. Give it, "
-                                            "once, a short name (small letters, digits, hyphens), the speaker's "
-                                            "name as others should credit it, and the licence the speaker chooses."),
+                                "once, a short name (small letters, digits, hyphens), the speaker's "
+                                "name as others should credit it, and the licence the speaker chooses."),
                              &dialog);
     intro->setWordWrap(true);
     form->addRow(intro);

@@ -67,8 +67,8 @@ RecordAllWindow::RecordAllWindow(QWidget *parent, WindowParts window, WaveAudio 
     resize(760, 600);
 
     auto *intro = new QLabel(tr("Space: record, and Space again to stop. Return: keep it and go on. "
-                                            "L: listen. A: again. S: skip (it comes back at the end). Escape: stop "
-                                            "for now; you go on where you left off."),
+                                "L: listen. A: again. S: skip (it comes back at the end). Escape: stop "
+                                "for now; you go on where you left off."),
                              this);
     intro->setWordWrap(true);
     lblCounter = new QLabel(this);
@@ -263,11 +263,11 @@ void RecordAllWindow::stopTake()
         break;
     case TakeFault::TooQuiet:
         say(tr("Too quiet. Speak closer to the microphone, or turn its level up, then press Space to try "
-                           "again."));
+               "again."));
         break;
     case TakeFault::Clipped:
         say(tr("Too loud: the microphone cut off the loudest sounds. Speak a little further from it, "
-                           "then press Space to try again."));
+               "then press Space to try again."));
         break;
     }
     updateKeys();
