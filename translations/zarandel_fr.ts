@@ -173,7 +173,7 @@
     <name>zarandel::ContinueBox</name>
     <message>
         <source> Again? </source>
-        <translation> Encore ? </translation>
+        <translation> Rejouer ? </translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1309,7 +1309,7 @@ Le programme continue sans.</translation>
     </message>
     <message>
         <source> People </source>
-        <translation> Personnes </translation>
+        <translation> Les gens </translation>
     </message>
     <message>
         <source> Numbers 21 - 30 </source>
