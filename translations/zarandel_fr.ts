@@ -1282,6 +1282,13 @@ Le programme continue sans.</translation>
     </message>
 </context>
 <context>
+    <name>zarandel::TopicLoader</name>
+    <message>
+        <source>There was an error loading the file!</source>
+        <translation>Une erreur s&apos;est produite au chargement du fichier !</translation>
+    </message>
+</context>
+<context>
     <name>zarandel::TopicTable</name>
     <message>
         <source> Pets </source>
