@@ -58,7 +58,7 @@ ContinueBox::ContinueBox(ActivityContext &context)
     label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont(QStringLiteral("Comic Sans MS"), 15.75));
     label->setGeometry(pxRect(0, 240, 3375, 495));
-    label->setToolTip(QStringLiteral(" Again? "));
+    label->setToolTip(tr(" Again? "));
     connect(label, &ClickableLabel::clicked, this, &ContinueBox::Label1Click);
     Label1 = label;
 
@@ -71,8 +71,8 @@ ContinueBox::ContinueBox(ActivityContext &context)
         b->setAutoDefault(false);
         return b;
     };
-    CommandYes = button("CommandYes", QStringLiteral("Sí"), 360, QStringLiteral(" Yes "));
-    CommandNo = button("CommandNo", QStringLiteral("No"), 1800, QStringLiteral(" No "));
+    CommandYes = button("CommandYes", QStringLiteral("Sí"), 360, tr(" Yes "));
+    CommandNo = button("CommandNo", QStringLiteral("No"), 1800, tr(" No "));
     // Return answers as the confirming button does; Tab moves between them.
     CommandYes->setDefault(true);
     for (QPushButton *b : {CommandYes, CommandNo}) {

@@ -32,8 +32,11 @@ namespace zarandel {
 
 namespace {
 
-const std::array<const char *, PlayerColourCount> ColourNames{"red",  "blue",  "magenta", "yellow",
-                                                              "cyan", "green", "orange"};
+const std::array<const char *, PlayerColourCount> ColourNames{
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "red"),  QT_TRANSLATE_NOOP("zarandel::GetNames", "blue"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "magenta"), QT_TRANSLATE_NOOP("zarandel::GetNames", "yellow"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "cyan"), QT_TRANSLATE_NOOP("zarandel::GetNames", "green"),
+    QT_TRANSLATE_NOOP("zarandel::GetNames", "orange")};
 
 bool isLowerLetter(const QString &text)
 {
@@ -85,8 +88,8 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         f->setGeometry(pxRect(left, 120, 3735, 4215));
         return f;
     };
-    Frame1 = frame("Frame1", QStringLiteral("Jugador 1"), QStringLiteral(" Player 1 "), 120);
-    Frame2 = frame("Frame2", QStringLiteral("Jugador 2"), QStringLiteral(" Player 2 "), 3960);
+    Frame1 = frame("Frame1", QStringLiteral("Jugador 1"), tr(" Player 1 "), 120);
+    Frame2 = frame("Frame2", QStringLiteral("Jugador 2"), tr(" Player 2 "), 3960);
 
     auto lineEdit = [this](QGroupBox *parent, int i, const QRect &place, int maxLength, const QString &accessible) {
         auto *e = new QLineEdit(parent);
@@ -104,7 +107,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setGeometry(pxRect(2160, 966, 735, 375));
-        l->setToolTip(QStringLiteral(" Key? "));
+        l->setToolTip(tr(" Key? "));
         return l;
     };
 
@@ -112,10 +115,9 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
     // player 2's.
     for (int p = 0; p < 2; ++p) {
         QGroupBox *f = p == 0 ? Frame1 : Frame2;
-        const QString player = QStringLiteral("Player %1 ").arg(p + 1);
-        lineEdit(f, p, pxRect(120, 360, 3495, 495), 25, player + QStringLiteral("name"));
+        lineEdit(f, p, pxRect(120, 360, 3495, 495), 25, tr("Player %1 name").arg(p + 1));
         (p == 0 ? Label1 : Label4) = keyLabel(f, p == 0 ? "Label1" : "Label4");
-        QLineEdit *keyBox = lineEdit(f, 2 + p, pxRect(3000, 960, 615, 495), 1, player + QStringLiteral("key"));
+        QLineEdit *keyBox = lineEdit(f, 2 + p, pxRect(3000, 960, 615, 495), 1, tr("Player %1 key").arg(p + 1));
         keyBox->setAlignment(Qt::AlignCenter);
         // Typing is filtered key by key; this keeps a pasted text out too.
         keyBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z]?")), keyBox));
@@ -126,7 +128,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         const QString swatchName = p == 0 ? QStringLiteral("Label2_%1") : QStringLiteral("Label3_%1");
         for (int k = 0; k < PlayerColourCount; ++k) {
             const int top = 1500 + 360 * k;
-            const QString colourName = player + QString::fromLatin1(ColourNames[std::size_t(k)]);
+            const QString colourName = tr("Player %1 %2").arg(p + 1).arg(tr(ColourNames[std::size_t(k)]));
 
             auto *option = new QRadioButton(f);
             option->setObjectName(optionName.arg(k));
@@ -139,7 +141,7 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
             swatch->setObjectName(swatchName.arg(k));
             swatch->setGeometry(pxRect(840, top, 2055, 255));
             swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-            swatch->setAccessibleName(colourName + QStringLiteral(" swatch"));
+            swatch->setAccessibleName(tr("%1 swatch").arg(colourName));
             setWindowColour(swatch, playerColour(k));
             QPalette faded = swatch->palette();
             faded.setColor(QPalette::Disabled, QPalette::Window, fadedColour(playerColour(k)));
@@ -154,9 +156,9 @@ GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParen
         b->setAutoDefault(false);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("OK"), 1440);
+    Command1 = button("Command1", tr("OK"), 1440);
     Command1->setEnabled(false);
-    Command2 = button("Command2", QStringLiteral("Cancel"), 5160);
+    Command2 = button("Command2", tr("Cancel"), 5160);
     // Return answers as the confirming button does; Tab moves between them.
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GetNames::Command1Click);
@@ -322,11 +324,11 @@ void GetNames::textChange(int box)
         if (label.isEmpty())
             label = TextBox[std::size_t(q)]->text();
         if (label.isEmpty())
-            label = QStringLiteral("The other player");
+            label = tr("The other player");
         // Not modal in the nested-loop sense: the dialog goes on at once
         // and the message stays over it until its OK.
         auto *message = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Zarandel"),
-                                        label + QStringLiteral(" chose that key."), QMessageBox::Ok, this);
+                                        tr("%1 chose that key.").arg(label), QMessageBox::Ok, this);
         // A message box adds a title bar and its buttons to any flags it is
         // given; ours has the plain border of our other dialogs.
         message->setWindowFlags(ButtonsOnlyDialog);

@@ -26,7 +26,7 @@ JigsawBox::JigsawBox(ActivityContext &context) : PausingDialog(context.window, &
     setFixedSize(pxSize(4185, 3315));
     setWindowColour(this, QColor(224, 224, 224));
 
-    Label1 = new QLabel(QStringLiteral("Show how many pieces?"), this);
+    Label1 = new QLabel(tr("Show how many pieces?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
@@ -51,8 +51,8 @@ JigsawBox::JigsawBox(ActivityContext &context) : PausingDialog(context.window, &
         b->setAutoDefault(false);
         return b;
     };
-    ComOK = button("ComOK", QStringLiteral("OK"), 480);
-    ComCancel = button("ComCancel", QStringLiteral("Cancel"), 2400);
+    ComOK = button("ComOK", tr("OK"), 480);
+    ComCancel = button("ComCancel", tr("Cancel"), 2400);
     // Return answers as the confirming button does; Tab moves between them.
     ComOK->setDefault(true);
     connect(ComOK, &QPushButton::clicked, this, &JigsawBox::ComOKClick);

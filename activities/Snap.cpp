@@ -61,7 +61,7 @@ void Snap::buildPage()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(words);
     Label1->setGeometry(pxRect(5400, 960, 915, 375));
-    Label1->setToolTip(QStringLiteral(" To be won: "));
+    Label1->setToolTip(tr(" To be won: "));
     Played = makeBox(page, "Played", {6540, 960, 735, 495}, numbers);
     Played->setAccessibleName(QStringLiteral("Points to be won"));
 

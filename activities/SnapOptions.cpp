@@ -56,8 +56,8 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
         f->setGeometry(place);
         return f;
     };
-    Frame1 = frame("Frame1", QStringLiteral("Number of pictures"), pxRect(120, 120, 2535, 1695));
-    Frame2 = frame("Frame2", QStringLiteral("Speed"), pxRect(2760, 120, 3975, 1455));
+    Frame1 = frame("Frame1", tr("Number of pictures"), pxRect(120, 120, 2535, 1695));
+    Frame2 = frame("Frame2", tr("Speed"), pxRect(2760, 120, 3975, 1455));
 
     // Two columns of three: 4, 5, 6 on the left, 7, 8, 9 on the right.
     for (int k = 0; k < int(Option1.size()); ++k) {
@@ -65,7 +65,7 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
         auto *option = new QRadioButton(QString::number(pictures), Frame1);
         option->setObjectName(QStringLiteral("Option1_%1").arg(k));
         option->setGeometry(pxRect(k < 3 ? 120 : 1440, 480 + 360 * (k % 3), 735, 375));
-        option->setAccessibleName(QStringLiteral("%1 pictures").arg(pictures));
+        option->setAccessibleName(tr("%1 pictures").arg(pictures));
         // Toggled rather than clicked: the arrow keys move the choice too.
         connect(option, &QRadioButton::toggled, this, [this, pictures](bool on) {
             if (on)
@@ -82,8 +82,8 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
         l->setGeometry(place);
         return l;
     };
-    Label1 = label("Label1", QStringLiteral("Slower"), pxRect(120, 390, 1095, 375), Qt::AlignLeft);
-    Label2 = label("Label2", QStringLiteral("Faster"), pxRect(2520, 390, 1335, 375), Qt::AlignRight);
+    Label1 = label("Label1", tr("Slower"), pxRect(120, 390, 1095, 375), Qt::AlignLeft);
+    Label2 = label("Label2", tr("Faster"), pxRect(2520, 390, 1335, 375), Qt::AlignRight);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -91,7 +91,7 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
     HScroll1->setRange(FastestMs, SlowestMs);
     HScroll1->setSingleStep(30);
     HScroll1->setPageStep(200);
-    HScroll1->setAccessibleName(QStringLiteral("Speed"));
+    HScroll1->setAccessibleName(tr("Speed"));
     // Reachable from the keyboard, as the options and buttons are. A scroll
     // bar's keys run against its value by default (Right lowers it); here
     // Right must go faster, as the bar's own right arrow does.
@@ -104,8 +104,8 @@ SnapOptions::SnapOptions(ActivityContext &context) : PausingDialog(context.windo
         b->setAccessibleName(caption);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("OK"), 1440);
-    Command2 = button("Command2", QStringLiteral("Cancel"), 3960);
+    Command1 = button("Command1", tr("OK"), 1440);
+    Command2 = button("Command2", tr("Cancel"), 3960);
     // Return answers as the confirming button does; Tab moves between them.
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &SnapOptions::Command1Click);

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Fonts.h"
 #include "platform/OneCopy.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <memory>
@@ -67,6 +69,9 @@ int runProgram(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     nameApplication();
+    // The teacher's menus, dialogs and Help in the desktop's language
+    // (LANGUAGE, else LANG), when the program has it.
+    installTranslations(QLocale::system().uiLanguages());
     // The command line is not read: there is nothing to configure there.
 
     // A second start hands over to the copy already open and ends before
@@ -80,9 +85,10 @@ int runProgram(int argc, char *argv[])
     case OneCopy::Start::NoAnswer: {
         qCWarning(lcStartup) << "already open, and that copy does not answer; this one ends";
         QMessageBox box(QMessageBox::Information, QStringLiteral("Zarandel"),
-                        QStringLiteral("Zarandel is already open on this computer, but its window did not come "
-                                       "forward. Look for it on the task bar. If it cannot be found, log out and "
-                                       "back in, then start Zarandel again."),
+                        QCoreApplication::translate("zarandel::Program",
+                                                    "Zarandel is already open on this computer, but its window did not come "
+                                                    "forward. Look for it on the task bar. If it cannot be found, log out and "
+                                                    "back in, then start Zarandel again."),
                         QMessageBox::Ok);
         box.exec();
         return 0;

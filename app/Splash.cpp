@@ -42,7 +42,7 @@ StartWindow::StartWindow(Clock &clock, const QString &picturesFolder, QWidget *p
 
     Title = whiteBand(this, "SplashTitle", QStringLiteral("ZARANDEL"),
                       designFont(QStringLiteral("Comic Sans MS"), 36), 1800, 975);
-    Rights = whiteBand(this, "SplashRights", QStringLiteral("\u00A9 2026 The Zarandel team. Free to share and enjoy."),
+    Rights = whiteBand(this, "SplashRights", tr("\u00A9 2026 The Zarandel team. Free to share and enjoy."),
                        designFont(QStringLiteral("Verdana"), 9.75), 6210, 300);
 
     Timer1 = new Timer(clock, QStringLiteral("Timer1"), wait::SplashMs, this);

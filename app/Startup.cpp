@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "app/Splash.h"
 #include "help/HelpWindow.h"
+#include "platform/Language.h"
 #include "recorder/RecorderCommands.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Random.h"
@@ -46,26 +47,26 @@ void centreOnScreen(QWidget *w)
 QString missingAtStart(const SharedState &state, bool soundOutput)
 {
     QStringList missing;
-    const std::pair<QString, const char *> folders[] = {{state.DataFolder, "the topics"},
-                                                        {state.PicturesFolder, "the pictures"},
-                                                        {state.SoundsFolder, "the voices and sounds"}};
+    const std::pair<QString, const char *> folders[] = {{state.DataFolder, QT_TRANSLATE_NOOP("zarandel::Startup", "the topics")},
+                                                        {state.PicturesFolder, QT_TRANSLATE_NOOP("zarandel::Startup", "the pictures")},
+                                                        {state.SoundsFolder, QT_TRANSLATE_NOOP("zarandel::Startup", "the voices and sounds")}};
     for (const auto &[folder, holds] : folders)
         if (!QFileInfo(folder).isDir())
-            missing << QStringLiteral("- the folder %1 (%2): looked for at %3")
-                           .arg(QDir(folder).dirName(), QLatin1String(holds), QDir::toNativeSeparators(QDir::cleanPath(folder)));
+            missing << QCoreApplication::translate("zarandel::Startup", "- the folder %1 (%2): looked for at %3")
+                           .arg(QDir(folder).dirName(), QCoreApplication::translate("zarandel::Startup", holds), QDir::toNativeSeparators(QDir::cleanPath(folder)));
     const bool folderMissing = !missing.isEmpty();
     if (!soundOutput)
-        missing << QStringLiteral("- any sound output: no sound server (PulseAudio or PipeWire) answered, so nothing "
-                                  "will be heard");
+        missing << QCoreApplication::translate("zarandel::Startup", "- any sound output: no sound server (PulseAudio or PipeWire) answered, so nothing "
+                                                                    "will be heard");
     if (missing.isEmpty())
         return {};
     QStringList todo;
     if (folderMissing)
-        todo << QStringLiteral("Install the program again, or put the missing folders back beside it.");
+        todo << QCoreApplication::translate("zarandel::Startup", "Install the program again, or put the missing folders back beside it.");
     if (!soundOutput)
-        todo << QStringLiteral("For sound, log in to the desktop again or restart the computer, and check that the "
-                               "speakers are plugged in.");
-    return QStringLiteral("Zarandel cannot find everything it needs:\n%1\n\n%2\nThe program goes on without it.")
+        todo << QCoreApplication::translate("zarandel::Startup", "For sound, log in to the desktop again or restart the computer, and check that the "
+                                                                 "speakers are plugged in.");
+    return QCoreApplication::translate("zarandel::Startup", "Zarandel cannot find everything it needs:\n%1\n\n%2\nThe program goes on without it.")
         .arg(missing.join(QLatin1Char('\n')), todo.join(QLatin1Char(' ')));
 }
 
@@ -135,7 +136,7 @@ void Startup::buildMainForm()
     m_progress->topicTitle = [](const QString &code) {
         for (const TopicRow &row : TopicTable())
             if (row.Code == code)
-                return QStringLiteral("%1 (%2)").arg(row.Title, row.ToolTip.trimmed());
+                return QStringLiteral("%1 (%2)").arg(row.Title, translated("zarandel::TopicTable", row.ToolTip).trimmed());
         return QString();
     };
     m_help = new HelpWindow(window);
@@ -223,8 +224,8 @@ void Startup::offerVoices()
             a->setData(value);
             group->addAction(a);
         };
-        offer(QStringLiteral("Your recordings, and the program's voice for the rest"), QString());
-        offer(QStringLiteral("The program's voice only"), PackVoice);
+        offer(tr("Your recordings, and the program's voice for the rest"), QString());
+        offer(tr("The program's voice only"), PackVoice);
         for (const VoiceCredit &voice : findVoices(m_ownVoices ? m_ownVoices->folder() : QString(), userDataFolder()))
             offer(voice.speaker.isEmpty() ? voice.name : QStringLiteral("%1 (%2)").arg(voice.name, voice.speaker),
                   voice.name);

@@ -5,6 +5,7 @@
 #include "core/Logging.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ bool writeVoiceCredit(const QString &folder, const VoiceCredit &credit, QString 
 {
     if (!isVoiceFolderName(credit.name)) {
         if (error)
-            *error = QStringLiteral("a voice's name is 1 to 32 small letters, digits or hyphens (\"maria\", \"senora-lopez\")");
+            *error = QCoreApplication::translate("zarandel::NamedVoices", "a voice's name is 1 to 32 small letters, digits or hyphens (\"maria\", \"senora-lopez\")");
         return false;
     }
     QDir().mkpath(folder);

@@ -17,31 +17,31 @@ constexpr OptionEntry None = OptionEntry::None, Check = OptionEntry::Check, Own 
 // order), then the options file's. A flag of the settings file is -1 or 0,
 // one of the options file 1 or 0.
 constexpr std::array Rows{
-    OptionRow{"recorder", 7, "0", Check, "mnuRecorder", QT_TRANSLATE_NOOP("Options", "Show voice recorder"),
-              QT_TRANSLATE_NOOP("Options", "the children's recorder beside the page.")},
-    OptionRow{"shuffle", 1, "-1", Check, "mnuShuffle", QT_TRANSLATE_NOOP("Options", "Shuffle"),
-              QT_TRANSLATE_NOOP("Options", "Words and Quiz show the pictures in a new order.")},
-    OptionRow{"captions", 2, "-1", Check, "mnuCaptions", QT_TRANSLATE_NOOP("Options", "Captions"),
-              QT_TRANSLATE_NOOP("Options", "the text of what is heard; a click on it says it again.")},
-    OptionRow{"puzzle-pieces", 3, "5", Own, "mnuJigsaw", QT_TRANSLATE_NOOP("Options", "Puzzle"),
-              QT_TRANSLATE_NOOP("Options", "how many pieces of each picture are in place.")},
-    OptionRow{"snap-pictures", 4, "7", Own, "mnuSnapOptions", QT_TRANSLATE_NOOP("Options", "Snap"),
-              QT_TRANSLATE_NOOP("Options", "how many pictures take turns, and how fast.")},
-    OptionRow{"snap-speed", 5, "1500", Own, "mnuSnapOptions", QT_TRANSLATE_NOOP("Options", "Snap"), nullptr},
+    OptionRow{"recorder", 7, "0", Check, "mnuRecorder", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Show voice recorder"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "the children's recorder beside the page.")},
+    OptionRow{"shuffle", 1, "-1", Check, "mnuShuffle", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Shuffle"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "Words and Quiz show the pictures in a new order.")},
+    OptionRow{"captions", 2, "-1", Check, "mnuCaptions", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Captions"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "the text of what is heard; a click on it says it again.")},
+    OptionRow{"puzzle-pieces", 3, "5", Own, "mnuJigsaw", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Puzzle"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "how many pieces of each picture are in place.")},
+    OptionRow{"snap-pictures", 4, "7", Own, "mnuSnapOptions", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Snap"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "how many pictures take turns, and how fast.")},
+    OptionRow{"snap-speed", 5, "1500", Own, "mnuSnapOptions", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Snap"), nullptr},
     OptionRow{"scene", 6, "0", None, nullptr, nullptr, nullptr},
-    OptionRow{option::Voice, 0, "", Own, "mnuVoice", QT_TRANSLATE_NOOP("Options", "Voice"),
-              QT_TRANSLATE_NOOP("Options", "your recordings, the program's, or an installed voice.")},
-    OptionRow{option::ClassDatabase, 0, "", Own, "mnuClassDatabase", QT_TRANSLATE_NOOP("Options", "Class database..."),
-              QT_TRANSLATE_NOOP("Options", "the children's progress on the school's server.")},
+    OptionRow{option::Voice, 0, "", Own, "mnuVoice", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Voice"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "your recordings, the program's, or an installed voice.")},
+    OptionRow{option::ClassDatabase, 0, "", Own, "mnuClassDatabase", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Class database..."),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "the children's progress on the school's server.")},
     OptionRow{option::AskMissedFirst, 0, "0", Check, "mnuAskMissedFirst",
-              QT_TRANSLATE_NOOP("Options", "Ask missed words first"),
-              QT_TRANSLATE_NOOP("Options", "each child's missed words are asked first.")},
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "Ask missed words first"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "each child's missed words are asked first.")},
     OptionRow{option::TopicsAsPictures, 0, "0", Check, "mnuTopicsAsPictures",
-              QT_TRANSLATE_NOOP("Options", "Topics as pictures"),
-              QT_TRANSLATE_NOOP("Options", "the topics as pictures, for children who cannot read.")},
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "Topics as pictures"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "the topics as pictures, for children who cannot read.")},
     OptionRow{option::StartFullScreen, 0, "0", Check, "mnuStartFullScreen",
-              QT_TRANSLATE_NOOP("Options", "Start full screen"),
-              QT_TRANSLATE_NOOP("Options", "the program opens full screen, for the board.")},
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "Start full screen"),
+              QT_TRANSLATE_NOOP("zarandel::OptionTable", "the program opens full screen, for the board.")},
     OptionRow{option::SetAsideSeen, 0, "", None, nullptr, nullptr, nullptr},
 };
 
@@ -62,7 +62,7 @@ const OptionRow &optionRow(const QString &key)
 
 QString optionMenuText(const OptionRow &row)
 {
-    return row.menuText ? QCoreApplication::translate("Options", row.menuText) : QString();
+    return row.menuText ? QCoreApplication::translate("zarandel::OptionTable", row.menuText) : QString();
 }
 
 QString optionsHelpList()
@@ -71,7 +71,7 @@ QString optionsHelpList()
     for (const OptionRow &row : Rows)
         if (row.help)
             lines << QStringLiteral("\"%1\": %2").arg(optionMenuText(row).remove(QStringLiteral("...")),
-                                                      QCoreApplication::translate("Options", row.help));
+                                                      QCoreApplication::translate("zarandel::OptionTable", row.help));
     return lines.join(u'\n');
 }
 

@@ -24,7 +24,7 @@ struct OptionRow
     const char *byDefault; // its value, as its file writes it, when the file holds none
     OptionEntry entry;
     const char *menuName;  // object name of its menu entry
-    const char *menuText;  // its menu entry, as shown (the "Options" context of the translations)
+    const char *menuText;  // its menu entry, as shown (the "zarandel::OptionTable" context of the translations)
     const char *help;      // what Help's list of options says it does; null: not listed
 };
 

@@ -42,10 +42,10 @@ bool refused(QString *error, const QString &why)
 // What the teacher can do about a file that could not be written.
 QString notSaved(const QString &why)
 {
-    const QString next = why == QLatin1String("the disk is full")
-                             ? QStringLiteral("make room on the disk, then try again")
-                             : QStringLiteral("try again, or ask whoever looks after this computer");
-    return QStringLiteral("it could not be saved: %1. The earlier voices are kept; %2.").arg(why, next);
+    const QString next = why == QCoreApplication::translate("zarandel::WholeFile", "the disk is full")
+                             ? QCoreApplication::translate("zarandel::OwnVoices", "make room on the disk, then try again")
+                             : QCoreApplication::translate("zarandel::OwnVoices", "try again, or ask whoever looks after this computer");
+    return QCoreApplication::translate("zarandel::OwnVoices", "it could not be saved: %1. The earlier voices are kept; %2.").arg(why, next);
 }
 
 // In a change's folder, the names whose recordings it takes away, one a
@@ -120,7 +120,7 @@ bool OwnVoices::finishReady(QString *error)
             ok = false;
     }
     if (!ok) // kept, to be finished at the next start
-        return refused(error, notSaved(QStringLiteral("the files could not be put in their places")));
+        return refused(error, notSaved(QCoreApplication::translate("zarandel::OwnVoices", "the files could not be put in their places")));
     // A recording that cannot be taken away (its folder made read-only)
     // stays, and is said; it must not hold up every later change.
     bool removedAll = true;
@@ -136,8 +136,8 @@ bool OwnVoices::finishReady(QString *error)
     // The moves are on the disk before the list of them goes.
     syncFolder(m_folder, nullptr);
     QDir(ready).removeRecursively();
-    return removedAll || refused(error, QStringLiteral("a recording could not be taken away. Check that %1 can be "
-                                                       "written to, then try again.")
+    return removedAll || refused(error, QCoreApplication::translate("zarandel::OwnVoices", "a recording could not be taken away. Check that %1 can be "
+                                                                                           "written to, then try again.")
                                             .arg(m_folder));
 }
 
@@ -172,13 +172,13 @@ bool OwnVoices::Change::add(const QString &file, const QByteArray &bytes, QStrin
 {
     const QString name = hostPath(file);
     if (!m_voices.isVoiceName(name))
-        return refused(error, QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" is not a voice of the program.").arg(file));
     QString unplayable;
     if (!isPlayableVoice(bytes, &unplayable))
-        return refused(error, QStringLiteral("\"%1\" is not a voice the program can play: %2.").arg(file, unplayable));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" is not a voice the program can play: %2.").arg(file, unplayable));
     const QString path = m_staging + QLatin1Char('/') + name;
     if (has(name))
-        return refused(error, QStringLiteral("\"%1\" comes twice.").arg(file));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" comes twice.").arg(file));
     QString why;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return refused(error, notSaved(failureWords(errno, QString())));
@@ -218,10 +218,10 @@ bool OwnVoices::Change::commit(QString *error)
     const auto turn = livingProcessLock(m_voices.turnLockPath());
     if (!takeLock(*turn, m_voices.m_turnWaitMs)) {
         if (turn->error() != QLockFile::LockFailedError)
-            return refused(error, notSaved(QStringLiteral("%1 cannot be written to").arg(QFileInfo(m_voices.folder()).absolutePath())));
-        return refused(error, QStringLiteral("Zarandel open elsewhere (on another screen, or another computer "
-                                             "sharing this home folder) is saving recordings at this moment, so "
-                                             "nothing was changed. Try again in a minute."));
+            return refused(error, notSaved(QCoreApplication::translate("zarandel::OwnVoices", "%1 cannot be written to").arg(QFileInfo(m_voices.folder()).absolutePath())));
+        return refused(error, QCoreApplication::translate("zarandel::OwnVoices", "Zarandel open elsewhere (on another screen, or another computer "
+                                                                                 "sharing this home folder) is saving recordings at this moment, so "
+                                                                                 "nothing was changed. Try again in a minute."));
     }
     // A change of an earlier run that could not be put in place goes first:
     // throwing it away would leave its texts half changed.
@@ -262,32 +262,32 @@ namespace {
 // Empty when it is one.
 QString whyNoVoice(const QByteArray &bytes, const std::optional<WavSound> &sound, const QString &unread)
 {
-    const QString wanted = QStringLiteral("a voice must be a WAV file of 22,050 Hz, 16-bit, mono");
+    const QString wanted = QCoreApplication::translate("zarandel::OwnVoices", "a voice must be a WAV file of 22,050 Hz, 16-bit, mono");
     if (!sound) {
         if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-            return QStringLiteral("it is not a WAV file, and ") + wanted;
+            return QCoreApplication::translate("zarandel::OwnVoices", "it is not a WAV file, and ") + wanted;
         if (unread.startsWith(QLatin1String("not PCM")) || unread.startsWith(QLatin1String("unsupported")))
-            return QStringLiteral("it is a WAV file of another kind (compressed, or with other samples), and ") + wanted;
-        return QStringLiteral("it is damaged: its WAV header is incomplete");
+            return QCoreApplication::translate("zarandel::OwnVoices", "it is a WAV file of another kind (compressed, or with other samples), and ") + wanted;
+        return QCoreApplication::translate("zarandel::OwnVoices", "it is damaged: its WAV header is incomplete");
     }
     const WavFormat &f = sound->format;
     if (f.sampleRate != VoiceRate || f.channels != 1 || f.bitsPerSample != 16)
-        return QStringLiteral("it is %1 Hz, %2-bit, %3, and %4")
+        return QCoreApplication::translate("zarandel::OwnVoices", "it is %1 Hz, %2-bit, %3, and %4")
             .arg(QLocale(QLocale::English).toString(f.sampleRate))
             .arg(f.bitsPerSample)
-            .arg(f.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo"), wanted);
+            .arg(f.channels == 1 ? QCoreApplication::translate("zarandel::OwnVoices", "mono") : QCoreApplication::translate("zarandel::OwnVoices", "stereo"), wanted);
     // A copy that stopped part way: played, the word would end early.
     if (sound->cutShort)
-        return QStringLiteral("it is cut short: the file ends before the sound its header announces");
+        return QCoreApplication::translate("zarandel::OwnVoices", "it is cut short: the file ends before the sound its header announces");
     if (sound->frames() == 0)
-        return QStringLiteral("it holds no sound");
+        return QCoreApplication::translate("zarandel::OwnVoices", "it holds no sound");
     if (sound->durationUs() >= LongestVoiceUs)
-        return QStringLiteral("it lasts %1 seconds, and a voice must be shorter than 6 seconds")
+        return QCoreApplication::translate("zarandel::OwnVoices", "it lasts %1 seconds, and a voice must be shorter than 6 seconds")
             .arg(QLocale(QLocale::English).toString(double(sound->durationUs()) / 1e6, 'f', 1));
     return {};
 }
 
-const QString LargerThanAnyVoice = QStringLiteral("it is larger than any voice of the program");
+const char *const LargerThanAnyVoice = QT_TRANSLATE_NOOP("zarandel::OwnVoices", "it is larger than any voice of the program");
 
 } // namespace
 
@@ -295,7 +295,7 @@ bool OwnVoices::isPlayableVoice(const QByteArray &fileBytes, QString *why)
 {
     // Samples of a short voice followed by a megabyte of anything are no voice.
     if (fileBytes.size() > LargestVoiceFileBytes)
-        return refused(why, LargerThanAnyVoice);
+        return refused(why, QCoreApplication::translate("zarandel::OwnVoices", LargerThanAnyVoice));
     QString unread;
     const QString no = whyNoVoice(fileBytes, parseWav(fileBytes, &unread), unread);
     return no.isEmpty() || refused(why, no);
@@ -311,9 +311,9 @@ bool OwnVoices::playable(const QString &path) const
         QString why;
         QFile file(path);
         if (info.size() > LargestVoiceFileBytes)
-            why = LargerThanAnyVoice;
+            why = QCoreApplication::translate("zarandel::OwnVoices", LargerThanAnyVoice);
         else if (!file.open(QIODevice::ReadOnly))
-            why = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+            why = QCoreApplication::translate("zarandel::OwnVoices", "it cannot be read (%1)").arg(file.errorString());
         else
             isPlayableVoice(file.readAll(), &why);
         c = {info.lastModified(), info.size(), why.isEmpty()};
@@ -336,30 +336,30 @@ bool OwnVoices::keep(const QStringList &files, const VoiceSamples &recorded, QSt
     case TakeFault::None:
         break;
     case TakeFault::NothingHeard:
-        return refuse(QStringLiteral("Nothing was heard, or it was too short. Speak close to the microphone "
-                                     "and try again."));
+        return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Nothing was heard, or it was too short. Speak close to the microphone "
+                                                                         "and try again."));
     case TakeFault::TooQuiet:
-        return refuse(QStringLiteral("Too quiet: it was barely heard. Speak closer to the microphone, or turn its "
-                                     "level up, and try again."));
+        return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Too quiet: it was barely heard. Speak closer to the microphone, or turn its "
+                                                                         "level up, and try again."));
     case TakeFault::Clipped:
-        return refuse(QStringLiteral("Too loud: the loudest sounds were cut off by the microphone. Speak a little "
-                                     "further from it, or turn its level down, and try again."));
+        return refuse(QCoreApplication::translate("zarandel::OwnVoices", "Too loud: the loudest sounds were cut off by the microphone. Speak a little "
+                                                                         "further from it, or turn its level down, and try again."));
     }
     const double loudness = packLoudnessDb();
     QList<QPair<QString, QByteArray>> voices;
     for (const QString &file : files) {
         const QString name = hostPath(file);
         if (!isVoiceName(name))
-            return refuse(QStringLiteral("\"%1\" is not a voice of the program.").arg(file));
+            return refuse(QCoreApplication::translate("zarandel::OwnVoices", "\"%1\" is not a voice of the program.").arg(file));
         const VoiceSamples voice = finishVoice(recorded, tightestDivisor(name), loudness);
         if (qint64(voice.size()) * 1'000'000 / VoiceRate >= LongestVoiceUs)
-            return refuse(QStringLiteral("The recording is too long: a voice must be shorter than 6 seconds. "
-                                         "Record it again, saying it more quickly."));
+            return refuse(QCoreApplication::translate("zarandel::OwnVoices", "The recording is too long: a voice must be shorter than 6 seconds. "
+                                                                             "Record it again, saying it more quickly."));
         voices.append({name, pcm16MonoWav(VoiceRate, voice)});
     }
     QString why;
     if (!store(voices, &why))
-        return refuse(QStringLiteral("The recording was not kept: ") + why);
+        return refuse(QCoreApplication::translate("zarandel::OwnVoices", "The recording was not kept: ") + why);
     qCInfo(lcSound).noquote() << "own voice kept for" << files.join(QLatin1Char(' '));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/OwnVoices.h"
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -69,7 +70,7 @@ ArchiveResult failed(const QString &message)
 // "1 recording", "2 recordings".
 QString recordings(qsizetype n)
 {
-    return n == 1 ? QStringLiteral("1 recording") : QStringLiteral("%1 recordings").arg(n);
+    return n == 1 ? QCoreApplication::translate("zarandel::VoiceArchive", "1 recording") : QCoreApplication::translate("zarandel::VoiceArchive", "%1 recordings").arg(n);
 }
 
 } // namespace
@@ -78,11 +79,11 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
 {
     const QStringList names = voices.usable();
     if (names.isEmpty())
-        return failed(QStringLiteral("There are no recordings to save yet. Choose a text, press Record and keep "
-                                     "what you said; then save."));
+        return failed(QCoreApplication::translate("zarandel::VoiceArchive", "There are no recordings to save yet. Choose a text, press Record and keep "
+                                                                            "what you said; then save."));
     const auto notWritten = [&archivePath](const QString &why) {
-        return failed(QStringLiteral("%1 could not be written: %2. Choose another folder, such as Documents or a USB "
-                                     "stick, or make room on the disk, then save again.")
+        return failed(QCoreApplication::translate("zarandel::VoiceArchive", "%1 could not be written: %2. Choose another folder, such as Documents or a USB "
+                                                                            "stick, or make room on the disk, then save again.")
                           .arg(archivePath, why));
     };
     // Written beside its place and renamed in when whole: a failure never
@@ -113,8 +114,8 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
     for (const QString &name : names) {
         QFile in(voices.folder() + QLatin1Char('/') + name);
         if (!in.open(QIODevice::ReadOnly))
-            return failed(QStringLiteral("Nothing was saved: %1 cannot be read (%2). Record that text again, then "
-                                         "save again.")
+            return failed(QCoreApplication::translate("zarandel::VoiceArchive", "Nothing was saved: %1 cannot be read (%2). Record that text again, then "
+                                                                                "save again.")
                               .arg(in.fileName(), in.errorString()));
         if (!addEntry(name, in.readAll()))
             return notWritten(failureWords(errno, QString::fromUtf8(archive_error_string(a.get()))));
@@ -128,7 +129,7 @@ ArchiveResult exportVoices(const OwnVoices &voices, const QString &archivePath)
     errno = 0;
     if (archive_write_close(a.get()) != ARCHIVE_OK || !out.commit())
         return notWritten(failureWords(errno, QString()));
-    return {true, int(names.size()), QStringLiteral("%1 saved in %2.").arg(recordings(names.size()), archivePath)};
+    return {true, int(names.size()), QCoreApplication::translate("zarandel::VoiceArchive", "%1 saved in %2.").arg(recordings(names.size()), archivePath)};
 }
 
 ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const ImportProgress &progress)
@@ -137,15 +138,15 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
     archive_read_support_format_zip(a.get());
     const QByteArray path = QFile::encodeName(archivePath);
     if (archive_read_open_filename(a.get(), path.constData(), 64 * 1024) != ARCHIVE_OK)
-        return failed(QStringLiteral("%1 cannot be read as a zip archive. Choose the .zip file that \"Save all "
-                                     "recordings...\" made.")
+        return failed(QCoreApplication::translate("zarandel::VoiceArchive", "%1 cannot be read as a zip archive. Choose the .zip file that \"Save all "
+                                                                            "recordings...\" made.")
                           .arg(archivePath));
     const qint64 archiveBytes = std::max<qint64>(1, QFileInfo(archivePath).size());
     auto refused = [&](const QString &why) {
-        return failed(QStringLiteral("Nothing was taken from %1: %2").arg(archivePath, why));
+        return failed(QCoreApplication::translate("zarandel::VoiceArchive", "Nothing was taken from %1: %2").arg(archivePath, why));
     };
-    const QString remake = QStringLiteral("Make the zip again with \"Save all recordings...\" on the computer where "
-                                          "the voices were recorded.");
+    const QString remake = QCoreApplication::translate("zarandel::VoiceArchive", "Make the zip again with \"Save all recordings...\" on the computer where "
+                                                                                 "the voices were recorded.");
     OwnVoices::Change change(voices);
     // The folder the voices stand in inside the archive: none, or one top
     // folder ("Voices/"), as the first voice shows; every voice is in the same.
@@ -162,7 +163,7 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         const QString name = QString::fromUtf8(utf8 ? utf8 : raw ? raw : "");
         lastName = name;
         if (++entries > mostEntries)
-            return refused(QStringLiteral("it holds far more files than the program has voices. ") + remake);
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "it holds far more files than the program has voices. ") + remake);
         if (isMacExtra(name))
             continue;
         // Another speaker's name and credit: the recordings join this voice, under its own.
@@ -172,10 +173,10 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         if (archive_entry_filetype(e) == AE_IFDIR && isPlainFolder(name))
             continue; // voices are written by their own names; zip tools list folders too
         if (archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) || archive_entry_symlink(e))
-            return refused(QStringLiteral("\"%1\" is not a plain file. ").arg(name) + remake);
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a plain file. ").arg(name) + remake);
         if (archive_entry_is_encrypted(e))
-            return refused(QStringLiteral("\"%1\" is protected by a password. Make the zip again without a "
-                                          "password, or with \"Save all recordings...\".")
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
+                                                                                 "password, or with \"Save all recordings...\".")
                                .arg(name));
         if (!top) {
             const qsizetype slash = name.indexOf(QLatin1Char('/'));
@@ -186,12 +187,12 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         }
         const QString voice = name.startsWith(*top) ? name.mid(top->size()) : QString();
         if (!voices.isVoiceName(voice))
-            return refused(QStringLiteral("\"%1\" is not a voice of the program: only the files \"Save all "
-                                          "recordings...\" writes can be added, named as it names them "
-                                          "(such as \"Pets/Pets3.wav\"). ")
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a voice of the program: only the files \"Save all "
+                                                                                 "recordings...\" writes can be added, named as it names them "
+                                                                                 "(such as \"Pets/Pets3.wav\"). ")
                                .arg(name)
                            + remake);
-        const QString tooLarge = QStringLiteral("\"%1\" is larger than any voice of the program. ").arg(name) + remake;
+        const QString tooLarge = QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is larger than any voice of the program. ").arg(name) + remake;
         if (archive_entry_size_is_set(e) && archive_entry_size(e) > OwnVoices::LargestVoiceFileBytes)
             return refused(tooLarge);
         // Read in pieces up to one byte past the largest voice, whatever
@@ -206,43 +207,43 @@ ArchiveResult importVoices(OwnVoices &voices, const QString &archivePath, const 
         }
         if (got < 0) {
             if (archive_entry_is_data_encrypted(e))
-                return refused(QStringLiteral("\"%1\" is protected by a password. Make the zip again without a "
-                                              "password.")
+                return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is protected by a password. Make the zip again without a "
+                                                                                     "password.")
                                    .arg(name));
-            return refused(QStringLiteral("\"%1\" is damaged. Copy the zip again from where it came from, or ")
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is damaged. Copy the zip again from where it came from, or ")
                                .arg(name)
                            + remake.at(0).toLower() + remake.mid(1));
         }
         QString unplayable;
         if (!OwnVoices::isPlayableVoice(bytes, &unplayable))
-            return refused(QStringLiteral("\"%1\" is not a voice the program can play: %2. ").arg(name, unplayable)
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is not a voice the program can play: %2. ").arg(name, unplayable)
                            + remake);
         if (change.has(voice))
-            return refused(QStringLiteral("\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "\"%1\" is in it twice, and which one to take cannot be told. ").arg(name) + remake);
         QString error;
         if (!change.add(voice, bytes, &error))
             return refused(error);
         const int percent = int(std::min<qint64>(99, archive_filter_bytes(a.get(), -1) * 100 / archiveBytes));
         if (progress && !progress(percent))
-            return refused(QStringLiteral("you stopped it."));
+            return refused(QCoreApplication::translate("zarandel::VoiceArchive", "you stopped it."));
     }
     if (r != ARCHIVE_EOF) {
         // Where it is damaged, and the reader's own words when it has any.
-        const QString where = lastName.isEmpty() ? QStringLiteral("at its start")
-                                                 : QStringLiteral("after \"%1\"").arg(lastName);
+        const QString where = lastName.isEmpty() ? QCoreApplication::translate("zarandel::VoiceArchive", "at its start")
+                                                 : QCoreApplication::translate("zarandel::VoiceArchive", "after \"%1\"").arg(lastName);
         const QString reason = QString::fromUtf8(archive_error_string(a.get())).trimmed();
-        return refused(QStringLiteral("the zip file is damaged %1%2. Copy it again from where it came from, or make it "
-                                      "again with \"Save all recordings...\".")
+        return refused(QCoreApplication::translate("zarandel::VoiceArchive", "the zip file is damaged %1%2. Copy it again from where it came from, or make it "
+                                                                             "again with \"Save all recordings...\".")
                            .arg(where, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
     if (change.added() == 0)
-        return refused(QStringLiteral("it holds no recordings. ") + remake);
+        return refused(QCoreApplication::translate("zarandel::VoiceArchive", "it holds no recordings. ") + remake);
     QString error;
     if (!change.commit(&error))
         return refused(error);
     if (progress)
         progress(100);
-    return {true, change.added(), QStringLiteral("%1 taken from %2.").arg(recordings(change.added()), archivePath)};
+    return {true, change.added(), QCoreApplication::translate("zarandel::VoiceArchive", "%1 taken from %2.").arg(recordings(change.added()), archivePath)};
 }
 
 } // namespace zarandel

@@ -15,9 +15,10 @@ constexpr int HelpAboutPage = HelpPageCount - 1;
 // menu, outside the run of Back and Next.
 constexpr int HelpOptionsListPage = HelpPageCount;
 
-// The text of page 0..5, lines broken by hand with "\n" (the page is printed
-// as it stands, never wrapped); every page starts with an empty line and an
-// empty line separates paragraphs. Empty for any other page.
+// The text of page 0..5 in the interface's language (English where the
+// translation has no pages), lines broken by hand with "\n" (the page is
+// printed as it stands, never wrapped); every page starts with an empty
+// line and an empty line separates paragraphs. Empty for any other page.
 QString helpPageText(int page);
 
 QString optionsListPageText();

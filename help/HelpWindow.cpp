@@ -82,7 +82,7 @@ HelpWindow::HelpWindow(HelpWindowParts window)
     client->setFixedSize(pxSize(7650, 5280));
     layout->addWidget(client);
 
-    mnuTopics = menuBar->addMenu(QStringLiteral("Help Topics"));
+    mnuTopics = menuBar->addMenu(tr("Help Topics"));
     mnuTopics->setObjectName(QStringLiteral("mnuTopics"));
     auto entry = [this](const char *name, const QString &caption, int page) {
         auto *action = new QAction(caption, mnuTopics);
@@ -91,15 +91,15 @@ HelpWindow::HelpWindow(HelpWindowParts window)
         connect(action, &QAction::triggered, this, [this, page] { showPage(page); });
         return action;
     };
-    MnuGeneral = entry("MnuGeneral", QStringLiteral("General"), 0);
-    mnuSettings = entry("mnuSettings", QStringLiteral("Options"), 1);
-    mnuWords = entry("mnuWords", QStringLiteral("Words/Quiz/Puzzle"), 2);
-    mnuMemory = entry("mnuMemory", QStringLiteral("Memory/Snap"), 3);
-    mnuSentences = entry("mnuSentences", QStringLiteral("Sentences"), 4);
+    MnuGeneral = entry("MnuGeneral", tr("General"), 0);
+    mnuSettings = entry("mnuSettings", tr("Options"), 1);
+    mnuWords = entry("mnuWords", tr("Words/Quiz/Puzzle"), 2);
+    mnuMemory = entry("mnuMemory", tr("Memory/Snap"), 3);
+    mnuSentences = entry("mnuSentences", tr("Sentences"), 4);
     mnuTopics->addSeparator()->setObjectName(QStringLiteral("Dash"));
-    mnuAbout = entry("mnuAbout", QStringLiteral("About Zarandel"), HelpAboutPage);
+    mnuAbout = entry("mnuAbout", tr("About Zarandel"), HelpAboutPage);
     // After the pages of the run, so each keeps its place in the menu.
-    mnuOptionsList = entry("mnuOptionsList", QStringLiteral("All options"), HelpOptionsListPage);
+    mnuOptionsList = entry("mnuOptionsList", tr("All options"), HelpOptionsListPage);
 
     Picture1 = new PrintedPage(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -115,14 +115,14 @@ HelpWindow::HelpWindow(HelpWindowParts window)
         b->setAutoDefault(false);
         return b;
     };
-    ComBack = button("ComBack", QStringLiteral("Back"), 840);
-    ComNext = button("ComNext", QStringLiteral("Next"), 3000);
-    ComClose = button("ComClose", QStringLiteral("Close"), 5160);
+    ComBack = button("ComBack", tr("Back"), 840);
+    ComNext = button("ComNext", tr("Next"), 3000);
+    ComClose = button("ComClose", tr("Close"), 5160);
     connect(ComBack, &QPushButton::clicked, this, &HelpWindow::ComBackClick);
     connect(ComNext, &QPushButton::clicked, this, &HelpWindow::ComNextClick);
     connect(ComClose, &QPushButton::clicked, this, &HelpWindow::ComCloseClick);
 
-    auto *link = new ClickableLabel(QStringLiteral("Printable vocabulary pages"), Picture1);
+    auto *link = new ClickableLabel(tr("Printable vocabulary pages"), Picture1);
     link->setObjectName(QStringLiteral("HyperLabel"));
     link->setGeometry(pxRect(30, 1800, 3735, 255));
     link->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/SharedState.h"
 #include "mainwindow/PictureMenu.h"
+#include "platform/Language.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
@@ -102,16 +103,16 @@ void MainForm::buildMenus()
         return action;
     };
 
-    mnuTopic = entry(bar, "mnuTopic", QStringLiteral("Topic"));
+    mnuTopic = entry(bar, "mnuTopic", tr("Topic"));
     connect(mnuTopic, &QAction::triggered, this, &MainForm::TopicCommand);
 
-    mnuActivity = bar->addMenu(QStringLiteral("Activity"));
+    mnuActivity = bar->addMenu(tr("Activity"));
     mnuActivity->setObjectName(QStringLiteral("mnuActivity"));
     mnuActivity->menuAction()->setEnabled(false);
     connect(mnuActivity, &QMenu::aboutToShow, this, &MainForm::ActivityMenuOpened);
     for (int i = 0; i < activityCount(); ++i) {
         const ActivityEntry &declared = m_activities[std::size_t(i)];
-        QAction *a = entry(mnuActivity, "", declared.menuText);
+        QAction *a = entry(mnuActivity, "", translated("zarandel::ActivityList", declared.menuText));
         a->setObjectName(declared.menuName);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] {
@@ -122,11 +123,11 @@ void MainForm::buildMenus()
         m_activityEntries.push_back(a);
     }
 
-    mnuPlayers = entry(bar, "mnuPlayers", QStringLiteral("Players"));
+    mnuPlayers = entry(bar, "mnuPlayers", tr("Players"));
     mnuPlayers->setEnabled(false);
     connect(mnuPlayers, &QAction::triggered, &m_events, &WindowEvents::playersChosen);
 
-    mnuSettings = bar->addMenu(QStringLiteral("Options"));
+    mnuSettings = bar->addMenu(tr("Options"));
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
     connect(mnuSettings, &QMenu::aboutToShow, this, &MainForm::OptionsMenuOpened);
     // The check entries of the settings file's options open the menu; those
@@ -151,7 +152,7 @@ void MainForm::buildMenus()
         const ActivityEntry &declared = m_activities[std::size_t(i)];
         QAction *a = nullptr;
         if (!declared.optionsText.isEmpty()) {
-            a = entry(mnuSettings, "", declared.optionsText);
+            a = entry(mnuSettings, "", translated("zarandel::ActivityList", declared.optionsText));
             a->setObjectName(declared.optionsName);
             connect(a, &QAction::triggered, this, [this, i] { emit m_events.activityOptionsChosen(i); });
         }
@@ -159,13 +160,13 @@ void MainForm::buildMenus()
     }
     // Last and apart: a teacher's entry, out of a child's way.
     mnuSettings->addSeparator();
-    mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", QStringLiteral("Record the voices..."));
+    mnuOwnVoices = entry(mnuSettings, "mnuOwnVoices", tr("Record the voices..."));
     mnuOwnVoices->setEnabled(false);
     mnuOwnVoices->setVisible(false); // shown by whoever can record them
     connect(mnuOwnVoices, &QAction::triggered, &m_events, &WindowEvents::ownVoicesChosen);
-    mnuChildren = entry(mnuSettings, "mnuChildren", QStringLiteral("Children..."));
+    mnuChildren = entry(mnuSettings, "mnuChildren", tr("Children..."));
     connect(mnuChildren, &QAction::triggered, &m_events, &WindowEvents::childrenChosen);
-    mnuProgress = entry(mnuSettings, "mnuProgress", QStringLiteral("Progress..."));
+    mnuProgress = entry(mnuSettings, "mnuProgress", tr("Progress..."));
     connect(mnuProgress, &QAction::triggered, &m_events, &WindowEvents::progressChosen);
     const OptionRow &classDatabase = optionRow(QLatin1String(option::ClassDatabase));
     mnuClassDatabase = entry(mnuSettings, classDatabase.menuName, optionMenuText(classDatabase));
@@ -190,9 +191,9 @@ void MainForm::buildMenus()
 
     mnuStars = entry(bar, "mnuStars", QStringLiteral("*****"));
     connect(mnuStars, &QAction::triggered, this, &MainForm::StarsCommand);
-    mnuHelp = entry(bar, "mnuHelp", QStringLiteral("Help"));
+    mnuHelp = entry(bar, "mnuHelp", tr("Help"));
     connect(mnuHelp, &QAction::triggered, &m_events, &WindowEvents::helpChosen);
-    mnuEnd = entry(bar, "mnuEnd", QStringLiteral("End"));
+    mnuEnd = entry(bar, "mnuEnd", tr("End"));
     connect(mnuEnd, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/MainForm.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 
@@ -39,7 +40,7 @@ PictureMenu::PictureMenu(MainForm &form)
     setFixedSize(pxSize(WidthTwips, HeightTwips + (rowsFor(count) - rowsFor(8)) * RowHeight));
     const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
     for (int i = 0; i < count; ++i) {
-        const QString word = i == 0 ? QStringLiteral("Topic") : m.activities()[std::size_t(i - 1)].buttonLabel;
+        const QString word = i == 0 ? tr("Topic") : translated("zarandel::ActivityList", m.activities()[std::size_t(i - 1)].buttonLabel);
         const QString picture = i == 0 ? QStringLiteral("button-topic.png")
                                        : m.activities()[std::size_t(i - 1)].buttonPicture;
         const int left = ColumnLeft[i % 2], top = RowTop + (i / 2) * RowHeight;

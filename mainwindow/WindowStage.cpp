@@ -98,8 +98,8 @@ void WindowStage::buildPages()
         b->setGeometry(pxRect(120, 9120, 450, 450));
         b->setIcon(recorderIcon);
         b->setIconSize(b->size() - QSize(6, 6));
-        b->setToolTip(QStringLiteral(" Voice recorder "));
-        b->setAccessibleName(QStringLiteral("Voice recorder"));
+        b->setToolTip(tr(" Voice recorder "));
+        b->setAccessibleName(tr("Voice recorder"));
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
         b->hide();

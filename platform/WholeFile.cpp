@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -44,12 +45,12 @@ bool WholeFileWriter::fail()
 QString failureWords(int cause, const QString &fallback)
 {
     if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("zarandel::WholeFile", "the disk is full");
     if (cause == EROFS || cause == EACCES || cause == EPERM)
-        return QStringLiteral("the folder cannot be written to");
+        return QCoreApplication::translate("zarandel::WholeFile", "the folder cannot be written to");
     if (cause == EMFILE || cause == ENFILE)
-        return QStringLiteral("too many files are open");
-    return fallback.isEmpty() ? QStringLiteral("the file could not be written") : fallback;
+        return QCoreApplication::translate("zarandel::WholeFile", "too many files are open");
+    return fallback.isEmpty() ? QCoreApplication::translate("zarandel::WholeFile", "the file could not be written") : fallback;
 }
 
 bool writeNewFile(const QString &path, const QByteArray &bytes, QString *failure)
@@ -77,7 +78,7 @@ bool syncFolder(const QString &folder, QString *failure)
         if (fd >= 0)
             ::close(fd);
         if (failure)
-            *failure = failureWords(cause, QStringLiteral("the files could not be written to the disk"));
+            *failure = failureWords(cause, QCoreApplication::translate("zarandel::WholeFile", "the files could not be written to the disk"));
         return false;
     }
     ::close(fd);

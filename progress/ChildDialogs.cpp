@@ -50,7 +50,7 @@ ChildrenDialog::ChildrenDialog(ProgressDatabase &database, const QString &pictur
     : QDialog(parent), m_db(database), m_pictures(picturesFolder), m_children(new QListWidget),
       m_animals(new QListWidget), m_name(new QLineEdit), m_problem(new QLabel)
 {
-    setWindowTitle(QStringLiteral("Children"));
+    setWindowTitle(tr("Children"));
     m_children->setObjectName(QStringLiteral("children"));
     m_children->setIconSize(ListIcon);
     m_animals->setObjectName(QStringLiteral("animals"));
@@ -67,10 +67,10 @@ ChildrenDialog::ChildrenDialog(ProgressDatabase &database, const QString &pictur
         m_animals->setCurrentRow(0);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setMaxLength(MaxNameLength);
-    m_name->setPlaceholderText(QStringLiteral("First name"));
+    m_name->setPlaceholderText(tr("First name"));
 
-    auto *add = new QPushButton(QStringLiteral("Add"));
-    auto *change = new QPushButton(QStringLiteral("Change"));
+    auto *add = new QPushButton(tr("Add"));
+    auto *change = new QPushButton(tr("Change"));
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(add, &QPushButton::clicked, this, &ChildrenDialog::addChild);
     connect(change, &QPushButton::clicked, this, &ChildrenDialog::changeChild);
@@ -78,9 +78,9 @@ ChildrenDialog::ChildrenDialog(ProgressDatabase &database, const QString &pictur
     connect(m_children, &QListWidget::currentRowChanged, this, &ChildrenDialog::childSelected);
 
     auto *edit = new QVBoxLayout;
-    edit->addWidget(new QLabel(QStringLiteral("First name:")));
+    edit->addWidget(new QLabel(tr("First name:")));
     edit->addWidget(m_name);
-    edit->addWidget(new QLabel(QStringLiteral("Picture:")));
+    edit->addWidget(new QLabel(tr("Picture:")));
     edit->addWidget(m_animals);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(add);
@@ -149,9 +149,9 @@ bool ChildrenDialog::addChild()
         // A name given already is for the teacher to change, not to try again.
         if (m_db.trouble() == ProgressDatabase::Trouble::Refused) {
             fill();  // added a moment ago at another computer, perhaps
-            return say(QStringLiteral("%1 was not added: %2.").arg(name, m_db.failure()));
+            return say(tr("%1 was not added: %2.").arg(name, m_db.failure()));
         }
-        return say(QStringLiteral("%1 was not added: %2. Nothing was changed; try again later.")
+        return say(tr("%1 was not added: %2. Nothing was changed; try again later.")
                        .arg(name, m_db.failure()));
     }
     say({});
@@ -170,8 +170,8 @@ bool ChildrenDialog::changeChild()
     const int row = m_children->currentRow();
     if (!m_db.updateChild({item->data(Qt::UserRole).toLongLong(), name, chosenAnimal()}))
         return say(m_db.trouble() == ProgressDatabase::Trouble::Refused
-                       ? QStringLiteral("%1 was not changed: %2.").arg(item->text(), m_db.failure())
-                       : QStringLiteral("%1 was not changed: %2. Nothing was changed; try again later.")
+                       ? tr("%1 was not changed: %2.").arg(item->text(), m_db.failure())
+                       : tr("%1 was not changed: %2. Nothing was changed; try again later.")
                              .arg(item->text(), m_db.failure()));
     say({});
     fill();
@@ -183,9 +183,9 @@ bool ChildrenDialog::changeChild()
 WhoIsPlaying::WhoIsPlaying(const std::vector<Child> &children, const QString &picturesFolder, QWidget *parent)
     : QDialog(parent), m_list(children), m_pictures(picturesFolder), m_grid(new QGridLayout)
 {
-    setWindowTitle(QStringLiteral("Who is playing?"));
+    setWindowTitle(tr("Who is playing?"));
     fill();
-    auto *nobody = new QPushButton(QStringLiteral("Nobody"));
+    auto *nobody = new QPushButton(tr("Nobody"));
     nobody->setObjectName(QStringLiteral("nobody"));
     connect(nobody, &QPushButton::clicked, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

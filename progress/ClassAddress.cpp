@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassAddress.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -19,7 +20,7 @@ QString quoted(QString value)
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
-const QString PasswordRefused = QStringLiteral(
+const char *const PasswordRefused = QT_TRANSLATE_NOOP("zarandel::ClassAddress",
     "the class database's address holds a password. Zarandel never keeps a password: remove it from the "
     "address and put it in the file .pgpass of the user's home folder (readable by that user only)");
 } // namespace
@@ -29,12 +30,12 @@ ClassAddress ClassAddress::parse(const QString &uri)
     ClassAddress a;
     const QUrl url(uri.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres"))) {
-        a.problem = QStringLiteral("the class database's address is not a PostgreSQL address "
-                                   "(postgresql://user@server/database)");
+        a.problem = QCoreApplication::translate("zarandel::ClassAddress", "the class database's address is not a PostgreSQL address "
+                                                                          "(postgresql://user@server/database)");
         return a;
     }
     if (!url.password().isEmpty()) {
-        a.problem = PasswordRefused;
+        a.problem = QCoreApplication::translate("zarandel::ClassAddress", PasswordRefused);
         return a;
     }
     a.host = url.host(QUrl::FullyDecoded);
@@ -44,11 +45,11 @@ ClassAddress ClassAddress::parse(const QString &uri)
     static const QRegularExpression Key(QStringLiteral("^[a-z_]+$"));
     for (const auto &[key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (key == QLatin1String("password")) {
-            a.problem = PasswordRefused;
+            a.problem = QCoreApplication::translate("zarandel::ClassAddress", PasswordRefused);
             return a;
         }
         if (!Key.match(key).hasMatch()) {
-            a.problem = QStringLiteral("the class database's address has an option Zarandel cannot pass on (%1)").arg(key);
+            a.problem = QCoreApplication::translate("zarandel::ClassAddress", "the class database's address has an option Zarandel cannot pass on (%1)").arg(key);
             return a;
         }
         if (key == QLatin1String("host"))
@@ -65,7 +66,7 @@ ClassAddress ClassAddress::parse(const QString &uri)
     // Qt hands the words to libpq with every ";" made a space.
     for (const QString &part : QStringList{a.host, a.database, a.user} + a.options)
         if (part.contains(QLatin1Char(';'))) {
-            a.problem = QStringLiteral("the class database's address holds a \";\", which Zarandel cannot pass on");
+            a.problem = QCoreApplication::translate("zarandel::ClassAddress", "the class database's address holds a \";\", which Zarandel cannot pass on");
             return a;
         }
     return a;

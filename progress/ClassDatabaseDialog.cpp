@@ -16,15 +16,15 @@ namespace zarandel {
 
 ClassDatabaseDialog::ClassDatabaseDialog(const QString &uri, QWidget *parent)
     : QDialog(parent), m_server(new QLineEdit), m_database(new QLineEdit), m_user(new QLineEdit),
-      m_result(new QLabel), m_test(new QPushButton(QStringLiteral("Test")))
+      m_result(new QLabel), m_test(new QPushButton(tr("Test")))
 {
-    setWindowTitle(QStringLiteral("Class database"));
+    setWindowTitle(tr("Class database"));
     m_server->setObjectName(QStringLiteral("server"));
     m_database->setObjectName(QStringLiteral("database"));
     m_user->setObjectName(QStringLiteral("user"));
     m_test->setObjectName(QStringLiteral("test"));
     m_result->setObjectName(QStringLiteral("result"));
-    m_server->setPlaceholderText(QStringLiteral("school-server, or a socket folder; empty: this computer only"));
+    m_server->setPlaceholderText(tr("school-server, or a socket folder; empty: this computer only"));
     if (!uri.isEmpty()) {
         const ClassAddress address = ClassAddress::parse(uri);
         m_server->setText(address.port > 0 ? QStringLiteral("%1:%2").arg(address.host).arg(address.port) : address.host);
@@ -32,7 +32,7 @@ ClassDatabaseDialog::ClassDatabaseDialog(const QString &uri, QWidget *parent)
         m_user->setText(address.user);
         m_options = address.options;
         if (!address.usable())
-            m_result->setText(QStringLiteral("The address in the options cannot be used: %1.").arg(address.problem));
+            m_result->setText(tr("The address in the options cannot be used: %1.").arg(address.problem));
     } else {
         m_database->setText(QStringLiteral("zarandel"));
         m_user->setText(QStringLiteral("zarandel"));
@@ -40,15 +40,15 @@ ClassDatabaseDialog::ClassDatabaseDialog(const QString &uri, QWidget *parent)
     m_result->setWordWrap(true);
     m_result->setTextFormat(Qt::PlainText);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *intro = new QLabel(QStringLiteral(
+    auto *intro = new QLabel(tr(
         "The children and their games can be kept on the school's PostgreSQL server, so that every computer of "
         "the room knows every child. The password is not kept here: it goes in the file .pgpass of the home "
         "folder, readable by its owner only. A change is used from the next start of Zarandel."));
     intro->setWordWrap(true);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Server:"), m_server);
-    form->addRow(QStringLiteral("Database:"), m_database);
-    form->addRow(QStringLiteral("User:"), m_user);
+    form->addRow(tr("Server:"), m_server);
+    form->addRow(tr("Database:"), m_database);
+    form->addRow(tr("User:"), m_user);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->addButton(m_test, QDialogButtonBox::ActionRole);
     connect(m_test, &QPushButton::clicked, this, &ClassDatabaseDialog::test);
@@ -84,10 +84,10 @@ void ClassDatabaseDialog::test()
         return;
     const QString address = uri();
     if (address.isEmpty()) {
-        m_result->setText(QStringLiteral("No server: the children's progress is kept on this computer only."));
+        m_result->setText(tr("No server: the children's progress is kept on this computer only."));
         return;
     }
-    m_result->setText(QStringLiteral("Testing..."));
+    m_result->setText(tr("Testing..."));
     m_test->setEnabled(false);
     auto said = std::make_shared<QString>();
     // Its own connection on its own thread: a server that does not answer
@@ -96,13 +96,13 @@ void ClassDatabaseDialog::test()
         ProgressDatabase db{ClassAddress::parse(address)};
         if (db.open()) {
             const std::size_t children = db.children().size();
-            *said = QStringLiteral("It works: the class database is ready, with %1.")
-                        .arg(children == 1 ? QStringLiteral("1 child") : QStringLiteral("%1 children").arg(children));
+            *said = tr("It works: the class database is ready, with %1.")
+                        .arg(children == 1 ? tr("1 child") : tr("%1 children").arg(children));
         } else if (db.trouble() == ProgressDatabase::Trouble::Unreachable
                    || db.trouble() == ProgressDatabase::Trouble::Login || db.message().isEmpty()) {
-            *said = QStringLiteral("It does not work: %1.").arg(db.failure());
+            *said = tr("It does not work: %1.").arg(db.failure());
         } else {
-            *said = QStringLiteral("It does not work. %1").arg(db.message());
+            *said = tr("It does not work. %1").arg(db.message());
         }
     });
     connect(m_thread, &QThread::finished, this, [this, said] {

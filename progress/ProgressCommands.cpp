@@ -100,8 +100,8 @@ ProgressCommands::ProgressCommands(ProgressParts window, const QString &database
     m_recorder.waiting().takeKept();
     if (namesServer(options) && !m_address.usable()) {
         // Kept on this computer meanwhile, as without a class database.
-        m_classProblem = QStringLiteral("The class database is not used: %1. The children's progress is kept on "
-                                        "this computer until the address is mended (Options > Class database...).")
+        m_classProblem = tr("The class database is not used: %1. The children's progress is kept on "
+                            "this computer until the address is mended (Options > Class database...).")
                              .arg(m_address.problem);
         qCWarning(lcProgress).noquote() << "progress: the class database is not used -" << m_address.problem;
     }
@@ -249,14 +249,14 @@ void ProgressCommands::tellPageWritten(QWidget *over, const QString &path, bool 
         return;
     // Nothing opened it (no web browser): say where it is, in words that can
     // be copied, so the teacher can open it another way.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Progress"), QString(), QMessageBox::Ok, over);
+    QMessageBox box(QMessageBox::Information, tr("Progress"), QString(), QMessageBox::Ok, over);
     if (path.isEmpty()) {
         box.setIcon(QMessageBox::Warning);
-        box.setText(QStringLiteral("The page could not be written in %1: %2.")
+        box.setText(tr("The page could not be written in %1: %2.")
                         .arg(QDir::toNativeSeparators(m_pagesFolder), m_pageFailure));
     } else {
-        box.setText(QStringLiteral("No web browser opened the page. It was written to:\n\n%1\n\n"
-                                   "Open this file with a web browser to see it.")
+        box.setText(tr("No web browser opened the page. It was written to:\n\n%1\n\n"
+                       "Open this file with a web browser to see it.")
                         .arg(QDir::toNativeSeparators(path)));
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
@@ -298,8 +298,8 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
     ProgressDatabase &db = classDatabase();
     if (!db.forgetChild(id)) {
         if (failure)
-            *failure = QStringLiteral("The %1 could not be changed (%2): nothing was forgotten. Try again "
-                                      "later.").arg(m_server ? QStringLiteral("class database") : QStringLiteral("progress file"),
+            *failure = tr("The %1 could not be changed (%2): nothing was forgotten. Try again "
+                          "later.").arg(m_server ? tr("class database") : tr("progress file"),
                                                     db.failure());
         return false;
     }
@@ -324,8 +324,8 @@ bool ProgressCommands::forgetChild(qint64 id, QString *failure)
     for (QString &path : kept)
         path = QDir::toNativeSeparators(path);
     if (failure)
-        *failure = QStringLiteral("The child was forgotten, but these pages still show the name and could not be "
-                                  "changed; delete them yourself:\n%1").arg(kept.join(QLatin1Char('\n')));
+        *failure = tr("The child was forgotten, but these pages still show the name and could not be "
+                      "changed; delete them yourself:\n%1").arg(kept.join(QLatin1Char('\n')));
     qCWarning(lcProgress).noquote() << "progress: pages of a forgotten child kept -" << kept.join(QStringLiteral(", "));
     return false;
 }
@@ -361,23 +361,23 @@ QString ProgressCommands::notice() const
         said << m_classProblem;
     const std::size_t waiting = m_recorder.waiting().count();
     if (waiting > 0)
-        said << QStringLiteral("%1 not yet kept: %2. %3 kept as soon as the file can be written again.")
-                    .arg(waiting == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(waiting),
-                         m_recorder.waiting().why(), waiting == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+        said << tr("%1 not yet kept: %2. %3 kept as soon as the file can be written again.")
+                    .arg(waiting == 1 ? tr("1 game") : tr("%1 games").arg(waiting),
+                         m_recorder.waiting().why(), waiting == 1 ? tr("It is") : tr("They are"));
     const qint64 unsent = m_link ? m_link->waiting() : 0;
     if (unsent > 0)
-        said << QStringLiteral("%1 not yet sent to the class database: %2. %3 sent as soon as it can be reached; "
-                               "until then %4 on this computer.")
-                    .arg(unsent == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(unsent),
-                         m_link->why(), unsent == 1 ? QStringLiteral("It is") : QStringLiteral("They are"),
-                         unsent == 1 ? QStringLiteral("it is kept") : QStringLiteral("they are kept"));
+        said << tr("%1 not yet sent to the class database: %2. %3 sent as soon as it can be reached; "
+                   "until then %4 on this computer.")
+                    .arg(unsent == 1 ? tr("1 game") : tr("%1 games").arg(unsent),
+                         m_link->why(), unsent == 1 ? tr("It is") : tr("They are"),
+                         unsent == 1 ? tr("it is kept") : tr("they are kept"));
     if (!m_db.isOpen() && !m_db.message().isEmpty())
         said << m_db.message();
     if (m_server && !m_server->isOpen() && !m_server->message().isEmpty() && unsent == 0)
         said << m_server->message();
     for (const QString &path : unseenSetAside())
-        said << QStringLiteral("A damaged progress file was set aside as %1 and a new one started; the children "
-                               "and games it held are not in the lists here.")
+        said << tr("A damaged progress file was set aside as %1 and a new one started; the children "
+                   "and games it held are not in the lists here.")
                     .arg(QDir::toNativeSeparators(path));
     return said.join(QLatin1Char('\n'));
 }
@@ -398,7 +398,7 @@ void ProgressCommands::openChildren()
     ProgressDatabase &db = classDatabase();
     ChildrenDialog dialog(db, m_window.state.PicturesFolder, &m_window.widget);
     if (!db.isOpen())
-        QMessageBox::warning(&m_window.widget, QStringLiteral("Children"), db.message());
+        QMessageBox::warning(&m_window.widget, tr("Children"), db.message());
     dialog.exec();
     if (m_link)
         m_link->readChildren();
@@ -412,9 +412,9 @@ void ProgressCommands::openClassDatabase()
     if (dialog.exec() == QDialog::Accepted && dialog.uri() != optionValue(m_options, option::ClassDatabase)) {
         m_options.setValue(QLatin1String(option::ClassDatabase), dialog.uri());
         if (!m_options.write())
-            QMessageBox::warning(&m_window.widget, QStringLiteral("Class database"),
-                                 QStringLiteral("The choice could not be written to the options file; nothing was "
-                                                "changed."));
+            QMessageBox::warning(&m_window.widget, tr("Class database"),
+                                 tr("The choice could not be written to the options file; nothing was "
+                                    "changed."));
     }
     m_window.commands.resumeSteps();
 }
@@ -424,7 +424,7 @@ void ProgressCommands::openProgress()
     m_window.commands.pauseForDialog();
     ensureOpen();
     QDialog dialog(&m_window.widget);
-    dialog.setWindowTitle(QStringLiteral("Progress"));
+    dialog.setWindowTitle(tr("Progress"));
     auto *notes = new QLabel(notice());
     notes->setObjectName(QStringLiteral("notice"));
     notes->setWordWrap(true);
@@ -450,10 +450,10 @@ void ProgressCommands::openProgress()
             return std::nullopt;
         return Child{item->data(Qt::UserRole).toLongLong(), item->text(), {}};
     };
-    auto *page = new QPushButton(QStringLiteral("Open page"));
-    auto *whole = new QPushButton(QStringLiteral("Class page"));
-    auto *csv = new QPushButton(QStringLiteral("Export..."));
-    auto *forget = new QPushButton(QStringLiteral("Forget this child"));
+    auto *page = new QPushButton(tr("Open page"));
+    auto *whole = new QPushButton(tr("Class page"));
+    auto *csv = new QPushButton(tr("Export..."));
+    auto *forget = new QPushButton(tr("Forget this child"));
     connect(page, &QPushButton::clicked, &dialog, [this, selected, &dialog] {
         if (const auto child = selected()) {
             bool opened = false;
@@ -468,25 +468,25 @@ void ProgressCommands::openProgress()
         tellPageWritten(&dialog, path, opened);
     });
     connect(csv, &QPushButton::clicked, &dialog, [this, &dialog] {
-        const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Export progress"),
+        const QString path = QFileDialog::getSaveFileName(&dialog, tr("Export progress"),
                                                           QDir::home().filePath(QStringLiteral("progress.csv")),
-                                                          QStringLiteral("CSV files (*.csv)"));
+                                                          tr("CSV files (*.csv)"));
         QString failure;
         if (!path.isEmpty() && !exportCsv(path, &failure))
-            QMessageBox::warning(&dialog, QStringLiteral("Export progress"),
-                                 QStringLiteral("The file was not written: %1").arg(failure));
+            QMessageBox::warning(&dialog, tr("Export progress"),
+                                 tr("The file was not written: %1").arg(failure));
     });
     connect(forget, &QPushButton::clicked, &dialog, [this, selected, fill, &dialog] {
         const auto child = selected();
         if (!child)
             return;
-        if (QMessageBox::question(&dialog, QStringLiteral("Forget this child"),
-                                  QStringLiteral("Remove %1 and everything %1 played?").arg(child->name))
+        if (QMessageBox::question(&dialog, tr("Forget this child"),
+                                  tr("Remove %1 and everything %1 played?").arg(child->name))
             != QMessageBox::Yes)
             return;
         QString failure;
         if (!forgetChild(child->id, &failure))
-            QMessageBox::warning(&dialog, QStringLiteral("Forget this child"), failure);
+            QMessageBox::warning(&dialog, tr("Forget this child"), failure);
         fill();
     });
     auto *buttons = new QVBoxLayout;

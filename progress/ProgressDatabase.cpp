@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -174,42 +175,42 @@ QString ProgressDatabase::troubleWords(Trouble trouble)
     case Trouble::None:
         return {};
     case Trouble::Damaged:
-        return QStringLiteral("the file is damaged");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the file is damaged");
     case Trouble::Busy:
-        return QStringLiteral("another program is using the file");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "another program is using the file");
     case Trouble::Full:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the disk is full");
     case Trouble::ReadOnly:
-        return QStringLiteral("the file cannot be written to");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the file cannot be written to");
     case Trouble::Disk:
-        return QStringLiteral("the disk could not be read or written");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the disk could not be read or written");
     case Trouble::Refused:
-        return QStringLiteral("the file refused it");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the file refused it");
     case Trouble::Closed:
-        return QStringLiteral("the progress file is not open");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the progress file is not open");
     case Trouble::Unreachable:
-        return QStringLiteral("the server cannot be reached");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the server cannot be reached");
     case Trouble::Login:
-        return QStringLiteral("the server refused the user");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the server refused the user");
     case Trouble::NotAllowed:
-        return QStringLiteral("the server's user may not do it");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "the server's user may not do it");
     case Trouble::Other:
         break;
     }
-    return QStringLiteral("the file could not be used");
+    return QCoreApplication::translate("zarandel::ProgressDatabase", "the file could not be used");
 }
 
 QString ProgressDatabase::troubleAdvice(Trouble trouble)
 {
     switch (trouble) {
     case Trouble::Full:
-        return QStringLiteral("make room on the disk, then start Zarandel again");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "make room on the disk, then start Zarandel again");
     case Trouble::Busy:
-        return QStringLiteral("close the program that has it open, then start Zarandel again");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "close the program that has it open, then start Zarandel again");
     case Trouble::ReadOnly:
-        return QStringLiteral("check that the file can be written to, then start Zarandel again");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "check that the file can be written to, then start Zarandel again");
     default:
-        return QStringLiteral("start Zarandel again later, or ask whoever looks after this computer");
+        return QCoreApplication::translate("zarandel::ProgressDatabase", "start Zarandel again later, or ask whoever looks after this computer");
     }
 }
 
@@ -236,36 +237,36 @@ ServerTrouble serverTrouble(const QSqlError &error, const ClassAddress &server)
     const QString text = error.databaseText();
     const QString code = error.nativeErrorCode();
     const QString name = server.serverName();
-    const QString user = server.user.isEmpty() ? QStringLiteral("of this computer's user") : server.user;
+    const QString user = server.user.isEmpty() ? QCoreApplication::translate("zarandel::ProgressDatabase", "of this computer's user") : server.user;
     auto has = [&text](const char *words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
         if (has("password authentication failed"))
-            return {T::Login, QStringLiteral("the server %1 refused the password of the user %2 (the file .pgpass "
-                                             "in the home folder gives it)").arg(name, user)};
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 refused the password of the user %2 (the file .pgpass "
+                                                                                        "in the home folder gives it)").arg(name, user)};
         if (has("no password supplied"))
-            return {T::Login, QStringLiteral("the server %1 asks for the password of the user %2, and no file "
-                                             ".pgpass in the home folder gives it").arg(name, user)};
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 asks for the password of the user %2, and no file "
+                                                                                        ".pgpass in the home folder gives it").arg(name, user)};
         if (has("role") && has("does not exist"))
-            return {T::Login, QStringLiteral("the server %1 has no user %2").arg(name, user)};
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 has no user %2").arg(name, user)};
         if (has("database") && has("does not exist"))
-            return {T::Login, QStringLiteral("the server %1 has no database %2").arg(name, server.database)};
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 has no database %2").arg(name, server.database)};
         if (has("pg_hba.conf"))
-            return {T::Login, QStringLiteral("the server %1 does not let the user %2 in from this computer")
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 does not let the user %2 in from this computer")
                                   .arg(name, user)};
         if (has("SSL"))
-            return {T::Login, QStringLiteral("the server %1 does not give the secure connection the address asks "
-                                             "for (sslmode)").arg(name)};
-        return {T::Unreachable, QStringLiteral("the server %1 cannot be reached").arg(name)};
+            return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 does not give the secure connection the address asks "
+                                                                                        "for (sslmode)").arg(name)};
+        return {T::Unreachable, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 cannot be reached").arg(name)};
     }
     if (code.startsWith(QLatin1String("28")))
-        return {T::Login, QStringLiteral("the server %1 refused the user %2").arg(name, user)};
+        return {T::Login, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 refused the user %2").arg(name, user)};
     if (code == QLatin1String("42501"))
-        return {T::NotAllowed, QStringLiteral("the user %1 may not do that in the class database").arg(user)};
+        return {T::NotAllowed, QCoreApplication::translate("zarandel::ProgressDatabase", "the user %1 may not do that in the class database").arg(user)};
     if (code.startsWith(QLatin1String("23")))
-        return {T::Refused, QStringLiteral("the class database refused it")};
+        return {T::Refused, QCoreApplication::translate("zarandel::ProgressDatabase", "the class database refused it")};
     if (code.startsWith(QLatin1String("53")))
-        return {T::Full, QStringLiteral("the server %1 has no room left").arg(name)};
-    return {T::Other, QStringLiteral("the class database could not be used")};
+        return {T::Full, QCoreApplication::translate("zarandel::ProgressDatabase", "the server %1 has no room left").arg(name)};
+    return {T::Other, QCoreApplication::translate("zarandel::ProgressDatabase", "the class database could not be used")};
 }
 
 } // namespace
@@ -342,8 +343,8 @@ bool ProgressDatabase::open()
     if (m_engine == Engine::Server)
         return openServer();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_message = QStringLiteral("The children's progress cannot be kept: the SQLite driver of Qt is not installed "
-                                   "(Debian's package libqt6sql6-sqlite).");
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress cannot be kept: the SQLite driver of Qt is not installed "
+                                                                              "(Debian's package libqt6sql6-sqlite).");
         qCWarning(lcProgress).noquote() << m_message;
         return false;
     }
@@ -380,8 +381,8 @@ bool ProgressDatabase::open()
 void ProgressDatabase::notKept(const QString &why)
 {
     // After a file was set aside, where it went must still be said.
-    const QString said = QStringLiteral("The children's progress is not kept this time: %1 could not be used (%2). "
-                                        "Nothing in it was changed; %3.")
+    const QString said = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress is not kept this time: %1 could not be used (%2). "
+                                                                                   "Nothing in it was changed; %3.")
                              .arg(QDir::toNativeSeparators(m_path), why, troubleAdvice(m_trouble));
     m_message = m_setAside.isEmpty() ? said : m_message + QLatin1Char(' ') + said;
 }
@@ -408,8 +409,8 @@ ProgressDatabase::Check ProgressDatabase::prepare()
     q.finish();
     if (version > SchemaVersion) {
         // A newer program's file: left as it is for that program.
-        m_message = QStringLiteral("The children's progress is not kept this time: %1 was written by a newer "
-                                   "version of Zarandel.").arg(QDir::toNativeSeparators(m_path));
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress is not kept this time: %1 was written by a newer "
+                                                                              "version of Zarandel.").arg(QDir::toNativeSeparators(m_path));
         return Check::Unusable;
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
@@ -424,7 +425,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
             return stop(q.lastError(), QStringLiteral("reading its tables"));
         if (q.value(0).toInt() != 0) {
-            setAside(QStringLiteral("not a progress file of Zarandel"));
+            setAside(QCoreApplication::translate("zarandel::ProgressDatabase", "not a progress file of Zarandel"));
             return Check::SetAside;
         }
         q.finish();
@@ -441,7 +442,7 @@ ProgressDatabase::Check ProgressDatabase::prepare()
     const QStringList tables = m_db.tables();
     for (const QString &table : OurTables)
         if (!tables.contains(table)) {
-            setAside(QStringLiteral("the table %1 is missing").arg(table));
+            setAside(QCoreApplication::translate("zarandel::ProgressDatabase", "the table %1 is missing").arg(table));
             return Check::SetAside;
         }
     return Check::Ok;
@@ -481,13 +482,13 @@ bool ProgressDatabase::openServer()
     if (!m_server.usable()) {
         m_trouble = Trouble::Other;
         m_failure = m_server.problem;
-        m_message = QStringLiteral("The class database cannot be used: %1.").arg(m_failure);
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The class database cannot be used: %1.").arg(m_failure);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         m_trouble = Trouble::Other;
-        m_failure = QStringLiteral("the PostgreSQL driver of Qt is not installed (Debian's package libqt6sql6-psql)");
-        m_message = QStringLiteral("The class database cannot be used: %1.").arg(m_failure);
+        m_failure = QCoreApplication::translate("zarandel::ProgressDatabase", "the PostgreSQL driver of Qt is not installed (Debian's package libqt6sql6-psql)");
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The class database cannot be used: %1.").arg(m_failure);
         qCWarning(lcProgress).noquote() << m_message;
         return false;
     }
@@ -500,8 +501,8 @@ bool ProgressDatabase::openServer()
     m_db.setConnectOptions(m_server.connectOptions());
     if (!m_db.open()) {
         failed(m_db.lastError(), QStringLiteral("connecting"));
-        m_message = QStringLiteral("The class database cannot be used now: %1. Games are kept on this computer "
-                                   "meanwhile.").arg(m_failure);
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The class database cannot be used now: %1. Games are kept on this computer "
+                                                                              "meanwhile.").arg(m_failure);
         return false;
     }
     if (prepareServer() != Check::Ok) {
@@ -515,7 +516,7 @@ bool ProgressDatabase::openServer()
 ProgressDatabase::Check ProgressDatabase::prepareServer()
 {
     auto unusable = [this](const QString &why) {
-        m_message = QStringLiteral("The class database cannot be used: %1.").arg(why);
+        m_message = QCoreApplication::translate("zarandel::ProgressDatabase", "The class database cannot be used: %1.").arg(why);
         qCWarning(lcProgress).noquote() << "progress: class database:" << why;
         return Check::Unusable;
     };
@@ -531,20 +532,20 @@ ProgressDatabase::Check ProgressDatabase::prepareServer()
     } else {
         for (const QString &table : OurTables)
             if (tables.contains(table))
-                return unusable(QStringLiteral("its tables were not made by Zarandel, and are left as they are"));
+                return unusable(QCoreApplication::translate("zarandel::ProgressDatabase", "its tables were not made by Zarandel, and are left as they are"));
     }
     if (version > SchemaVersion)
-        return unusable(QStringLiteral("it was brought up by a newer version of Zarandel"));
+        return unusable(QCoreApplication::translate("zarandel::ProgressDatabase", "it was brought up by a newer version of Zarandel"));
     if (!migrateServer(version)) {
         if (m_trouble == Trouble::NotAllowed)
-            m_failure = QStringLiteral("it is older than this Zarandel, and the user %1 may not bring it up to date: "
-                                       "start Zarandel once as the database's owner").arg(m_server.user);
+            m_failure = QCoreApplication::translate("zarandel::ProgressDatabase", "it is older than this Zarandel, and the user %1 may not bring it up to date: "
+                                                                                  "start Zarandel once as the database's owner").arg(m_server.user);
         return unusable(m_failure);
     }
     const QStringList now = m_db.tables();
     for (const QString &table : OurTables)
         if (!now.contains(table))
-            return unusable(QStringLiteral("the table %1 is missing").arg(table));
+            return unusable(QCoreApplication::translate("zarandel::ProgressDatabase", "the table %1 is missing").arg(table));
     return Check::Ok;
 }
 
@@ -589,9 +590,9 @@ void ProgressDatabase::setAside(const QString &why)
         if (QFileInfo::exists(m_path + QLatin1String(suffix)))
             QFile::rename(m_path + QLatin1String(suffix), target + QLatin1String(suffix));
     m_setAside = moved ? target : QString();
-    m_message = moved ? QStringLiteral("The children's progress file could not be read (%1). It was kept as %2, and "
-                                       "a new one was started.").arg(why, QDir::toNativeSeparators(target))
-                      : QStringLiteral("The children's progress file %1 could not be read (%2), nor moved aside.")
+    m_message = moved ? QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress file could not be read (%1). It was kept as %2, and "
+                                                                                  "a new one was started.").arg(why, QDir::toNativeSeparators(target))
+                      : QCoreApplication::translate("zarandel::ProgressDatabase", "The children's progress file %1 could not be read (%2), nor moved aside.")
                             .arg(QDir::toNativeSeparators(m_path), why);
     qCWarning(lcProgress).noquote() << m_message;
 }
@@ -638,7 +639,7 @@ qint64 ProgressDatabase::addChild(const QString &name, const QString &animal)
     if (!q.next()) {
         // Added already, here or on another computer a moment ago.
         m_trouble = Trouble::Refused;
-        m_failure = QStringLiteral("there is already a child called %1 (give another name, \"%1 M.\" say)").arg(name);
+        m_failure = QCoreApplication::translate("zarandel::ProgressDatabase", "there is already a child called %1 (give another name, \"%1 M.\" say)").arg(name);
         return 0;
     }
     return q.value(0).toLongLong();
@@ -658,7 +659,7 @@ bool ProgressDatabase::updateChild(const Child &child)
         return true;
     failed(q.lastError(), QStringLiteral("changing a child"));
     if (m_trouble == Trouble::Refused)
-        m_failure = QStringLiteral("there is already a child called %1").arg(child.name);
+        m_failure = QCoreApplication::translate("zarandel::ProgressDatabase", "there is already a child called %1").arg(child.name);
     return false;
 }
 

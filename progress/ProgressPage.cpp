@@ -2,7 +2,9 @@
 #include "progress/ProgressPage.h"
 
 #include "core/SharedState.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
@@ -40,9 +42,9 @@ QString when(qint64 ms)
 
 QString head(const QString &title)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%3\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                           "<style>\n%2</style>\n</head>\n<body>\n")
-        .arg(esc(title), QString::fromLatin1(PageStyle));
+        .arg(esc(title), QString::fromLatin1(PageStyle), interfaceLanguage());
 }
 
 // A bar a word, as tall as its share of right first picks.
@@ -50,8 +52,8 @@ QString chart(const std::vector<const WordProgress *> &words)
 {
     constexpr int BarWidth = 18, Gap = 4, Height = 60;
     const int width = int(words.size()) * (BarWidth + Gap);
-    QString svg = QStringLiteral("<svg class=\"chart\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                 "aria-label=\"right first time, word by word\">")
+    QString svg = QCoreApplication::translate("zarandel::ProgressPage", "<svg class=\"chart\" width=\"%1\" height=\"%2\" role=\"img\" "
+                                                                        "aria-label=\"right first time, word by word\">")
                       .arg(width).arg(Height + 2);
     int x = 0;
     for (const WordProgress *w : words) {
@@ -152,10 +154,10 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
 {
     const QString name = progress.child.name;
     QString html = head(name + QStringLiteral(" - Zarandel"));
-    html += QStringLiteral("<h1>%1</h1>\n<p class=\"note\">What %1 has played, word by word. "
-                           "Made %2.</p>\n").arg(esc(name), when(QDateTime::currentMSecsSinceEpoch()));
+    html += QCoreApplication::translate("zarandel::ProgressPage", "<h1>%1</h1>\n<p class=\"note\">What %1 has played, word by word. "
+                                                                  "Made %2.</p>\n").arg(esc(name), when(QDateTime::currentMSecsSinceEpoch()));
     if (progress.words.empty())
-        html += QStringLiteral("<p>Nothing played yet.</p>\n");
+        html += QCoreApplication::translate("zarandel::ProgressPage", "<p>Nothing played yet.</p>\n");
     for (std::size_t i = 0; i < progress.words.size();) {
         const QString topic = progress.words[i].topic;
         std::vector<const WordProgress *> inTopic;
@@ -167,8 +169,8 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
                      [](const WordProgress *w) { return w->tries > 0; });
         if (!asked.empty())
             html += chart(asked);
-        html += QStringLiteral("<table>\n<tr><th></th><th>Word</th><th>Right first time</th><th>Last seen</th>"
-                               "<th>Taken for</th><th>Memory pairs</th><th>Words clicks</th></tr>\n");
+        html += QCoreApplication::translate("zarandel::ProgressPage", "<table>\n<tr><th></th><th>Word</th><th>Right first time</th><th>Last seen</th>"
+                                                                      "<th>Taken for</th><th>Memory pairs</th><th>Words clicks</th></tr>\n");
         for (const WordProgress *w : inTopic) {
             const bool missed = w->rightFirst < w->tries;
             html += QStringLiteral("<tr%1><td class=\"pic\"><img src=\"%2\" alt=\"%3\"></td><td lang=\"es\">%3</td>"
@@ -176,13 +178,13 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
                                    "<td class=\"num\">%7</td><td class=\"num\">%8</td></tr>\n")
                         .arg(missed ? QStringLiteral(" class=\"missed\"") : QString(),
                              esc(picture(w->topic, w->sentence, w->item)), esc(w->word),
-                             w->tries ? QStringLiteral("%1 of %2").arg(w->rightFirst).arg(w->tries) : QString(),
+                             w->tries ? QCoreApplication::translate("zarandel::ProgressPage", "%1 of %2").arg(w->rightFirst).arg(w->tries) : QString(),
                              when(w->lastSeenMs), confusedText(*w),
                              w->pairsFound ? QString::number(w->pairsFound) : QString(),
                              w->clicks ? QString::number(w->clicks) : QString());
             if (missed && w->lastPickedInstead >= 0)
-                html += QStringLiteral("<tr class=\"missed\"><td class=\"pic\"><img src=\"%1\" alt=\"\"></td>"
-                                       "<td colspan=\"6\">picked instead of %2 last time</td></tr>\n")
+                html += QCoreApplication::translate("zarandel::ProgressPage", "<tr class=\"missed\"><td class=\"pic\"><img src=\"%1\" alt=\"\"></td>"
+                                                                              "<td colspan=\"6\">picked instead of %2 last time</td></tr>\n")
                             .arg(esc(picture(w->topic, w->sentence, w->lastPickedInstead)), esc(w->word));
         }
         html += QStringLiteral("</table>\n");
@@ -192,9 +194,9 @@ QString childPage(const ChildProgress &progress, const PictureUrl &picture, cons
 
 QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &title)
 {
-    QString html = head(QStringLiteral("The class - Zarandel"));
-    html += QStringLiteral("<h1>The class</h1>\n<p class=\"note\">Each topic played, child by child: words right "
-                           "at the first pick, and the words still missed. Made %1.</p>\n")
+    QString html = head(QCoreApplication::translate("zarandel::ProgressPage", "The class - Zarandel"));
+    html += QCoreApplication::translate("zarandel::ProgressPage", "<h1>The class</h1>\n<p class=\"note\">Each topic played, child by child: words right "
+                                                                  "at the first pick, and the words still missed. Made %1.</p>\n")
                 .arg(when(QDateTime::currentMSecsSinceEpoch()));
     // Topic by topic, in the order they were first met.
     QStringList topics;
@@ -203,8 +205,8 @@ QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &
             if (!topics.contains(w.topic))
                 topics << w.topic;
     for (const QString &topic : topics) {
-        html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>Child</th><th>Right first time</th>"
-                               "<th>Still missed</th></tr>\n").arg(esc(titleOf(topic, title)));
+        html += QCoreApplication::translate("zarandel::ProgressPage", "<h2>%1</h2>\n<table>\n<tr><th>Child</th><th>Right first time</th>"
+                                                                      "<th>Still missed</th></tr>\n").arg(esc(titleOf(topic, title)));
         for (const ChildProgress &c : children) {
             int tries = 0, right = 0;
             QStringList missed;
@@ -221,7 +223,7 @@ QString classPage(const std::vector<ChildProgress> &children, const TopicTitle &
             if (played)
                 html += QStringLiteral("<tr><td>%1</td><td class=\"num\">%2</td><td lang=\"es\">%3</td></tr>\n")
                             .arg(esc(c.child.name),
-                                 tries ? QStringLiteral("%1 of %2").arg(right).arg(tries) : QString(),
+                                 tries ? QCoreApplication::translate("zarandel::ProgressPage", "%1 of %2").arg(right).arg(tries) : QString(),
                                  missed.join(QStringLiteral(", ")));
         }
         html += QStringLiteral("</table>\n");

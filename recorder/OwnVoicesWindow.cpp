@@ -9,6 +9,7 @@
 #include "core/SharedState.h"
 #include "core/VoiceArchive.h"
 #include "mainwindow/WindowCommands.h"
+#include "platform/Language.h"
 #include "rules/TopicNames.h"
 #include "rules/Wav.h"
 
@@ -56,37 +57,37 @@ OwnVoicesWindow::OwnVoicesWindow(OwnVoicesParts window, WaveAudio &audio, OwnVoi
     setAttribute(Qt::WA_DeleteOnClose);
     // The children's game waits behind it: nothing else may play or be clicked.
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Record the voices - ") + m.state.TopicTitle);
+    setWindowTitle(tr("Record the voices - ") + m.state.TopicTitle);
     resize(820, 560);
     // Over the main window, where the teacher was looking.
     move(m.widget.geometry().center() - QPoint(width() / 2, height() / 2));
 
-    auto *intro = new QLabel(QStringLiteral("Choose a text and press Record, say it, then press Stop. "
-                                            "Listen to it, then keep it or discard it. A kept recording is "
-                                            "heard wherever the program says that text."),
+    auto *intro = new QLabel(tr("Choose a text and press Record, say it, then press Stop. "
+                                "Listen to it, then keep it or discard it. A kept recording is "
+                                "heard wherever the program says that text."),
                              this);
     intro->setWordWrap(true);
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("list"));
     list->setColumnCount(3);
-    list->setHeaderLabels({QStringLiteral("Text"), QStringLiteral("Voice"), QStringLiteral("Files")});
+    list->setHeaderLabels({tr("Text"), tr("Voice"), tr("Files")});
     list->setRootIsDecorated(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
-    cmdPlay = button(this, "cmdPlay", QStringLiteral("Play"));
-    cmdRecord = button(this, "cmdRecord", QStringLiteral("Record"));
-    cmdStop = button(this, "cmdStop", QStringLiteral("Stop"));
-    cmdListen = button(this, "cmdListen", QStringLiteral("Listen"));
-    cmdKeep = button(this, "cmdKeep", QStringLiteral("Keep"));
-    cmdDiscard = button(this, "cmdDiscard", QStringLiteral("Discard"));
-    cmdPackVoice = button(this, "cmdPackVoice", QStringLiteral("Use the program's voice again"));
-    cmdExport = button(this, "cmdExport", QStringLiteral("Save all recordings..."));
-    cmdImport = button(this, "cmdImport", QStringLiteral("Add recordings from a file..."));
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("Print the list..."));
-    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
-    cmdRecordAll = button(this, "cmdRecordAll", QStringLiteral("Record all, guided..."));
+    cmdPlay = button(this, "cmdPlay", tr("Play"));
+    cmdRecord = button(this, "cmdRecord", tr("Record"));
+    cmdStop = button(this, "cmdStop", tr("Stop"));
+    cmdListen = button(this, "cmdListen", tr("Listen"));
+    cmdKeep = button(this, "cmdKeep", tr("Keep"));
+    cmdDiscard = button(this, "cmdDiscard", tr("Discard"));
+    cmdPackVoice = button(this, "cmdPackVoice", tr("Use the program's voice again"));
+    cmdExport = button(this, "cmdExport", tr("Save all recordings..."));
+    cmdImport = button(this, "cmdImport", tr("Add recordings from a file..."));
+    cmdPrint = button(this, "cmdPrint", tr("Print the list..."));
+    cmdClose = button(this, "cmdClose", tr("Close"));
+    cmdRecordAll = button(this, "cmdRecordAll", tr("Record all, guided..."));
     cmdRecordAll->setEnabled(false);
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
@@ -129,7 +130,7 @@ OwnVoicesWindow::OwnVoicesWindow(OwnVoicesParts window, WaveAudio &audio, OwnVoi
     connect(cmdKeep, &QPushButton::clicked, this, &OwnVoicesWindow::keep);
     connect(cmdDiscard, &QPushButton::clicked, this, [this] {
         discard();
-        say(QStringLiteral("Discarded."));
+        say(tr("Discarded."));
     });
     connect(cmdPackVoice, &QPushButton::clicked, this, &OwnVoicesWindow::usePackVoice);
     connect(cmdExport, &QPushButton::clicked, this, &OwnVoicesWindow::exportAll);
@@ -139,7 +140,7 @@ OwnVoicesWindow::OwnVoicesWindow(OwnVoicesParts window, WaveAudio &audio, OwnVoi
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         const QString page = writeListPage();
         if (page.isEmpty())
-            say(QStringLiteral("The list could not be written."));
+            say(tr("The list could not be written."));
         else
             QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     });
@@ -196,12 +197,12 @@ void OwnVoicesWindow::readVoices()
     for (int i = 0; i < m_texts.size(); ++i) {
         Text &t = m_texts[i];
         t.own = std::any_of(t.files.cbegin(), t.files.cend(), [this](const QString &f) { return !m_voices.pathFor(f).isEmpty(); });
-        list->topLevelItem(i)->setText(1, t.own ? QStringLiteral("yours") : QStringLiteral("the program's"));
+        list->topLevelItem(i)->setText(1, t.own ? tr("yours") : tr("the program's"));
     }
-    lblCount->setText(QStringLiteral("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
+    lblCount->setText(tr("%1 of %2 texts of this topic have your voice.").arg(ownCount()).arg(m_texts.size()));
     const QStringList unusable = m_voices.unusable();
     lblUnusable->setVisible(!unusable.isEmpty());
-    lblUnusable->setText(QStringLiteral("Not used (damaged, or not a voice of the program) in %1: %2")
+    lblUnusable->setText(tr("Not used (damaged, or not a voice of the program) in %1: %2")
                              .arg(m_voices.folder(), unusable.join(QStringLiteral(", "))));
     updateKeys();
 }
@@ -233,12 +234,12 @@ void OwnVoicesWindow::startTake()
 {
     take.clear();
     if (!startVoiceCapture(tSound)) {
-        say(QStringLiteral("No microphone could be opened. Plug one in, then open this window again."));
+        say(tr("No microphone could be opened. Plug one in, then open this window again."));
         updateKeys();
         return;
     }
     m_recording = true;
-    say(QStringLiteral("Recording... say \"%1\", then press Stop.").arg(m_texts.at(currentRow()).text));
+    say(tr("Recording... say \"%1\", then press Stop.").arg(m_texts.at(currentRow()).text));
     qCInfo(lcSound) << "own voice: recording";
     updateKeys();
 }
@@ -250,7 +251,7 @@ void OwnVoicesWindow::stopTake()
     finishVoiceCapture(tSound);
     m_recording = false;
     qCInfo(lcSound) << "own voice: recorded" << take.size() << "samples";
-    say(QStringLiteral("Listen to it, then keep it or discard it."));
+    say(tr("Listen to it, then keep it or discard it."));
     updateKeys();
 }
 
@@ -266,7 +267,7 @@ void OwnVoicesWindow::listen()
 {
     const VoiceSamples voice = finishVoice(take, 0, m_voices.packLoudnessDb());
     if (voice.isEmpty()) {
-        say(QStringLiteral("Nothing was heard. Speak close to the microphone and try again."));
+        say(tr("Nothing was heard. Speak close to the microphone and try again."));
         return;
     }
     const QString path = m_scratch.filePath(QStringLiteral("take.wav"));
@@ -282,7 +283,7 @@ void OwnVoicesWindow::keep()
     const Text &t = m_texts.at(currentRow());
     QString error;
     if (m_voices.keep(t.files, take, &error)) {
-        say(QStringLiteral("Kept: \"%1\" is now said in your voice.").arg(t.text));
+        say(tr("Kept: \"%1\" is now said in your voice.").arg(t.text));
         take.clear();
     } else {
         say(error);
@@ -300,10 +301,10 @@ void OwnVoicesWindow::usePackVoice()
 {
     const Text &t = m_texts.at(currentRow());
     if (m_voices.remove(t.files))
-        say(QStringLiteral("\"%1\" is said in the program's voice again.").arg(t.text));
+        say(tr("\"%1\" is said in the program's voice again.").arg(t.text));
     else
-        say(QStringLiteral("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
-                           "written to, then try again.")
+        say(tr("Your recording of \"%1\" could not be removed from %2. Check that the folder can be "
+               "written to, then try again.")
                 .arg(t.text, m_voices.folder()));
     readVoices();
 }
@@ -315,19 +316,20 @@ QString OwnVoicesWindow::writeListPage() const
         for (const QString &file : t.files)
             voices.append({file, t.text});
     const QString title = m.state.TopicTitle.toHtmlEscaped();
+    const QString intro = tr("Every text of the topic once, with the files it is played from. \"yes\": children hear it in "
+                             "your voice (%1 of %2).")
+                              .arg(ownCount())
+                              .arg(m_texts.size());
     const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1 - Zarandel</title>\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2 - Zarandel</title>\n"
                        "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse;width:100%}"
                        "td,th{border:1px solid #bbb;padding:4px 8px;text-align:left}th{background:#eef}"
                        "td.file{font-family:monospace;color:#555;font-size:90%}tr{page-break-inside:avoid}</style>\n"
-                       "</head>\n<body>\n<h1>%1</h1>\n<p>Every text of the topic once, with the files it is played "
-                       "from. \"yes\": children hear it in your voice (%2 of %3).</p>\n%4</body>\n</html>\n")
-            .arg(title)
-            .arg(ownCount())
-            .arg(m_texts.size())
-            .arg(voicesTableHtml(voices, [this](const VoiceText &v) {
-                return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
-            }));
+                       "</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n%4</body>\n</html>\n")
+            .arg(interfaceLanguage(), title, intro,
+                 voicesTableHtml(voices, [this](const VoiceText &v) {
+                     return std::any_of(m_texts.cbegin(), m_texts.cend(), [&](const Text &t) { return t.own && t.text == v.text; });
+                 }));
     const QString path = QFileInfo(m_voices.folder()).absolutePath() + QStringLiteral("/Vocabulary/") + m.state.TopicCode
                          + QStringLiteral(".html");
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -340,25 +342,25 @@ QString OwnVoicesWindow::writeListPage() const
 void OwnVoicesWindow::exportAll()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save all recordings"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save all recordings"),
                                                       folder + QStringLiteral("/zarandel-voices.zip"),
-                                                      QStringLiteral("Zip archives (*.zip)"));
+                                                      tr("Zip archives (*.zip)"));
     if (!path.isEmpty())
         say(exportVoices(m_voices, path).message);
 }
 
 void OwnVoicesWindow::importAll()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Add recordings from a file"),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Add recordings from a file"),
                                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                                      QStringLiteral("Zip archives (*.zip)"));
+                                                      tr("Zip archives (*.zip)"));
     if (path.isEmpty())
         return;
     // A whole school's voices take a few seconds: the teacher sees them
     // come, and may stop; a stopped import keeps nothing of the archive.
-    QProgressDialog progress(QStringLiteral("Adding the recordings from %1...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Stop"), 0, 100, this);
-    progress.setWindowTitle(QStringLiteral("Add recordings from a file"));
+    QProgressDialog progress(tr("Adding the recordings from %1...").arg(QFileInfo(path).fileName()),
+                             tr("Stop"), 0, 100, this);
+    progress.setWindowTitle(tr("Add recordings from a file"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     const ArchiveResult result = importVoices(m_voices, path, [&progress](int percent) {
@@ -382,7 +384,7 @@ bool OwnVoicesWindow::askVoiceCredit()
         return true;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("VoiceCreditDialog"));
-    dialog.setWindowTitle(QStringLiteral("Your voice"));
+    dialog.setWindowTitle(tr("Your voice"));
     auto *name = new QLineEdit(&dialog);
     name->setObjectName(QStringLiteral("name"));
     name->setValidator(new QRegularExpressionValidator(
@@ -396,15 +398,15 @@ bool OwnVoicesWindow::askVoiceCredit()
     licence->addItems({QStringLiteral("CC-BY-4.0"), QStringLiteral("CC0-1.0"), QStringLiteral("CC-BY-SA-4.0")});
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto *form = new QFormLayout(&dialog);
-    auto *intro = new QLabel(QStringLiteral("Your recordings form a voice other computers can have too. Give it, "
-                                            "once, a short name (small letters, digits, hyphens), the speaker's "
-                                            "name as others should credit it, and the licence the speaker chooses."),
+    auto *intro = new QLabel(tr("Your recordings form a voice other computers can have too. Give it, "
+                                "once, a short name (small letters, digits, hyphens), the speaker's "
+                                "name as others should credit it, and the licence the speaker chooses."),
                              &dialog);
     intro->setWordWrap(true);
     form->addRow(intro);
-    form->addRow(QStringLiteral("Voice's name:"), name);
-    form->addRow(QStringLiteral("Spoken by:"), speaker);
-    form->addRow(QStringLiteral("Licence:"), licence);
+    form->addRow(tr("Voice's name:"), name);
+    form->addRow(tr("Spoken by:"), speaker);
+    form->addRow(tr("Licence:"), licence);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         if (name->hasAcceptableInput() && !speaker->text().trimmed().isEmpty())
@@ -416,7 +418,7 @@ bool OwnVoicesWindow::askVoiceCredit()
     QString why;
     if (writeVoiceCredit(m_voices.folder(), {name->text(), speaker->text().trimmed(), licence->currentText(), {}}, &why))
         return true;
-    say(QStringLiteral("The voice's name could not be kept: %1.").arg(why));
+    say(tr("The voice's name could not be kept: %1.").arg(why));
     return false;
 }
 

@@ -24,9 +24,9 @@ namespace zarandel {
 QString queueCounter(int filesDone, int filesInAll, int textsLeft, qint64 msPerText)
 {
     const QLocale english(QLocale::English);
-    QString text = QStringLiteral("%1 of %2").arg(english.toString(filesDone), english.toString(filesInAll));
+    QString text = QCoreApplication::translate("zarandel::RecordAllWindow", "%1 of %2").arg(english.toString(filesDone), english.toString(filesInAll));
     if (textsLeft == 0)
-        return text + QStringLiteral(": every text is recorded");
+        return text + QCoreApplication::translate("zarandel::RecordAllWindow", ": every text is recorded");
     if (msPerText <= 0)
         return text;
     // To the nearest five minutes past the first quarter hour: a closer
@@ -34,11 +34,11 @@ QString queueCounter(int filesDone, int filesInAll, int textsLeft, qint64 msPerT
     qint64 minutes = (qint64(textsLeft) * msPerText + 30'000) / 60'000;
     if (minutes > 15)
         minutes = (minutes + 2) / 5 * 5;
-    const QString left = minutes < 1    ? QStringLiteral("less than a minute")
-                         : minutes < 60 ? QStringLiteral("%1 min").arg(minutes)
-                         : minutes % 60 ? QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60)
-                                        : QStringLiteral("%1 h").arg(minutes / 60);
-    return text + QStringLiteral(", about %1 left at this pace").arg(left);
+    const QString left = minutes < 1    ? QCoreApplication::translate("zarandel::RecordAllWindow", "less than a minute")
+                         : minutes < 60 ? QCoreApplication::translate("zarandel::RecordAllWindow", "%1 min").arg(minutes)
+                         : minutes % 60 ? QCoreApplication::translate("zarandel::RecordAllWindow", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60)
+                                        : QCoreApplication::translate("zarandel::RecordAllWindow", "%1 h").arg(minutes / 60);
+    return text + QCoreApplication::translate("zarandel::RecordAllWindow", ", about %1 left at this pace").arg(left);
 }
 
 namespace {
@@ -62,13 +62,13 @@ RecordAllWindow::RecordAllWindow(QWidget *parent, RecordAllParts window, WaveAud
     setObjectName(QStringLiteral("RecordAllWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Record all the texts"));
+    setWindowTitle(tr("Record all the texts"));
     setFocusPolicy(Qt::StrongFocus);
     resize(760, 600);
 
-    auto *intro = new QLabel(QStringLiteral("Space: record, and Space again to stop. Return: keep it and go on. "
-                                            "L: listen. A: again. S: skip (it comes back at the end). Escape: stop "
-                                            "for now; you go on where you left off."),
+    auto *intro = new QLabel(tr("Space: record, and Space again to stop. Return: keep it and go on. "
+                                "L: listen. A: again. S: skip (it comes back at the end). Escape: stop "
+                                "for now; you go on where you left off."),
                              this);
     intro->setWordWrap(true);
     lblCounter = new QLabel(this);
@@ -92,12 +92,12 @@ RecordAllWindow::RecordAllWindow(QWidget *parent, RecordAllParts window, WaveAud
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignCenter);
-    cmdRecord = key(this, "cmdRecord", QStringLiteral("Record (Space)"));
-    cmdListen = key(this, "cmdListen", QStringLiteral("Listen (L)"));
-    cmdKeep = key(this, "cmdKeep", QStringLiteral("Keep (Return)"));
-    cmdAgain = key(this, "cmdAgain", QStringLiteral("Again (A)"));
-    cmdSkip = key(this, "cmdSkip", QStringLiteral("Skip (S)"));
-    cmdClose = key(this, "cmdClose", QStringLiteral("Stop for now (Esc)"));
+    cmdRecord = key(this, "cmdRecord", tr("Record (Space)"));
+    cmdListen = key(this, "cmdListen", tr("Listen (L)"));
+    cmdKeep = key(this, "cmdKeep", tr("Keep (Return)"));
+    cmdAgain = key(this, "cmdAgain", tr("Again (A)"));
+    cmdSkip = key(this, "cmdSkip", tr("Skip (S)"));
+    cmdClose = key(this, "cmdClose", tr("Stop for now (Esc)"));
 
     auto *keys = new QHBoxLayout;
     for (QPushButton *b : {cmdRecord, cmdListen, cmdKeep, cmdAgain, cmdSkip})
@@ -158,7 +158,7 @@ void RecordAllWindow::showCurrent()
     take.clear();
     m_takeGood = false;
     if (m_queue.isEmpty()) {
-        lblText->setText(QStringLiteral("Every text has your voice. Thank you!"));
+        lblText->setText(tr("Every text has your voice. Thank you!"));
         lblMeaning->clear();
         lblPicture->clear();
     } else {
@@ -177,7 +177,7 @@ void RecordAllWindow::updateKeys()
 {
     const bool any = !m_queue.isEmpty();
     cmdRecord->setEnabled(any);
-    cmdRecord->setText(m_recording ? QStringLiteral("Stop (Space)") : QStringLiteral("Record (Space)"));
+    cmdRecord->setText(m_recording ? tr("Stop (Space)") : tr("Record (Space)"));
     cmdListen->setEnabled(m_takeGood && !m_recording);
     cmdKeep->setEnabled(m_takeGood && !m_recording);
     cmdAgain->setEnabled(any && !m_recording && !take.isEmpty());
@@ -237,12 +237,12 @@ bool RecordAllWindow::startTake()
     take.clear();
     m_takeGood = false;
     if (!startVoiceCapture(tSound)) {
-        say(QStringLiteral("No microphone could be opened. Plug one in, then try again."));
+        say(tr("No microphone could be opened. Plug one in, then try again."));
         updateKeys();
         return false;
     }
     m_recording = true;
-    say(QStringLiteral("Recording... say it, then press Space."));
+    say(tr("Recording... say it, then press Space."));
     updateKeys();
     return true;
 }
@@ -256,18 +256,18 @@ void RecordAllWindow::stopTake()
     switch (takeFault(take)) {
     case TakeFault::None:
         m_takeGood = true;
-        say(QStringLiteral("Return to keep it, L to listen, A to say it again."));
+        say(tr("Return to keep it, L to listen, A to say it again."));
         break;
     case TakeFault::NothingHeard:
-        say(QStringLiteral("Nothing was heard. Speak close to the microphone, then press Space to try again."));
+        say(tr("Nothing was heard. Speak close to the microphone, then press Space to try again."));
         break;
     case TakeFault::TooQuiet:
-        say(QStringLiteral("Too quiet. Speak closer to the microphone, or turn its level up, then press Space to try "
-                           "again."));
+        say(tr("Too quiet. Speak closer to the microphone, or turn its level up, then press Space to try "
+               "again."));
         break;
     case TakeFault::Clipped:
-        say(QStringLiteral("Too loud: the microphone cut off the loudest sounds. Speak a little further from it, "
-                           "then press Space to try again."));
+        say(tr("Too loud: the microphone cut off the loudest sounds. Speak a little further from it, "
+               "then press Space to try again."));
         break;
     }
     updateKeys();
@@ -300,7 +300,7 @@ void RecordAllWindow::keep()
     ++m_keptHere;
     if (m_skipped.removeAll(t.text))
         writeSkipped();
-    say(QStringLiteral("Kept \"%1\".").arg(t.text));
+    say(tr("Kept \"%1\".").arg(t.text));
     makeQueue();
     showCurrent();
 }
@@ -318,7 +318,7 @@ void RecordAllWindow::skip()
         writeSkipped();
     }
     m_queue << t;
-    say(QStringLiteral("Skipped \"%1\": it comes again at the end.").arg(t.text));
+    say(tr("Skipped \"%1\": it comes again at the end.").arg(t.text));
     showCurrent();
 }
 

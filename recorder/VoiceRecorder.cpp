@@ -73,7 +73,7 @@ VoiceRecorder::VoiceRecorder(WindowParts window, WaveAudio &audio)
       tSound(audio), m(window)
 {
     setObjectName(QStringLiteral("VoiceRecorder"));
-    setWindowTitle(QStringLiteral("Voice recorder"));
+    setWindowTitle(tr("Voice recorder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pxSize(2970, 1050));
 
@@ -144,7 +144,7 @@ void VoiceRecorder::runKey(void (VoiceRecorder::*stop)(), void (VoiceRecorder::*
         else
             (this->*start)();
     } catch (const WaveError &e) {
-        showError(QStringLiteral("Error has occured ") + QString::number(e.code()), false);
+        showError(tr("Error has occured ") + QString::number(e.code()), false);
     }
 }
 
@@ -155,7 +155,7 @@ void VoiceRecorder::startRecording()
     Timer1->stop();
     IsRecording = false;
     if (!tSound.InitCapture(Channels, FramesPerSecond, Bits, BufferFrames, cboCaptureDevices->currentIndex(), Buffers))
-        showError(QStringLiteral("Error of capturing initialization"), true);
+        showError(tr("Error of capturing initialization"), true);
     tSound.StartProcess();
     showRecordingKey(true);
     cboCaptureDevices->setEnabled(false);
@@ -186,7 +186,7 @@ void VoiceRecorder::startPlayback()
     Timer1->stop();
     IsRecording = false;  // a playback never adds to the recording
     if (!tSound.InitPlayback(Channels, FramesPerSecond, Bits, BufferFrames, WaveMapper, Buffers))
-        showError(QStringLiteral("Error of playback initialization"), true);
+        showError(tr("Error of playback initialization"), true);
     // Set before the start: the first buffers, offered inside it, carry the
     // beginning of the recording rather than silence.
     IsPlaying = true;

@@ -3,6 +3,7 @@
 
 #include "TopicNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -151,7 +152,10 @@ QList<TextFiles> groupByText(const QList<VoiceText> &voices)
 
 QString voicesTableHtml(const QList<VoiceText> &voices, const std::function<bool(const VoiceText &)> &recorded)
 {
-    QString out = QStringLiteral("<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n");
+    // In the teacher's language in the program; the vocabulary pages, made
+    // without a translation, keep the English.
+    QString out = QCoreApplication::translate("zarandel::VoiceTexts",
+                                              "<table>\n<tr><th>Said</th><th>Files it serves</th><th>Recorded</th></tr>\n");
     for (const TextFiles &group : groupByText(voices)) {
         QStringList files;
         bool isRecorded = false;
@@ -160,7 +164,7 @@ QString voicesTableHtml(const QList<VoiceText> &voices, const std::function<bool
             isRecorded = isRecorded || recorded({file, group.text});
         }
         out += QStringLiteral("<tr><td lang=\"es\">%1</td><td class=\"file\">%2</td><td>%3</td></tr>\n")
-                   .arg(group.text.toHtmlEscaped(), files.join(QLatin1Char(' ')), isRecorded ? QStringLiteral("yes") : QString());
+                   .arg(group.text.toHtmlEscaped(), files.join(QLatin1Char(' ')), isRecorded ? QCoreApplication::translate("zarandel::VoiceTexts", "yes") : QString());
     }
     return out + QStringLiteral("</table>\n");
 }

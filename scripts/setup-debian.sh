@@ -16,6 +16,8 @@ source "$(dirname "$0")/progress.sh"
 packages=(
   cmake g++ make ninja-build ccache              # building; ccache reuses earlier compiles
   qt6-base-dev qt6-multimedia-dev libgl-dev      # the program
+  qt6-tools-dev qt6-l10n-tools                   # the translations: lrelease builds them into the program, lupdate keeps translations/*.ts up to date
+  qt6-translations-l10n                          # Qt's own translations (standard buttons, file dialogs) beside ours
   libqt6sql6-sqlite                              # the children's progress file (Qt SQL's SQLite driver)
   libqt6sql6-psql                                # a class's database on the school's PostgreSQL server
   qt6-qpa-plugins                                # offscreen and xcb platforms

@@ -12,6 +12,7 @@
 #include "tests/support/Files.h"
 #include "core/OptionTable.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Language.h"
 #include "tests/support/TopicFixture.h"
 #include "topics/TopicTable.h"
 
@@ -225,14 +226,26 @@ void HelpTest::optionsListSaysEveryOptionListed()
 void HelpTest::pageFitsItsArea_data()
 {
     QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("languages");  // the desktop's
     for (int page = 0; page < HelpPageCount; ++page)
-        QTest::addRow("page %d", page) << page;
-    QTest::addRow("all options") << int(HelpOptionsListPage);
+        QTest::addRow("page %d", page) << page << QStringList();
+    QTest::addRow("all options") << int(HelpOptionsListPage) << QStringList();
+    // Each translation's pages are held to the same page.
+    for (const QString &language : QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (language == QLatin1String("en"))
+            continue;
+        for (int page = 0; page < HelpPageCount; ++page)
+            QTest::addRow("%s page %d", qPrintable(language), page) << page << QStringList{language};
+        QTest::addRow("%s all options", qPrintable(language)) << int(HelpOptionsListPage) << QStringList{language};
+    }
 }
 
 void HelpTest::pageFitsItsArea()
 {
     QFETCH(int, page);
+    QFETCH(QStringList, languages);
+    const test::InterfaceLanguage language(languages);
+    QCOMPARE(language.installed, languages.value(0));
     GameFixture g;
     HelpWindow w(g.m().parts());
     const QFontMetrics metrics(w.Picture1->font());

@@ -7,6 +7,7 @@
 #include "mainwindow/WindowCommands.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
@@ -45,7 +46,7 @@ GetWords::GetWords(WindowParts window, TopicLoader &loader)
     setObjectName(QStringLiteral("GetWords"));
     setBlankWindowTitle(this);
     // The title bar says nothing; a screen reader still needs a name.
-    setAccessibleName(QStringLiteral("Topics"));
+    setAccessibleName(tr("Topics"));
     setModal(true);
     setFixedSize(pxSize(9330, 6120));
     setWindowColour(this, QColor(224, 224, 224));
@@ -55,7 +56,7 @@ GetWords::GetWords(WindowParts window, TopicLoader &loader)
         title->setObjectName(QStringLiteral("FileTitle_%1").arg(row.Row));
         title->setTextFormat(Qt::PlainText);
         title->setFont(designFont(QStringLiteral("Comic Sans MS"), 12, true));
-        title->setToolTip(row.ToolTip);
+        title->setToolTip(translated("zarandel::TopicTable", row.ToolTip));
         title->setAccessibleName(row.Title);
         title->adjustSize();
         title->setGeometry(px(row.TitleLeft), px(row.TitleTop), title->width(), px(TopicTitleHeight));
@@ -71,10 +72,10 @@ GetWords::GetWords(WindowParts window, TopicLoader &loader)
     DemoPicture->setGeometry(pxRect(2760, 120, 2490, 1800));
     DemoPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("OK"), 5880);
+    Command1 = makeButton(this, "Command1", tr("OK"), 5880);
     Command1->setEnabled(false);
     Command2 = makeButton(this, "Command2", QStringLiteral("Cancelar"), 7680);
-    Command2->setToolTip(QStringLiteral(" Cancel "));
+    Command2->setToolTip(tr(" Cancel "));
     Command1->setDefault(true);  // Return loads the topic chosen
     connect(Command1, &QPushButton::clicked, this, &GetWords::OkClick);
     connect(Command2, &QPushButton::clicked, this, &GetWords::CancelClick);
@@ -92,7 +93,7 @@ void GetWords::buildTopicPictures()
         const int i = row.Row;
         picture->setObjectName(QStringLiteral("TopicPicture_%1").arg(i));
         picture->setAccessibleName(row.Title);
-        picture->setToolTip(row.ToolTip);
+        picture->setToolTip(translated("zarandel::TopicTable", row.ToolTip));
         picture->setAlignment(Qt::AlignCenter);
         picture->setGeometry(QRect(QPoint(PictureMargin + (i % PictureColumns) * PictureCell.width(),
                                           PictureMargin + (i / PictureColumns) * PictureCell.height()),

@@ -12,6 +12,7 @@
 #include "rules/TopicNames.h"
 #include "topics/TopicLoad.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -37,7 +38,7 @@ bool TopicLoader::LoadTopic()
     const TopicReadResult read = readTopicFileAt(s.DataFolder + fileName);
     if (!applyTopicRead(s, read)) {
         qCWarning(lcStartup).noquote() << "topic file" << fileName << read.error;
-        message(LoadError);
+        message(QCoreApplication::translate("zarandel::TopicLoader", LoadError));
         m.widget.setWindowTitle(QStringLiteral("Zarandel"));
         return false;
     }

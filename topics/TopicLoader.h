@@ -21,7 +21,7 @@ public:
     // Shows the load failure; a test can take the place of the message box.
     std::function<void(const QString &)> showMessage;
 
-    static inline const QString LoadError = QStringLiteral("There was an error loading the file!");
+    static constexpr const char *LoadError = QT_TRANSLATE_NOOP("zarandel::TopicLoader", "There was an error loading the file!");
 
 private:
     void message(const QString &text);

@@ -13,7 +13,7 @@ struct TopicRow
 {
     int Row;            // the value of TopicIndex, and the chooser label's index
     QString Title;      // Spanish, as the learner sees it
-    QString ToolTip;    // English, for the teacher
+    QString ToolTip;    // English, for the teacher; translated where shown
     QString Code;       // stem of the topic's data, picture and sound files
     bool ShuffleOff;    // numbers, times, days and months read in their order
     int SnapPicturesAtMost;  // 0 for no limit; a topic with fewer pictures lowers it
