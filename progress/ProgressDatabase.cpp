@@ -141,7 +141,20 @@ int sqliteCode(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? (code & 0xff) : -1;
+    if (ok)
+        return code & 0xff;
+    // A commit that fails comes back from Qt's driver with SQLite's message
+    // and no code: on a full disk, "database or disk is full".
+    static const std::pair<const char *, int> messages[] = {
+        {"database or disk is full", SqliteFull},        {"database is locked", SqliteBusy},
+        {"database table is locked", SqliteLocked},      {"attempt to write a readonly database", SqliteReadOnly},
+        {"disk I/O error", SqliteIoError},               {"database disk image is malformed", SqliteCorrupt},
+        {"file is not a database", SqliteNotADatabase},
+    };
+    for (const auto &[message, messageCode] : messages)
+        if (error.databaseText().startsWith(QLatin1String(message)))
+            return messageCode;
+    return -1;
 }
 
 } // namespace

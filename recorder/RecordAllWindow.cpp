@@ -313,20 +313,27 @@ void RecordAllWindow::again()
 void RecordAllWindow::skip()
 {
     const TextToRecord t = m_queue.takeFirst();
+    QString why;
     if (!m_skipped.contains(t.text)) {
         m_skipped << t.text;
-        writeSkipped();
+        why = writeSkipped();
     }
     m_queue << t;
-    say(tr("Skipped \"%1\": it comes again at the end.").arg(t.text));
+    if (why.isEmpty())
+        say(tr("Skipped \"%1\": it comes again at the end.").arg(t.text));
+    else
+        say(tr("Skipped \"%1\" for now: it comes again at the end, but the list of skipped texts could not be "
+               "saved (%2), so next time it comes in its usual place.").arg(t.text, why));
     showCurrent();
 }
 
-void RecordAllWindow::writeSkipped() const
+QString RecordAllWindow::writeSkipped() const
 {
     QString why;
-    if (!writeWholeFile(skippedListPath(), m_skipped.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
-        qCWarning(lcSound).noquote() << "the texts skipped could not be kept in" << skippedListPath() << "-" << why;
+    if (writeWholeFile(skippedListPath(), m_skipped.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
+        return {};
+    qCWarning(lcSound).noquote() << "the texts skipped could not be kept in" << skippedListPath() << "-" << why;
+    return why.isEmpty() ? tr("the file could not be written") : why;
 }
 
 void RecordAllWindow::closeEvent(QCloseEvent *event)

@@ -87,7 +87,8 @@ private:
     void keep();
     void again();
     void skip();
-    void writeSkipped() const;
+    // Why the list could not be written; empty when it was.
+    QString writeSkipped() const;
     void say(const QString &message);
 
     RecordAllParts m;

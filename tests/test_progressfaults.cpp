@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 using namespace zarandel;
 using namespace zarandel::test;
@@ -81,6 +82,7 @@ class ProgressFaultsTest : public QObject
 private slots:
     void worldFailureSetsNothingAside_data();
     void worldFailureSetsNothingAside();
+    void heldFileNeitherFreezesNorLoses_data();
     void heldFileNeitherFreezesNorLoses();
     void firstVersionBroughtUpAndIdsNeverReused();
     void teacherToldInTheDialogs();
@@ -131,8 +133,22 @@ void ProgressFaultsTest::worldFailureSetsNothingAside()
     QCOMPARE(scalar(next.connection(), "SELECT count(*) FROM plays"), 2);
 }
 
+void ProgressFaultsTest::heldFileNeitherFreezesNorLoses_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("another program holding it") << "held" << "another program is using the file";
+    // Room for the small list of games waiting, none for the file's journal:
+    // the game fails when it is committed, where SQLite's driver gives no
+    // code, only words (for a file-size limit, which stands in for the full
+    // disk here, an input/output error).
+    QTest::newRow("the disk full") << "full" << "the disk could not be read or written";
+}
+
 void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     const QString path = dir.filePath("progress.sqlite");
     const QStringList places{dir.filePath("progress.sqlite.waiting"), dir.filePath("run/waiting")};
@@ -151,8 +167,14 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
     QVERIFY(db.open());
     const qint64 ana = db.addChild("Ana", "Pets/Pets0.bmp");
     {
-        HeldFile other(path);  // held until after the program ends
+        // Held (or full) until after the program ends.
+        std::optional<HeldFile> other;
+        std::optional<FullDisk> full;
+        if (fault == "held")
+            other.emplace(path);
         ProgressRecorder recorder(db, state, [&] { return clock++; });
+        if (fault == "full")
+            full.emplace(2048);
         recorder.waiting().setPlaces(places);
         recorder.setChild(Child{ana, "Ana", {}});
         QElapsedTimer waited;
@@ -162,7 +184,7 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
         // A frame or two at most, not the two seconds a busy wait once took.
         QVERIFY2(waited.elapsed() < 1000, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(recorder.waiting().count(), std::size_t(2));
-        QCOMPARE(recorder.waiting().why(), QString("another program is using the file"));
+        QCOMPARE(recorder.waiting().why(), why);
         QVERIFY(QFileInfo::exists(places[0]));  // a kill now loses nothing
         // The program ends while the other still holds the file.
     }

@@ -230,6 +230,27 @@ private slots:
                  (QStringList{"Encuentra un perro.", "Encuentra una vaca.", "¡Muy bien!", "Ladra."}));
     }
 
+    // A skip that cannot be saved (a full disk) still puts the text at the
+    // end for now, leaves the earlier list whole and says so.
+    void skipOnAFullDiskSaysItWasNotSaved()
+    {
+        GuidedFixture t;
+        t.open();
+        t.press(Qt::Key_S);
+        const QString list = t.guided()->skippedListPath();
+        const QByteArray before = test::readFileBytes(list);
+        QVERIFY(!before.isEmpty());
+        {
+            test::FullDisk full(0);
+            QVERIFY(full.active());
+            t.press(Qt::Key_S);
+        }
+        const QString said = t.guided()->lblMessage->text();
+        QVERIFY2(said.contains(QStringLiteral("could not be saved")), qPrintable(said));
+        QCOMPARE(test::readFileBytes(list), before);
+        QCOMPARE(t.queued().mid(t.queued().size() - 2), (QStringList{"un perro", "una vaca"}));
+    }
+
     // The pack's own list: every voice the program plays is in it once,
     // each topic's spoken title before its words, and the queue holds every
     // text once, kind after kind.

@@ -94,14 +94,14 @@ void TranslationsTest::interfaceInTheLanguageChosen_data()
         << QStringList{"Topic", "Activity", "Players", "Options", "*****", "Help", "End"}
         << QStringList{"Words", "Quiz", "Puzzle", "Memory (1 player)", "Memory (2 players)", "Snap (2 players)", "Sentences"}
         << QStringLiteral("Class database") << QStringLiteral("Server:")
-        << QStringList{"General", "Options", "Words/Quiz/Puzzle", "Memory/Snap", "Sentences", "About Zarandel"}
+        << QStringList{"General", "Options", "Words/Quiz/Puzzle", "Memory/Snap", "Sentences", "About Zarandel", "All options"}
         << QStringLiteral("Close") << QStringLiteral("Zarandel suits very young learners: no reading is needed.");
     QTest::newRow("French")
         << QStringList{QStringLiteral("fr-FR"), QStringLiteral("fr")}
         << QStringList{"Th\u00e8me", "Activit\u00e9", "Joueurs", "Options", "*****", "Mode d'emploi", "Quitter"}
         << QStringList{"Mots", "Quiz", "Puzzle", "M\u00e9moire (1 joueur)", "M\u00e9moire (2 joueurs)", "R\u00e9flexe (2 joueurs)", "Phrases"}
         << QStringLiteral("Base de donn\u00e9es de la classe") << QStringLiteral("Serveur :")
-        << QStringList{"G\u00e9n\u00e9ralit\u00e9s", "Options", "Mots/Quiz/Puzzle", "M\u00e9moire/R\u00e9flexe", "Phrases", "\u00c0 propos de Zarandel"}
+        << QStringList{"G\u00e9n\u00e9ralit\u00e9s", "Options", "Mots/Quiz/Puzzle", "M\u00e9moire/R\u00e9flexe", "Phrases", "\u00c0 propos de Zarandel", "Toutes les options"}
         << QStringLiteral("Fermer")
         << QStringLiteral("Zarandel convient aux tr\u00e8s jeunes \u00e9l\u00e8ves : nul besoin de savoir lire.");
 }

@@ -280,6 +280,10 @@
         <source>Voices: </source>
         <translation>Voix : </translation>
     </message>
+    <message>
+        <source>All options</source>
+        <translation>Toutes les options</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::HelpWindow</name>
@@ -327,6 +331,10 @@
         <source>Printable vocabulary pages</source>
         <translation>Vocabulaire à imprimer</translation>
     </message>
+    <message>
+        <source>All options</source>
+        <translation>Toutes les options</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::JigsawBox</name>
@@ -370,18 +378,6 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Show voice recorder</source>
-        <translation>Afficher l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Shuffle</source>
-        <translation>Mélanger</translation>
-    </message>
-    <message>
-        <source>Captions</source>
-        <translation>Sous-titres</translation>
-    </message>
-    <message>
         <source>Record the voices...</source>
         <translation>Enregistrer les voix...</translation>
     </message>
@@ -392,22 +388,6 @@
     <message>
         <source>Progress...</source>
         <translation>Progrès...</translation>
-    </message>
-    <message>
-        <source>Class database...</source>
-        <translation>Base de données de la classe...</translation>
-    </message>
-    <message>
-        <source>Ask missed words first</source>
-        <translation>Demander d&apos;abord les mots manqués</translation>
-    </message>
-    <message>
-        <source>Topics as pictures</source>
-        <translation>Thèmes en images</translation>
-    </message>
-    <message>
-        <source>Start full screen</source>
-        <translation>Démarrer en plein écran</translation>
     </message>
     <message>
         <source>Help</source>
@@ -423,6 +403,89 @@
     <message>
         <source>a voice&apos;s name is 1 to 32 small letters, digits or hyphens (&quot;maria&quot;, &quot;senora-lopez&quot;)</source>
         <translation>le nom d&apos;une voix compte de 1 à 32 lettres minuscules, chiffres ou traits d&apos;union (« maria », « senora-lopez »)</translation>
+    </message>
+</context>
+<context>
+    <name>zarandel::OptionTable</name>
+    <message>
+        <source>Show voice recorder</source>
+        <translation>Afficher l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>the children&apos;s recorder beside the page.</source>
+        <translation>l&apos;enregistreur, à côté de la page.</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Words and Quiz show the pictures in a new order.</source>
+        <translation>les images de Mots et Quiz dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>the text of what is heard; a click on it says it again.</source>
+        <translation>le texte entendu ; un clic le redit.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>how many pieces of each picture are in place.</source>
+        <translation>combien de pièces de l&apos;image sont en place.</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>Réflexe</translation>
+    </message>
+    <message>
+        <source>how many pictures take turns, and how fast.</source>
+        <translation>combien d&apos;images, à quelle vitesse.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>your recordings, the program&apos;s, or an installed voice.</source>
+        <translation>la vôtre, celle du programme ou une autre.</translation>
+    </message>
+    <message>
+        <source>Class database...</source>
+        <translation>Base de données de la classe...</translation>
+    </message>
+    <message>
+        <source>the children&apos;s progress on the school&apos;s server.</source>
+        <translation>les progrès sur le serveur de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>Ask missed words first</source>
+        <translation>Demander d&apos;abord les mots manqués</translation>
+    </message>
+    <message>
+        <source>each child&apos;s missed words are asked first.</source>
+        <translation>ses mots manqués d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Topics as pictures</source>
+        <translation>Thèmes en images</translation>
+    </message>
+    <message>
+        <source>the topics as pictures, for children who cannot read.</source>
+        <translation>pour qui ne sait pas encore lire.</translation>
+    </message>
+    <message>
+        <source>Start full screen</source>
+        <translation>Démarrer en plein écran</translation>
+    </message>
+    <message>
+        <source>the program opens full screen, for the board.</source>
+        <translation>pour le tableau de la classe.</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1243,14 @@ Ouvrez ce fichier avec un navigateur web pour la voir.</translation>
         <source>Skipped &quot;%1&quot;: it comes again at the end.</source>
         <translation>« %1 » passé : il revient à la fin.</translation>
     </message>
+    <message>
+        <source>Skipped &quot;%1&quot; for now: it comes again at the end, but the list of skipped texts could not be saved (%2), so next time it comes in its usual place.</source>
+        <translation>« %1 » est passé pour l&apos;instant : il revient à la fin, mais la liste des textes passés n&apos;a pas pu être enregistrée (%2) ; la prochaine fois, il viendra à sa place habituelle.</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>zarandel::Snap</name>
@@ -1267,10 +1338,6 @@ The program goes on without it.</source>
 
 %2
 Le programme continue sans.</translation>
-    </message>
-    <message>
-        <source>Voice</source>
-        <translation>Voix</translation>
     </message>
     <message>
         <source>Your recordings, and the program&apos;s voice for the rest</source>
