@@ -2,9 +2,10 @@
 #pragma once
 // What an activity declares about itself to the rest of the program: how
 // the menus and the picture menu show it, whether a loaded topic offers it,
-// and whether the children's voice recorder belongs on its page. The window,
-// topic loading and the recorder read the list of these; none of them
-// names an activity.
+// whether the children's voice recorder belongs on its page, what it tells
+// the children's progress and whether it ends with "¿De nuevo?". The
+// window, topic loading, the recorder and the progress read the list of
+// these; none of them names an activity.
 #include <QString>
 
 namespace zarandel {
@@ -25,15 +26,17 @@ struct ActivityEntry
     // An entry of its own in the Options menu, when it has options.
     QString optionsName{};
     QString optionsText{};
+    // Its games end with "¿De nuevo?"; "No" takes its check mark away.
+    bool endsWithAgain = false;
+    // What the children's progress makes of its first picks: none, the
+    // topic's words asked for, or its sentences asked for (kept apart).
+    enum class Asks { Nothing, Words, Sentences };
+    Asks asks = Asks::Nothing;
 
     bool offers(int itemCount, int sentenceCount) const
     {
         return !offeredBy || offeredBy(itemCount, sentenceCount);
     }
 };
-
-// Memory deals nine pairs: a topic needs nine items for it.
-inline bool offersMemory(int itemCount, int) { return itemCount > 8; }
-inline bool offersSentences(int, int sentenceCount) { return sentenceCount > 0; }
 
 } // namespace zarandel

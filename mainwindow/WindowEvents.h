@@ -34,6 +34,9 @@ signals:
     // before the steps are paused.
     void menuOpening();
     void topicChooserRequested();
+    // A topic was loaded into the shared state: the activities load what
+    // they show of it.
+    void topicLoaded();
     void pictureMenuRequested();
     // An activity began (its number), or the topic chooser is opening
     // (NoActivity): the recorder takes its place for the page, or goes.

@@ -59,10 +59,10 @@ void answer(GameFixture &g, int pick)
 {
     QVERIFY(g.waitForInput());
     const int asked = g.asked();
-    emit g.m().stage().pictureClicked(pick);
+    emit test::rooms(g.m()).pictureClicked(pick);
     if (pick != asked) {
         QVERIFY(g.waitForInput());
-        emit g.m().stage().pictureClicked(asked);
+        emit test::rooms(g.m()).pictureClicked(asked);
     }
 }
 
@@ -215,7 +215,7 @@ void ProgressTest::quizRecordsFirstPicks()
     QCOMPARE(recorder.pending(), std::size_t(2));
 
     g.host->Start(WordsActivity);  // the next game writes this one
-    emit g.m().stage().pictureClicked(4);
+    emit test::rooms(g.m()).pictureClicked(4);
     recorder.playStops();
     const auto plays = db.plays(recorder.child()->id);
     QCOMPARE(plays.size(), std::size_t(3));
@@ -246,7 +246,7 @@ void ProgressTest::puzzleMissCountsAsAQuizMiss()
     g.host->Start(PuzzleActivity);
     QVERIFY(g.waitForInput());
     const int asked = g.asked(), wrong = (asked + 3) % 7;
-    emit g.m().stage().pictureBoxClicked(wrong);
+    emit test::rooms(g.m()).pictureBoxClicked(wrong);
     QVERIFY(g.waitForInput());  // uncovered, judged and asked again
     g.host->Start(PuzzleActivity);  // a new game writes this one
     const auto plays = db.plays(recorder.child()->id);
