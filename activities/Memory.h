@@ -10,6 +10,7 @@
 // again; after a wrong pair both turn back and the turn passes. The loser of
 // a game begins the next.
 #include "activities/Activity.h"
+#include "activities/ActivityList.h"
 
 #include <array>
 

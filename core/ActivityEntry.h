@@ -7,6 +7,7 @@
 // window, topic loading, the recorder and the progress read the list of
 // these; none of them names an activity.
 #include <QString>
+#include <vector>
 
 namespace zarandel {
 
@@ -37,6 +38,39 @@ struct ActivityEntry
     {
         return !offeredBy || offeredBy(itemCount, sentenceCount);
     }
+};
+
+// What the children's progress makes of a game by the number of its
+// activity, as the list numbers them (the numbers kept in the progress
+// file): whether its first picks are kept, and whether they are of the
+// topic's sentences, which are kept apart from its words.
+class AskedBy
+{
+public:
+    AskedBy() = default;
+    explicit AskedBy(const std::vector<ActivityEntry> &activities)
+    {
+        for (const ActivityEntry &a : activities)
+            m_asks.push_back(a.asks);
+    }
+    bool asks(int activity) const { return of(activity) != ActivityEntry::Asks::Nothing; }
+    bool sentences(int activity) const { return of(activity) == ActivityEntry::Asks::Sentences; }
+    // The numbers of the activities that ask for sentences.
+    std::vector<int> sentenceActivities() const
+    {
+        std::vector<int> numbers;
+        for (std::size_t a = 0; a < m_asks.size(); ++a)
+            if (m_asks[a] == ActivityEntry::Asks::Sentences)
+                numbers.push_back(int(a));
+        return numbers;
+    }
+
+private:
+    ActivityEntry::Asks of(int activity) const
+    {
+        return activity >= 0 && activity < int(m_asks.size()) ? m_asks[std::size_t(activity)] : ActivityEntry::Asks::Nothing;
+    }
+    std::vector<ActivityEntry::Asks> m_asks;
 };
 
 } // namespace zarandel

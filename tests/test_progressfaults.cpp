@@ -13,6 +13,7 @@
 #include "progress/ProgressRecorder.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ProgramAsks.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -152,7 +153,7 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
     const qint64 ana = db.addChild("Ana", "Pets/Pets0.bmp");
     {
         HeldFile other(path);  // held until after the program ends
-        ProgressRecorder recorder(db, state, [&] { return clock++; });
+        ProgressRecorder recorder(db, state, programAsks(), [&] { return clock++; });
         recorder.waiting().setPlaces(places);
         recorder.setChild(Child{ana, "Ana", {}});
         QElapsedTimer waited;
@@ -169,7 +170,7 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
     QCOMPARE(scalar(db.connection(), "SELECT count(*) FROM games"), 0);
 
     // The next start writes what waited, and leaves nothing waiting.
-    ProgressRecorder next(db, state, [&] { return clock++; });
+    ProgressRecorder next(db, state, programAsks(), [&] { return clock++; });
     next.waiting().setPlaces(places);
     next.waiting().takeKept();
     QCOMPARE(next.waiting().count(), std::size_t(2));
