@@ -65,25 +65,16 @@ void Puzzle::topicLoaded()
 {
     const SharedState &s = m.state;
     const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
-    for (int i = 0; i < MaxItems; ++i) {
-        QLabel *box = room()->pictures[std::size_t(i)];
-        if (!box)
-            continue;
-        if (i >= plan.ShownBoxes) {
-            box->hide();
-            continue;
-        }
-        if (plan.PictureBoxWidth > 0)
-            box->resize(px(plan.PictureBoxWidth), box->height());
+    room()->fitPictures(plan.ShownBoxes, plan.PictureBoxWidth, [this, &s](int i, QLabel &box) {
         // A picture that cannot be shown leaves its box framed and empty:
         // the word stays there to be found and clicked.
         const QLabel *picture = m_pictures.pictures[std::size_t(i)];
         if (picture->pixmap().isNull())
-            ShowEmptyPictureFrame(box);
+            ShowEmptyPictureFrame(&box);
         else
-            ShowPictureOf(box, picture);
-        box->setAccessibleName(s.WordCaption[std::size_t(i)]);
-    }
+            ShowPictureOf(&box, picture);
+        box.setAccessibleName(s.WordCaption[std::size_t(i)]);
+    });
 }
 
 void Puzzle::uncover(int j)

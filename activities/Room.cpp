@@ -18,6 +18,22 @@ void Room::addRecorderButton()
     m_stage.addRecorderButton(m_page);
 }
 
+void Room::fitPictures(int shown, int widthTwips, const std::function<void(int, QLabel &)> &fill)
+{
+    for (int i = 0; i < int(pictures.size()); ++i) {
+        QLabel *picture = pictures[std::size_t(i)];
+        if (!picture)
+            continue;
+        if (i >= shown) {
+            picture->hide();
+            continue;
+        }
+        if (widthTwips > 0)
+            picture->resize(px(widthTwips), picture->height());
+        fill(i, *picture);
+    }
+}
+
 ClickableLabel *Room::addPicture(const QString &name, int widthTwips, int heightTwips)
 {
     const int n = int(pictures.size());

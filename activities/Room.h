@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -38,6 +39,10 @@ public:
     ClickableLabel *addPicture(const QString &name, int widthTwips, int heightTwips);
     // The button that opens the children's voice recorder, on this page.
     void addRecorderButton();
+    // A topic loaded: pictures from `shown` on are hidden, the others made
+    // `widthTwips` wide (unless 0, which keeps their width) and each handed
+    // to `fill` with its number.
+    void fitPictures(int shown, int widthTwips, const std::function<void(int, QLabel &)> &fill);
     // The room's pictures by number.
     std::vector<QLabel *> pictures;
 

@@ -40,20 +40,11 @@ void Words::topicLoaded()
 {
     const SharedState &s = m.state;
     const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
-    for (int i = 0; i < MaxItems; ++i) {
-        QLabel *picture = room()->pictures[std::size_t(i)];
-        if (!picture)
-            continue;
-        if (i >= plan.ShownBoxes) {
-            picture->hide();
-            continue;
-        }
-        if (plan.Picture1Width > 0)
-            picture->resize(px(plan.Picture1Width), picture->height());
-        LoadPictureOrJpg(picture, s.PicturesFolder + itemPictureName(s.TopicCode, i));
+    room()->fitPictures(plan.ShownBoxes, plan.Picture1Width, [&s](int i, QLabel &picture) {
+        LoadPictureOrJpg(&picture, s.PicturesFolder + itemPictureName(s.TopicCode, i));
         // A screen reader (and a test) finds each picture by its word.
-        picture->setAccessibleName(s.WordCaption[std::size_t(i)]);
-    }
+        picture.setAccessibleName(s.WordCaption[std::size_t(i)]);
+    });
 }
 
 void Words::tick(StepTimer timer)
