@@ -24,7 +24,7 @@ class Random;
 constexpr int GridPageWidth = 13935;
 constexpr int GridPageHeight = 9999;
 constexpr int GridPictureHeight = 2655;     // the pictures to click
-constexpr int GridPictureBoxHeight = 2730;  // the cut-up pictures' boxes
+constexpr int GridBoxHeight = 2730;         // the cut-up pictures' boxes
 constexpr int GridWideColumn = 3750;        // picture width for up to 9 items
 constexpr int GridNarrowColumn = 2820;      // picture width for 10 to 12 items
 
