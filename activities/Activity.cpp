@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Activity.h"
 
+#include "activities/Room.h"
 #include "core/SharedState.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
 
@@ -17,15 +18,21 @@ void Activity::captionsOff()
 
 void Activity::placeCaptionAfterResize()
 {
-    m.stage.placeCaptionAbovePageBottom(WordsPage, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
+    m.stage.placeCaptionAbovePageBottom(page(), caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
 }
 
-void Activity::layOutWordsPage()
+int Activity::page() const
+{
+    return m_room ? m_room->page() : ScenePage;
+}
+
+void Activity::layOutPicturePage()
 {
     const int count = std::clamp(m.state.ItemCount, 0, MaxItems);
     m.window.setPlayersEnabled(false);
     GridLayout(m.grid, count, m.state.ShuffleOn, m.random);
-    m.stage.showWordsPage(m.grid, count, m.state.TopicCode == QLatin1String("Farm"));
+    const bool farm = m.state.TopicCode == QLatin1String("Farm");
+    m.stage.showGridPage(page(), farm ? QColor(0, 255, 115) : QColor(255, 255, 255), m_room->pictures, m.grid, count);
 }
 
 } // namespace zarandel

@@ -4,6 +4,7 @@
 #include "activities/Again.h"
 #include "activities/GetNames.h"
 #include "activities/Memory.h"
+#include "activities/Room.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "activities/Sentences.h"
@@ -12,7 +13,7 @@
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
@@ -39,23 +40,29 @@ constexpr StepTimer ActivitySteps[] = {
 ActivityHost::ActivityHost(WindowParts window, std::vector<ActivityDeclaration> activities)
     : m_context{window.state, window.media, window.timers, window.random, window.clock,
                 window.stage, window.commands, window.widget, {}, 0},
-      m(m_context), m_again(std::make_unique<Again>(m_context)), m_names(new GetNames(m_context))
+      m(m_context), m_entries(entriesOf(activities)), m_again(std::make_unique<Again>(m_context, m_entries)),
+      m_names(new GetNames(m_context))
 {
-    ActivityServices services{m_praise, *m_names};
-    for (const ActivityDeclaration &declared : activities)
+    ActivityServices services(m_praise, *m_names, m_rooms, window.stage);
+    for (const ActivityDeclaration &declared : activities) {
+        services.kind = int(m_activities.size());
         m_activities.push_back(declared.make(m_context, services));
+    }
+    for (const std::unique_ptr<Room> &room : m_rooms)
+        connect(room.get(), &Room::clicked, this, [this, r = room.get()](int i) { roomClick(*r, i); });
+    if (Activity *first = activity(0); first && first->room())
+        m_again->setFirstPage(first->room()->page());
 
     for (StepTimer id : ActivitySteps)
         connect(m.timers.timer(id), &Timer::tick, this, [this, id] { stepTick(id); });
-    const WindowStage *stage = &window.stage;
-    connect(stage, &WindowStage::pictureClicked, this, &ActivityHost::picture1Click);
-    connect(stage, &WindowStage::pictureBoxClicked, this, [this](int b) { pictureBoxClick(m.stage.PictureBox, b); });
-    connect(stage, &WindowStage::cardClicked, this, [this](int b) { pictureBoxClick(m.stage.PictureFrame, b); });
-    connect(stage, &WindowStage::sentencePictureClicked, this,
-            [this](int b) { pictureBoxClick(m.stage.SentencePicture, b); });
-    connect(stage, &WindowStage::captionClicked, this, &ActivityHost::captionClick);
+    connect(&window.stage, &WindowStage::captionClicked, this, &ActivityHost::captionClick);
 
     const WindowEvents *events = &window.events;
+    // Each activity loads what it shows of the topic, in the list's order.
+    connect(events, &WindowEvents::topicLoaded, this, [this] {
+        for (const std::unique_ptr<Activity> &a : m_activities)
+            a->topicLoaded();
+    });
     connect(events, &WindowEvents::startRequested, this, &ActivityHost::Start);
     connect(events, &WindowEvents::playersChosen, this, &ActivityHost::playersCommand);
     connect(events, &WindowEvents::activityOptionsChosen, this, [this](int kind) {
@@ -135,29 +142,25 @@ void ActivityHost::stepTick(StepTimer timer)
         m.timers.timer(timer)->stop();  // nothing on screen to take the step
 }
 
-void ActivityHost::picture1Click(int i)
+void ActivityHost::roomClick(const Room &room, int i)
 {
     SharedState &s = m.state;
     Activity *a = onScreen();
-    if (!a)
+    if (!a || i < 0 || i >= int(room.pictures.size()))
         return;
-    if (!s.InputReady) {
-        signNotTaken(m.stage.Picture1[std::size_t(i)]);
+    if (room.clicksWaitForInput()) {
+        if (!s.InputReady) {
+            signNotTaken(room.pictures[std::size_t(i)]);
+            return;
+        }
+        s.InputReady = false;
+        a->pictureClicked(i);
         return;
     }
-    s.InputReady = false;
-    a->pictureClicked(i);
-}
-
-template<std::size_t N> void ActivityHost::pictureBoxClick(const std::array<QLabel *, N> &boxes, int b)
-{
-    Activity *a = onScreen();
-    if (!a)
-        return;
     // The activity judges the click; one while a voice plays is never taken.
-    if (!m.state.InputReady && b >= 0 && b < int(N))
-        signNotTaken(boxes[std::size_t(b)]);
-    a->boxClicked(b);
+    if (!s.InputReady)
+        signNotTaken(room.pictures[std::size_t(i)]);
+    a->boxClicked(i);
 }
 
 void ActivityHost::signNotTaken(QLabel *picture)
@@ -209,7 +212,7 @@ void ActivityHost::placeCaption()
     if (Activity *a = onScreen())
         a->placeCaptionAfterResize();
     else
-        m.stage.placeCaptionAbovePageBottom(WordsPage, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
+        m.stage.placeCaptionAbovePageBottom(ScenePage, caption::PromptRiseAfterResize, caption::PromptShiftAfterResize);
 }
 
 } // namespace zarandel

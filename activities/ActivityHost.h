@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds the activities by their number and routes the main window's
-// commands, clicks, keys and step-timer ticks to the one on screen. The
-// activities come from their list (ActivityList.h); the host names none.
+// commands, the clicks on their rooms' pictures, keys and step-timer ticks
+// to the one on screen, and a loaded topic to all of them. The activities
+// come from their list (ActivityList.h); the host names none but in the
+// accessors the tests reach them by.
 #include "activities/Activity.h"
 #include "activities/ActivityList.h"
 #include "activities/Questions.h"
@@ -15,6 +17,7 @@
 namespace zarandel {
 
 class Again;
+class Room;
 class GetNames;
 struct ActivityContext;
 class Memory;
@@ -32,8 +35,8 @@ public:
     explicit ActivityHost(WindowParts window, std::vector<ActivityDeclaration> activities = programActivities());
     ~ActivityHost() override;
 
-    // Starts activity 0 (Words) .. 6 (Sentences); one not in the program
-    // yet starts nothing.
+    // Starts an activity by its number in the list; one not in the list
+    // starts nothing.
     void Start(int activity);
     // The activity on screen, or nullptr: none started yet, or the topic
     // failed to load and no activity page may come back until one loads.
@@ -47,6 +50,8 @@ public:
     Snap &snap() const;
     Sentences &sentences() const;
     Again &again() const { return *m_again; }
+    // The rooms the activities built, in the order of their pages.
+    const std::vector<std::unique_ptr<Room>> &rooms() const { return m_rooms; }
     GetNames &names() const { return *m_names; }
     const PraiseHistory &praise() const { return m_praise; }
     ActivityContext &context() { return m_context; }
@@ -55,12 +60,10 @@ public:
 
 private:
     template<class A> A &as(int kind) const;
-    // A click on Picture1(i): ignored while InputReady is False, else taken
-    // at once and handed to the activity on screen.
-    void picture1Click(int i);
-    // A click on box b of a page's `boxes` (the Puzzle's, Memory's cards,
-    // the Sentences pictures), for the activity to judge.
-    template<std::size_t N> void pictureBoxClick(const std::array<QLabel *, N> &boxes, int b);
+    // A click on picture i of a room. One that waits for input ignores it
+    // while InputReady is False, else takes it at once and hands it to the
+    // activity on screen; any other room's activity judges it.
+    void roomClick(const Room &room, int i);
     // A click not taken while a voice plays: the child sees it was heard.
     void signNotTaken(QLabel *picture);
     void stepTick(StepTimer timer);
@@ -74,6 +77,8 @@ private:
     ActivityContext m_context;
     ActivityContext &m;
     PraiseHistory m_praise;
+    std::vector<std::unique_ptr<Room>> m_rooms;
+    std::vector<ActivityEntry> m_entries;
     std::vector<std::unique_ptr<Activity>> m_activities;
     std::unique_ptr<Again> m_again;
     GetNames *m_names;  // a dialog of the main window, owned by it

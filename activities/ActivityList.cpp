@@ -2,42 +2,66 @@
 #include "activities/ActivityList.h"
 
 #include "activities/Memory.h"
+#include "activities/Room.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
 #include "activities/Sentences.h"
 #include "activities/Snap.h"
+#include "activities/TopicLoadPlan.h"
 #include "activities/Words.h"
 
 namespace zarandel {
 
+namespace {
+template<class A> std::unique_ptr<Activity> made(ActivityContext &context, ActivityServices &services)
+{
+    return std::make_unique<A>(context, services);
+}
+using Asks = ActivityEntry::Asks;
+} // namespace
+
 std::vector<ActivityDeclaration> programActivities()
 {
-    using C = ActivityContext;
-    using S = ActivityServices;
-    // The texts are English, translated where they are shown.
-    // The order is the numbering of ActivityKind, kept in the settings and logs.
+    // The texts are English, translated where they are shown. The order is
+    // the numbering of ActivityKind, kept in the settings, the logs and the
+    // progress file.
     return {
         {{.menuName = "mnuWords", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Words"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Words"),
           .buttonPicture = "button-words.png", .recorderOnPage = true},
-         [](C &c, S &) { return std::make_unique<Words>(c); }},
-        {{.menuName = "mnuQuiz", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Quiz"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Quiz"), .buttonPicture = "button-quiz.png"},
-         [](C &c, S &s) { return std::make_unique<Quiz>(c, s.praise); }},
+         made<Words>},
+        {{.menuName = "mnuQuiz", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Quiz"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Quiz"),
+          .buttonPicture = "button-quiz.png", .endsWithAgain = true, .asks = Asks::Words},
+         made<Quiz>},
         {{.menuName = "mnuPuzzle", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Puzzle"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Puzzle"),
-          .buttonPicture = "button-puzzle.png", .optionsName = "mnuJigsaw", .optionsText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Puzzle")},
-         [](C &c, S &s) { return std::make_unique<Puzzle>(c, s.praise); }},
+          .buttonPicture = "button-puzzle.png", .optionsName = "mnuJigsaw", .optionsText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Puzzle"),
+          .endsWithAgain = true, .asks = Asks::Words},
+         made<Puzzle>},
         {{.menuName = "mnuMemory1", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory (1 player)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory 1"),
-          .buttonPicture = "button-memory1.png", .offeredBy = offersMemory},
-         [](C &c, S &s) { return std::make_unique<Memory>(c, Memory1Activity, s.names); }},
+          .buttonPicture = "button-memory1.png", .offeredBy = offersMemory, .endsWithAgain = true},
+         made<Memory>},
         {{.menuName = "mnuMemory2", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory (2 players)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory2"),
-          .buttonPicture = "button-memory2.png", .offeredBy = offersMemory},
-         [](C &c, S &s) { return std::make_unique<Memory>(c, Memory2Activity, s.names); }},
+          .buttonPicture = "button-memory2.png", .offeredBy = offersMemory, .endsWithAgain = true},
+         made<Memory>},
         {{.menuName = "mnuSnap", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap (2 players)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap"),
-          .buttonPicture = "button-snap.png", .playedWithKeys = true, .optionsName = "mnuSnapOptions", .optionsText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap")},
-         [](C &c, S &s) { return std::make_unique<Snap>(c, s.names); }},
+          .buttonPicture = "button-snap.png", .playedWithKeys = true, .optionsName = "mnuSnapOptions",
+          .optionsText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap"), .endsWithAgain = true},
+         made<Snap>},
         {{.menuName = "mnuSentences", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Sentences"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Sentences"),
-          .buttonPicture = "button-sentences.png", .offeredBy = offersSentences, .recorderOnPage = true},
-         [](C &c, S &s) { return std::make_unique<Sentences>(c, s.praise); }},
+          .buttonPicture = "button-sentences.png", .offeredBy = offersSentences, .recorderOnPage = true,
+          .endsWithAgain = true, .asks = Asks::Sentences},
+         made<Sentences>},
     };
+}
+
+Room &ActivityServices::room(const QString &pageName, const QColor &background, bool clicksWaitForInput,
+                             const BuildRoom &build)
+{
+    for (const std::unique_ptr<Room> &made : m_rooms)
+        if (made->name() == pageName)
+            return *made;
+    m_rooms.push_back(std::make_unique<Room>(m_stage, pageName, background, clicksWaitForInput));
+    build(*m_rooms.back());
+    return *m_rooms.back();
 }
 
 std::vector<ActivityEntry> entriesOf(const std::vector<ActivityDeclaration> &activities)

@@ -45,8 +45,8 @@ QIcon answerIcon(bool yes)
 
 } // namespace
 
-ContinueBox::ContinueBox(ActivityContext &context)
-    : ButtonDialog(&context.dialogParent), m(context)
+ContinueBox::ContinueBox(ActivityContext &context, const std::vector<ActivityEntry> &activities)
+    : ButtonDialog(&context.dialogParent), m(context), m_activities(activities)
 {
     setObjectName(QStringLiteral("ContinueBox"));
     setFixedSize(pxSize(3405, 1830));
@@ -122,21 +122,20 @@ void ContinueBox::delayYesTick()
 void ContinueBox::delayNoTick()
 {
     TimerDelayNo->stop();
-    m.state.Activity = WordsActivity;
-    m.stage.Background_2->hide();
-    m.stage.Background_3->hide();
-    m.stage.Background_4->hide();
-    m.stage.BackGround_1->show();
+    m.state.Activity = 0;
+    m.stage.showPage(m_firstPage);
     m.stage.hideCaption();
     m.window.setPlayersEnabled(false);
-    m.window.setActivityChecked(WordsActivity, true);
-    for (int a : {QuizActivity, PuzzleActivity, Memory1Activity, Memory2Activity, SnapActivity})
-        m.window.setActivityChecked(a, false);
+    m.window.setActivityChecked(0, true);
+    for (std::size_t a = 1; a < m_activities.size(); ++a)
+        if (m_activities[a].endsWithAgain)
+            m.window.setActivityChecked(int(a), false);
     m.timers.TimerContinue->start();
     hide();
 }
 
-Again::Again(ActivityContext &context) : m(context), m_box(new ContinueBox(context))
+Again::Again(ActivityContext &context, const std::vector<ActivityEntry> &activities)
+    : m(context), m_box(new ContinueBox(context, activities))
 {
     connect(m.timers.Timer3, &Timer::tick, this, &Again::timer3Tick);
     connect(m.timers.TimerContinue, &Timer::tick, this, &Again::continueTick);

@@ -2,14 +2,17 @@
 #pragma once
 // The end of every game: Timer3 gives a short pause, then "¿De nuevo?" asks
 // whether to play again. "Sí" restarts the same activity with a fresh draw,
-// "No" goes back to Words. Each answer is heard at once and acts a second
+// "No" goes back to the first activity of the list (Words). Each answer is heard at once and acts a second
 // later, so a child who changes their mind within that second is heard.
 //
 // The dialog is application-modal but shown without a nested event loop:
 // nothing waits for it, everything after it happens in its timers' ticks,
 // so the main window's timers keep running and tests answer it by clicking
 // its buttons directly.
+#include "core/ActivityEntry.h"
 #include "platform/ButtonDialog.h"
+
+#include <vector>
 
 
 class QLabel;
@@ -24,7 +27,10 @@ class ContinueBox : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit ContinueBox(ActivityContext &context);
+    // `activities` as the list declares them.
+    ContinueBox(ActivityContext &context, const std::vector<ActivityEntry> &activities);
+    // The page "No" goes back to: the first activity's.
+    void setFirstPage(int page) { m_firstPage = page; }
 
     // Shows the dialog modally and returns at once.
     void Ask() override;
@@ -44,15 +50,18 @@ private:
     void delayYesTick();
     void delayNoTick();
     ActivityContext &m;
+    const std::vector<ActivityEntry> &m_activities;
+    int m_firstPage = 0;
 };
 
 class Again : public QObject
 {
     Q_OBJECT
 public:
-    explicit Again(ActivityContext &context);
+    Again(ActivityContext &context, const std::vector<ActivityEntry> &activities);
 
     ContinueBox &box() { return *m_box; }
+    void setFirstPage(int page) { m_box->setFirstPage(page); }
 
 signals:
     // TimerContinue: "Sí" restarts the activity on screen, "No" has made it Words.

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Memory.h"
 
+#include "activities/ActivityList.h"
 #include "activities/GetNames.h"
 #include "activities/PlayerColours.h"
+#include "activities/Room.h"
 #include "core/Durations.h"
 #include "core/Logging.h"
 #include "core/Media.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
 #include "activities/ActivityContext.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
 #include "platform/Random.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Timer.h"
+#include "platform/Twips.h"
 #include "platform/Widgets.h"
 #include "rules/TopicNames.h"
 
@@ -33,9 +37,42 @@ constexpr int PairsInAGame = 9;
 const QString PairTallyName = QStringLiteral("PairTally_%1");
 } // namespace
 
-Memory::Memory(ActivityContext &context, ActivityKind kind, GetNames &names) : Activity(context, kind), m_names(names)
+namespace {
+// Five columns and four rows of cards; the two middle cells of the centre
+// column are one larger piece, PictureFrame(18), that never shows a picture
+// and takes no clicks.
+void buildBoard(Room &room)
 {
-    QLabel *board = m.stage.Background_3;
+    constexpr int CardWidth = 2775, CardHeight = 2085;
+    constexpr std::array<std::array<int, 2>, 18> cards{{
+        {60, 60}, {2820, 60}, {5580, 60}, {8340, 60}, {11100, 60},
+        {60, 2130}, {2820, 2130}, {8340, 2130}, {11100, 2130},
+        {60, 4200}, {2820, 4200}, {8340, 4200}, {11100, 4200},
+        {60, 6240}, {2820, 6240}, {5580, 6240}, {8340, 6240}, {11100, 6240},
+    }};
+    for (int i = 0; i < 19; ++i) {
+        ClickableLabel *card = room.addPicture(QStringLiteral("PictureFrame"), CardWidth, CardHeight);
+        if (!card)
+            continue;
+        card->setFrameShape(QFrame::Box);
+        card->setAutoFillBackground(true);
+        if (i < 18) {
+            card->setGeometry(pxRect(cards[std::size_t(i)][0], cards[std::size_t(i)][1], CardWidth, CardHeight));
+        } else {
+            card->setKeyboardReachable(false);
+            card->setGeometry(pxRect(5580, 2130, CardWidth, 4155));
+            setWindowColour(card, Qt::white);
+            card->setEnabled(false);
+        }
+    }
+}
+} // namespace
+
+Memory::Memory(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind, &services.room(QStringLiteral("Background_3"), QColor(255, 255, 255), false, buildBoard)),
+      m_names(services.names)
+{
+    QLabel *board = room()->background();
     if (!twoPlayers() || !board)
         return;
     // The middle piece of the board, 2775 x 4155 twips from (5580, 2130):
@@ -85,7 +122,7 @@ void Memory::captionsOff()
 void Memory::placeCaptionAfterResize()
 {
     if (twoPlayers())
-        m.stage.placeCaptionAbovePageBottom(MemoryPage, caption::MemoryTurnRiseAfterResize);
+        m.stage.placeCaptionAbovePageBottom(page(), caption::MemoryTurnRiseAfterResize);
     else
         Activity::placeCaptionAfterResize();
 }
@@ -95,31 +132,31 @@ void Memory::placeCaptionAfterResize()
 void Memory::StartMemory1()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(Memory1Activity);
+    m.window.beginActivity(kind());
     m.stage.hideCaption();
     // The page is the two-player game's too: its tallies are not this game's.
     for (int p = 1; p <= 2; ++p)
-        if (auto *tally = m.stage.Background_3->findChild<QLabel *>(PairTallyName.arg(p), Qt::FindDirectChildrenOnly))
+        if (auto *tally = room()->background()->findChild<QLabel *>(PairTallyName.arg(p), Qt::FindDirectChildrenOnly))
             tally->hide();
-    m.stage.showPage(3);
+    m.stage.showPage(page());
     m.window.setPlayersEnabled(false);
     ShowCardBacks();
     DealMemory();
     FirstBox = SecondBox = -1;
     s.PairsFound = 0;
-    m.stage.Background_3->setFocus();
+    room()->background()->setFocus();
     s.InputReady = true;
 }
 
 void Memory::StartMemory2()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(Memory2Activity);
+    m.window.beginActivity(kind());
     s.InputReady = false;
     // A caption of the activity before has no place over the board; the
     // turn caption comes once the players are known.
     m.stage.hideCaption();
-    m.stage.showPage(3);
+    m.stage.showPage(page());
     m.window.setPlayersEnabled(true);
     ShowCardBacks();
     if (s.Player1Name.isEmpty()) {
@@ -150,7 +187,7 @@ void Memory::continueStartMemory2()
     showPairTally();
     showTurnCaption();
     m.stage.showCaption();
-    m.stage.Background_3->setFocus();
+    room()->background()->setFocus();
     s.InputReady = true;
 }
 
@@ -183,7 +220,7 @@ void Memory::ShowCardBacks()
 
 void Memory::showCardBack(int box)
 {
-    QLabel *card = m.stage.PictureFrame[std::size_t(box)];
+    QLabel *card = room()->pictures[std::size_t(box)];
     LoadPicture(card, m.state.PicturesFolder + QStringLiteral("santa fe stucco.bmp"));
     card->setAccessibleName(QStringLiteral("card"));
 }
@@ -192,7 +229,7 @@ void Memory::showFace(int box)
 {
     const SharedState &s = m.state;
     const int n = itemOf(box);
-    QLabel *card = m.stage.PictureFrame[std::size_t(box)];
+    QLabel *card = room()->pictures[std::size_t(box)];
     // A face missing in both forms leaves the card empty; the game goes on.
     LoadPictureOrJpg(card, s.PicturesFolder + memoryPictureName(s.TopicCode, n));
     card->setAccessibleName(s.WordCaption[std::size_t(std::clamp(n, 0, MaxItems - 1))]);
@@ -243,7 +280,7 @@ void Memory::takePairOnePlayer()
     SharedState &s = m.state;
     for (int box : {FirstBox, SecondBox}) {
         BoxTaken[std::size_t(box)] = true;
-        LoadPicture(m.stage.PictureFrame[std::size_t(box)], s.PicturesFolder + QStringLiteral("blue.jpg"));
+        LoadPicture(room()->pictures[std::size_t(box)], s.PicturesFolder + QStringLiteral("blue.jpg"));
     }
     ++s.PairsFound;
     m.played->pairFound(itemOf(FirstBox));
@@ -263,7 +300,7 @@ void Memory::takePairTwoPlayers()
     SetPlayerColour(s, CurrentPlayer == 1 ? s.Player1Colour : s.Player2Colour);
     for (int box : {FirstBox, SecondBox}) {
         BoxTaken[std::size_t(box)] = true;
-        QLabel *card = m.stage.PictureFrame[std::size_t(box)];
+        QLabel *card = room()->pictures[std::size_t(box)];
         setWindowColour(card, s.PlayerColour);
         card->clear();
     }
@@ -312,7 +349,7 @@ void Memory::playerCaption(int player, const QString &text, int rise)
     m.stage.setCaptionBackground(captionGroundFor(colour));
     m.stage.setCaptionTextColour(s.PlayerColour);
     m.stage.setCaptionText(text);
-    m.stage.placeCaptionAbovePageBottom(MemoryPage, rise);
+    m.stage.placeCaptionAbovePageBottom(page(), rise);
 }
 
 void Memory::showPairTally()

@@ -10,6 +10,7 @@
 // again; after a wrong pair both turn back and the turn passes. The loser of
 // a game begins the next.
 #include "activities/Activity.h"
+#include "activities/ActivityList.h"
 
 #include <array>
 
@@ -17,6 +18,7 @@ class QLabel;
 
 namespace zarandel {
 
+class ActivityServices;
 class GetNames;
 class Random;
 
@@ -24,9 +26,10 @@ class Memory : public Activity
 {
     Q_OBJECT
 public:
-    // kind: Memory1Activity or Memory2Activity. The players dialog is asked
-    // for names when two players start without them.
-    Memory(ActivityContext &context, ActivityKind kind, GetNames &names);
+    // Memory1Activity or Memory2Activity, as the list numbers it; both play
+    // on one board. The players dialog is asked for names when two players
+    // start without them.
+    Memory(ActivityContext &context, ActivityServices &services);
 
     void start() override;
     void boxClicked(int i) override { CardClick(i); }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Puzzle.h"
 
+#include "activities/ActivityList.h"
 #include "activities/JigsawBox.h"
 #include "activities/JigsawPieces.h"
+#include "activities/Room.h"
+#include "activities/TopicLoadPlan.h"
+#include "activities/Words.h"
+#include "core/Media.h"
 #include "core/Logging.h"
 #include "core/SharedState.h"
 #include "mainwindow/Grid.h"
@@ -22,15 +27,25 @@
 
 namespace zarandel {
 
-Puzzle::Puzzle(ActivityContext &context, PraiseHistory &praise)
-    : Activity(context, PuzzleActivity), m_questions(context, *this, praise), m_box(new JigsawBox(context))
+namespace {
+void buildBoxes(Room &room)
 {
-    for (int i = 0; i < MaxItems; ++i) {
+    for (int i = 0; i < MaxItems; ++i)
+        if (QLabel *box = room.addPicture(QStringLiteral("PictureBox"), 3750, 2730))
+            box->hide();
+}
+} // namespace
+
+Puzzle::Puzzle(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind, &services.room(QStringLiteral("Background_2"), QColor(192, 192, 192), false, buildBoxes)),
+      m_pictures(Words::pictureRoom(services)), m_questions(context, *this, services.praise), m_box(new JigsawBox(context))
+{
+    for (int i = 0; i < MaxItems && room()->background(); ++i) {
         for (int k = 0; k < JigsawPieceCount; ++k) {
             const int j = 12 * i + k;
-            auto *coverImage = new JigsawImage(JigsawImage::Cover, k, m.stage.PictureBox[std::size_t(i)]);
+            auto *coverImage = new JigsawImage(JigsawImage::Cover, k, room()->pictures[std::size_t(i)]);
             coverImage->setObjectName(QStringLiteral("Cover_%1").arg(j));
-            auto *piece = new JigsawImage(JigsawImage::Outline, k, m.stage.PictureBox[std::size_t(i)]);
+            auto *piece = new JigsawImage(JigsawImage::Outline, k, room()->pictures[std::size_t(i)]);
             piece->setObjectName(QStringLiteral("Piece_%1").arg(j));
             piece->hide();
             Cover[std::size_t(j)] = coverImage;
@@ -40,6 +55,27 @@ Puzzle::Puzzle(ActivityContext &context, PraiseHistory &praise)
 }
 
 Puzzle::~Puzzle() = default;
+
+QLabel *Puzzle::answerPicture(int k) const
+{
+    return room()->pictures[std::size_t(k)];
+}
+
+void Puzzle::topicLoaded()
+{
+    const SharedState &s = m.state;
+    const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
+    room()->fitPictures(plan.ShownBoxes, plan.PictureBoxWidth, [this, &s](int i, QLabel &box) {
+        // A picture that cannot be shown leaves its box framed and empty:
+        // the word stays there to be found and clicked.
+        const QLabel *picture = m_pictures.pictures[std::size_t(i)];
+        if (picture->pixmap().isNull())
+            ShowEmptyPictureFrame(&box);
+        else
+            ShowPictureOf(&box, picture);
+        box.setAccessibleName(s.WordCaption[std::size_t(i)]);
+    });
+}
 
 void Puzzle::uncover(int j)
 {
@@ -103,9 +139,9 @@ void Puzzle::itemFound(int k)
 void Puzzle::StartPuzzle()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(PuzzleActivity);
+    m.window.beginActivity(kind());
     m.stage.setCaptionBackground(QColor(255, 255, 224));
-    m.stage.showPage(2);
+    m.stage.showPage(page());
     m.window.setPlayersEnabled(false);
     for (int j = 0; j < 144; ++j)
         cover(j);
@@ -125,8 +161,9 @@ void Puzzle::SetUpJigsaws()
     for (int i = 0; i < count; ++i) {
         const int cell = m.grid.GridOrder[std::size_t(i)];
         GridCell(m.grid, count, cell);
-        m.stage.PictureBox[i]->move(px(m.grid.CellLeft[std::size_t(cell)]), px(m.grid.CellTop[std::size_t(cell)]));
-        m.stage.PictureBox[i]->show();
+        QLabel *box = room()->pictures[std::size_t(i)];
+        box->move(px(m.grid.CellLeft[std::size_t(cell)]), px(m.grid.CellTop[std::size_t(cell)]));
+        box->show();
     }
     qCInfo(lcActivity) << "puzzle cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + count);
     const int pieces = startingPieces(s.PiecesShown, count);

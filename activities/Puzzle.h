@@ -12,16 +12,18 @@
 
 namespace zarandel {
 
+class ActivityServices;
 class JigsawBox;
 class JigsawImage;
 class Puzzle : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Puzzle(ActivityContext &context, PraiseHistory &praise);
+    Puzzle(ActivityContext &context, ActivityServices &services);
     ~Puzzle() override;
 
     void start() override { StartPuzzle(); }
+    void topicLoaded() override;
     void boxClicked(int b) override { BoxClick(b); }
     void tick(StepTimer timer) override;
     QString captionReplaySound() const override { return m_questions.promptSound(); }
@@ -55,7 +57,8 @@ public:
 
 private:
     QString promptPhrase(int k) const override;
-    QLabel *answerPicture(int k) const override { return m.stage.PictureBox[std::size_t(k)]; }
+    QLabel *answerPicture(int k) const override;
+    int promptPage() const override { return page(); }
     QChar promptSeries() const override;
     QChar nameSeries() const override;
     void itemFound(int k) override;
@@ -67,6 +70,8 @@ private:
     void uncover(int j);
     void cover(int j);
 
+    // The page of the topic's pictures, which the boxes show cut up.
+    Room &m_pictures;
     Questions m_questions;
     JigsawBox *m_box;
 };

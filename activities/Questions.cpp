@@ -3,7 +3,7 @@
 
 #include "core/Durations.h"
 #include "core/Media.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
 #include "activities/ActivityContext.h"
 #include "mainwindow/StepTimers.h"
@@ -77,7 +77,7 @@ int Questions::asked() const
 
 void Questions::ShowPromptCaption()
 {
-    m.stage.placeCaptionAbovePageBottom(WordsPage, caption::PromptRiseWhenSwitchedOn);
+    m.stage.placeCaptionAbovePageBottom(m_client.promptPage(), caption::PromptRiseWhenSwitchedOn);
     m.stage.showCaption();
 }
 
@@ -123,7 +123,7 @@ void Questions::AskQuestion()
     const int k = asked();
     // The prompt carries its own blanks (" Encuentrame." has none after it).
     m.stage.setCaptionRaw(promptCaption(m_client.promptPhrase(k)));
-    m.stage.placeCaptionAbovePageBottom(WordsPage, PromptCaptionRise);
+    m.stage.placeCaptionAbovePageBottom(m_client.promptPage(), PromptCaptionRise);
     m.stage.showCaptionIfOn();
 
     const QString prompt = promptSound();

@@ -32,6 +32,8 @@ public:
     // The recording series of the prompt and of the name of a wrong pick.
     virtual QChar promptSeries() const = 0;
     virtual QChar nameSeries() const = 0;
+    // The page the prompt caption stands on.
+    virtual int promptPage() const = 0;
     // The picture the learner clicks for item k, for the sign on it.
     virtual QLabel *answerPicture(int k) const = 0;
     // A right answer that is not the last.

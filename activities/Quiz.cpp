@@ -2,6 +2,9 @@
 #include "activities/Quiz.h"
 
 #include "activities/ActivityContext.h"
+#include "activities/ActivityList.h"
+#include "activities/Room.h"
+#include "activities/Words.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
@@ -12,15 +15,23 @@
 
 namespace zarandel {
 
-Quiz::Quiz(ActivityContext &context, PraiseHistory &praise) : Activity(context, QuizActivity), m_questions(context, *this, praise) {}
+Quiz::Quiz(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind, &Words::pictureRoom(services)), m_questions(context, *this, services.praise)
+{
+}
+
+QLabel *Quiz::answerPicture(int k) const
+{
+    return room()->pictures[std::size_t(k)];
+}
 
 void Quiz::StartQuiz()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(QuizActivity);
+    m.window.beginActivity(kind());
     s.InputReady = false;
     m.stage.setCaptionBackground(QColor(255, 255, 224));
-    layOutWordsPage();
+    layOutPicturePage();
     m_questions.NewQuestionOrder(s.ItemCount);
     m_questions.AskFirstQuestionSoon();
 }

@@ -9,11 +9,13 @@
 
 namespace zarandel {
 
+class ActivityServices;
+
 class Quiz : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Quiz(ActivityContext &context, PraiseHistory &praise);
+    Quiz(ActivityContext &context, ActivityServices &services);
 
     void start() override { StartQuiz(); }
     void pictureClicked(int i) override;
@@ -27,7 +29,8 @@ public:
 
 private:
     QString promptPhrase(int k) const override;
-    QLabel *answerPicture(int k) const override { return m.stage.Picture1[std::size_t(k)]; }
+    QLabel *answerPicture(int k) const override;
+    int promptPage() const override { return page(); }
     QChar promptSeries() const override;
     QChar nameSeries() const override;
 

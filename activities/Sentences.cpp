@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/Sentences.h"
 
+#include "activities/ActivityList.h"
+#include "activities/Room.h"
 #include "core/Durations.h"
 #include "core/Logging.h"
 #include "core/Media.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/Grid.h"
 #include "activities/ActivityContext.h"
 #include "mainwindow/StepTimers.h"
@@ -46,15 +48,35 @@ QPushButton *arrow(QWidget *page, const char *name, int left, const QString &pic
     b->setEnabled(false);
     return b;
 }
+
+// The pictures of the question phase, loaded with the topic, then the
+// large picture of the statement phase, SentencePicture(12), which takes no
+// clicks and is no picture of the room.
+void buildSentencePictures(Room &room)
+{
+    for (int i = 0; i < MaxSentences; ++i)
+        if (QLabel *picture = room.addPicture(QStringLiteral("SentencePicture"), 4110, 2970))
+            picture->hide();
+    room.addRecorderButton();
+}
 } // namespace
 
-Sentences::Sentences(ActivityContext &context, PraiseHistory &praise)
-    : Activity(context, SentencesActivity), m_questions(context, *this, praise)
+Sentences::Sentences(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind,
+               &services.room(QStringLiteral("Background_5"), QColor(192, 255, 255), false, buildSentencePictures)),
+      m_questions(context, *this, services.praise)
 {
+    if (QLabel *page = room()->background()) {
+        SentencePicture12 = new QLabel(page);
+        SentencePicture12->setObjectName(QStringLiteral("SentencePicture_12"));
+        SentencePicture12->setGeometry(pxRect(4920, 2640, 4110, 2970));
+        SentencePicture12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SentencePicture12->hide();
+    }
     const QString pictures = m.state.PicturesFolder;
-    ComBack = arrow(m.stage.Background_5, "ComBack", 5520, pictures + QStringLiteral("sentence-back.png"));
+    ComBack = arrow(room()->background(), "ComBack", 5520, pictures + QStringLiteral("sentence-back.png"));
     ComBack->setAccessibleName(QStringLiteral("Back"));
-    ComNext = arrow(m.stage.Background_5, "ComNext", 7755, pictures + QStringLiteral("sentence-next.png"));
+    ComNext = arrow(room()->background(), "ComNext", 7755, pictures + QStringLiteral("sentence-next.png"));
     ComNext->setAccessibleName(QStringLiteral("Next"));
     connect(ComBack, &QPushButton::clicked, this, &Sentences::ComBackClick);
     connect(ComNext, &QPushButton::clicked, this, &Sentences::ComNextClick);
@@ -75,11 +97,11 @@ int Sentences::count() const
 void Sentences::StartSentences()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(SentencesActivity);
+    m.window.beginActivity(kind());
     s.InputReady = false;
     m.stage.hideCaption();
     m.window.setPlayersEnabled(false);
-    for (QLabel *picture : m.stage.SentencePicture)
+    for (QLabel *picture : room()->pictures)
         picture->hide();
     ComNext->show();
     ComBack->show();
@@ -89,15 +111,36 @@ void Sentences::StartSentences()
     m.stage.setCaptionBackground(QColor(255, 255, 224));
     StatementIndex = -1;
     m.timers.SoundTimer2->setInterval(wait::FirstStatementMs);
-    m.stage.showPage(5);
+    m.stage.showPage(page());
     ComNextClick();
+}
+
+QLabel *Sentences::answerPicture(int k) const
+{
+    return room()->pictures[std::size_t(k)];
+}
+
+void Sentences::topicLoaded()
+{
+    // The pictures of the questions, for a topic that has them.
+    const SharedState &s = m.state;
+    for (int j = 0; j < MaxSentences; ++j) {
+        QLabel *picture = room()->pictures[std::size_t(j)];
+        if (!picture)
+            continue;
+        if (j < s.SentenceCount)
+            LoadPictureOrJpg(picture, s.PicturesFolder + sentencePictureName(s.TopicCode, j));
+        else
+            picture->clear();
+        picture->setAccessibleName(j < s.SentenceCount ? s.Statement[std::size_t(j)] : QString());
+    }
 }
 
 void Sentences::ComNextClick()
 {
     ++StatementIndex;
     if (StatementIndex >= count()) {
-        m.stage.SentencePicture12->hide();
+        SentencePicture12->hide();
         m.stage.hideCaption();
         ComNext->hide();
         ComBack->hide();
@@ -121,11 +164,11 @@ void Sentences::ComBackClick()
 void Sentences::showStatement()
 {
     const SharedState &s = m.state;
-    LoadPictureOrJpg(m.stage.SentencePicture12, s.PicturesFolder + sentencePictureName(s.TopicCode, StatementIndex));
-    m.stage.SentencePicture12->setAccessibleName(s.Statement[std::size_t(StatementIndex)]);
-    m.stage.SentencePicture12->show();
+    LoadPictureOrJpg(SentencePicture12, s.PicturesFolder + sentencePictureName(s.TopicCode, StatementIndex));
+    SentencePicture12->setAccessibleName(s.Statement[std::size_t(StatementIndex)]);
+    SentencePicture12->show();
     m.stage.setCaptionText(s.Statement[std::size_t(StatementIndex)]);
-    m.stage.placeCaptionAbovePageBottom(SentencesPage, StatementCaptionRise);
+    m.stage.placeCaptionAbovePageBottom(page(), StatementCaptionRise);
     m.stage.setCaptionVisible(s.CaptionsOn);
     ComNext->setEnabled(false);
     ComBack->setEnabled(false);
@@ -173,8 +216,8 @@ void Sentences::PlaceSentencePictures()
         const QPoint at = SentenceCell(m.grid.GridOrder[std::size_t(i)], n);
         m.grid.CellLeft[std::size_t(m.grid.GridOrder[std::size_t(i)])] = at.x();
         m.grid.CellTop[std::size_t(m.grid.GridOrder[std::size_t(i)])] = at.y();
-        m.stage.SentencePicture[std::size_t(i)]->move(px(at.x()), px(at.y()));
-        m.stage.SentencePicture[std::size_t(i)]->show();
+        room()->pictures[std::size_t(i)]->move(px(at.x()), px(at.y()));
+        room()->pictures[std::size_t(i)]->show();
     }
     qCInfo(lcActivity) << "sentence cells" << QList<int>(m.grid.GridOrder.begin(), m.grid.GridOrder.begin() + n);
 }
@@ -186,15 +229,15 @@ void Sentences::StartSentenceQuestions()
     // The questions' caption goes below the pictures, or with 7 or 8 of
     // them into the free middle of the page; its left is set when asked.
     if (const auto rise = caption::sentencesRiseAfterResize(true, count()))
-        m.stage.raiseCaptionAbovePageBottom(SentencesPage, *rise);
+        m.stage.raiseCaptionAbovePageBottom(page(), *rise);
     m_questions.AskFirstQuestionSoon();
 }
 
 void Sentences::restart()
 {
-    if (m.state.Activity != SentencesActivity)
+    if (m.state.Activity != kind())
         return;
-    m.stage.showPage(5);
+    m.stage.showPage(page());
     m.stage.hideCaption();
     StartSentenceQuestions();
 }
@@ -204,7 +247,7 @@ void Sentences::AskSentenceQuestion()
     const SharedState &s = m.state;
     const int k = m_questions.asked();
     m.stage.setCaptionText(s.Question[std::size_t(k)]);
-    m.stage.placeCaptionAbovePageBottom(SentencesPage, std::nullopt, caption::SentencesShiftWhenSwitchedOn);
+    m.stage.placeCaptionAbovePageBottom(page(), std::nullopt, caption::SentencesShiftWhenSwitchedOn);
     m.stage.showCaptionIfOn();
     const QString voice = questionRecording(s.TopicCode, k);
     m.media.PlaySound(voice);
@@ -223,7 +266,7 @@ void Sentences::PictureClick(int i)
     m_questions.reportPick();
     m.stage.hideCaption();
     const bool right = i == m_questions.asked();
-    m.stage.showSign(m.stage.SentencePicture[std::size_t(i)], right ? PictureSign::Right : PictureSign::Wrong);
+    m.stage.showSign(room()->pictures[std::size_t(i)], right ? PictureSign::Right : PictureSign::Wrong);
     m.media.PlaySound(right ? QStringLiteral("gen002.wav") : QStringLiteral("gen001.wav"));
     m.timers.SoundTimer3->start();
 }
@@ -281,14 +324,14 @@ QString Sentences::captionReplaySound() const
 
 void Sentences::captionsOn()
 {
-    m.stage.placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseWhenSwitchedOn(inQuestions(), count()),
+    m.stage.placeCaptionAbovePageBottom(page(), caption::sentencesRiseWhenSwitchedOn(inQuestions(), count()),
                                   caption::SentencesShiftWhenSwitchedOn);
     m.stage.showCaption();
 }
 
 void Sentences::placeCaptionAfterResize()
 {
-    m.stage.placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseAfterResize(inQuestions(), count()));
+    m.stage.placeCaptionAbovePageBottom(page(), caption::sentencesRiseAfterResize(inQuestions(), count()));
 }
 
 } // namespace zarandel

@@ -11,13 +11,16 @@ class QPushButton;
 
 namespace zarandel {
 
+class ActivityServices;
+
 class Sentences : public Activity, private QuestionClient
 {
     Q_OBJECT
 public:
-    Sentences(ActivityContext &context, PraiseHistory &praise);
+    Sentences(ActivityContext &context, ActivityServices &services);
 
     void start() override { StartSentences(); }
+    void topicLoaded() override;
     // "Sí" asks every question again, in a new order and new places.
     void restart() override;
     void boxClicked(int i) override { PictureClick(i); }
@@ -41,6 +44,8 @@ public:
     bool inQuestions() const;
 
     int StatementIndex = -1;
+    // The large picture of the statement phase.
+    QLabel *SentencePicture12 = nullptr;
     QPushButton *ComBack;
     QPushButton *ComNext;
 
@@ -48,7 +53,8 @@ private:
     // The machinery's order and position serve the questions; their
     // prompts and praises are this activity's own.
     QString promptPhrase(int k) const override { Q_UNUSED(k); return {}; }
-    QLabel *answerPicture(int k) const override { return m.stage.SentencePicture[std::size_t(k)]; }
+    QLabel *answerPicture(int k) const override;
+    int promptPage() const override { return page(); }
     QChar promptSeries() const override { return u'3'; }
     QChar nameSeries() const override { return u'1'; }
 

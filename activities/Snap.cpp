@@ -3,7 +3,10 @@
 
 #include "activities/GetNames.h"
 #include "activities/PlayerColours.h"
+#include "activities/ActivityList.h"
+#include "activities/Room.h"
 #include "activities/SnapOptions.h"
+#include "activities/TopicLoadPlan.h"
 #include "activities/Words.h"
 #include "core/Durations.h"
 #include "core/Media.h"
@@ -46,14 +49,24 @@ QLabel *makeBox(QWidget *parent, const char *name, const QRect &twips, const QFo
 }
 } // namespace
 
-Snap::Snap(ActivityContext &context, GetNames &names) : Activity(context, SnapActivity), m_names(names), m_options(new SnapOptions(context))
+Snap::Snap(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind, &services.room(QStringLiteral("Background_4"), QColor(255, 192, 192), false, [](Room &) {})),
+      m_names(services.names), m_options(new SnapOptions(context))
 {
     buildPage();
 }
 
+void Snap::topicLoaded()
+{
+    SharedState &s = m.state;
+    const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
+    s.SnapChoice8Enabled = plan.SnapChoice8Enabled;
+    s.SnapChoice9Enabled = plan.SnapChoice9Enabled;
+}
+
 void Snap::buildPage()
 {
-    QWidget *page = m.stage.Background_4;
+    QWidget *page = room()->background();
     const QFont words = designFont(QStringLiteral("Comic Sans MS"), 14.25);
     const QFont numbers = designFont(QStringLiteral("MS Sans Serif"), 18);
 
@@ -113,11 +126,11 @@ int Snap::poolSize() const
 void Snap::StartSnap()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(SnapActivity);
+    m.window.beginActivity(kind());
     s.InputReady = false;
     m.stage.hideCaption();
     m.window.setKeyPreview(true);
-    m.stage.showPage(4);
+    m.stage.showPage(page());
 
     SnapPool.fill(-1);
     for (QString &word : SnapWords)
@@ -143,7 +156,7 @@ void Snap::StartSnap()
 
 void Snap::namesAnswered()
 {
-    if (m.state.Activity == SnapActivity)
+    if (m.state.Activity == kind())
         continueStartSnap();
 }
 
@@ -222,7 +235,7 @@ void Snap::ComStartStopClick()
     SnapRunning = true;
     m.timers.TimerSnap->start();
     snapTick();
-    m.stage.Background_4->setFocus();
+    room()->background()->setFocus();
 }
 
 void Snap::pauseIfRunning()
@@ -351,7 +364,7 @@ void Snap::endWithoutWinner()
 void Snap::endCaption(const QString &text)
 {
     m.stage.setCaptionText(text);
-    m.stage.placeCaptionAbovePageBottom(SnapPage, EndCaptionRise);
+    m.stage.placeCaptionAbovePageBottom(page(), EndCaptionRise);
     m.stage.showCaption();
     m.stage.FlashOn = false;
     m.timers.TimerFlash->start();
@@ -397,7 +410,7 @@ void Snap::OptionsCommand()
 void Snap::optionsAnswered(bool confirmed)
 {
     const SharedState &s = m.state;
-    if (confirmed && s.Activity == SnapActivity) {
+    if (confirmed && s.Activity == kind()) {
         StartSnap();
         return;
     }

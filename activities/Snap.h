@@ -17,6 +17,7 @@ class QWidget;
 
 namespace zarandel {
 
+class ActivityServices;
 class GetNames;
 class SnapOptions;
 
@@ -24,9 +25,10 @@ class Snap : public Activity
 {
     Q_OBJECT
 public:
-    Snap(ActivityContext &context, GetNames &names);
+    Snap(ActivityContext &context, ActivityServices &services);
 
     void start() override { StartSnap(); }
+    void topicLoaded() override;
     void keyPressed(int code) override;
     void tick(StepTimer timer) override;
     void captionsOn() override;

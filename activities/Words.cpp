@@ -5,9 +5,13 @@
 #include "core/Media.h"
 #include "core/SharedState.h"
 #include "activities/ActivityContext.h"
+#include "activities/ActivityList.h"
+#include "activities/Room.h"
+#include "activities/TopicLoadPlan.h"
 #include "mainwindow/StepTimers.h"
 #include "mainwindow/Stage.h"
 #include "mainwindow/WindowCommands.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "rules/TopicNames.h"
@@ -17,7 +21,31 @@
 
 namespace zarandel {
 
-Words::Words(ActivityContext &context) : Activity(context, WordsActivity) {}
+Words::Words(ActivityContext &context, ActivityServices &services)
+    : Activity(context, services.kind, &pictureRoom(services))
+{
+}
+
+Room &Words::pictureRoom(ActivityServices &services)
+{
+    return services.room(QStringLiteral("BackGround_1"), QColor(255, 255, 255), true, [](Room &room) {
+        for (int i = 0; i < MaxItems; ++i)
+            if (QLabel *picture = room.addPicture(QStringLiteral("Picture1"), 3750, 2655))
+                picture->hide();
+        room.addRecorderButton();
+    });
+}
+
+void Words::topicLoaded()
+{
+    const SharedState &s = m.state;
+    const TopicLoadPlan plan = planTopicLoad(s.ItemCount, s.SentenceCount, s.TopicCode);
+    room()->fitPictures(plan.ShownBoxes, plan.Picture1Width, [&s](int i, QLabel &picture) {
+        LoadPictureOrJpg(&picture, s.PicturesFolder + itemPictureName(s.TopicCode, i));
+        // A screen reader (and a test) finds each picture by its word.
+        picture.setAccessibleName(s.WordCaption[std::size_t(i)]);
+    });
+}
 
 void Words::tick(StepTimer timer)
 {
@@ -35,13 +63,20 @@ QString Words::captionReplaySound() const
 
 void Words::captionsOn()
 {
-    m.stage.placeCaptionOverPicture(m.LastPicture);
+    placeCaptionOverLastPicture();
     m.stage.showCaption();
 }
 
 void Words::placeCaptionAfterResize()
 {
-    m.stage.placeCaptionOverPicture(m.LastPicture);
+    placeCaptionOverLastPicture();
+}
+
+void Words::placeCaptionOverLastPicture()
+{
+    if (m.LastPicture >= 0 && m.LastPicture < MaxItems)
+        if (const QLabel *picture = room()->pictures[std::size_t(m.LastPicture)])
+            m.stage.placeCaptionOver(*picture);
 }
 
 QString Words::captionText(const QString &topicCode, const QString &wordCaption)
@@ -55,11 +90,11 @@ QString Words::captionText(const QString &topicCode, const QString &wordCaption)
 void Words::StartWords()
 {
     SharedState &s = m.state;
-    m.window.beginActivity(WordsActivity);
+    m.window.beginActivity(kind());
     m.stage.hideCaption();
     m.stage.setCaptionBackground(QColor(255, 255, 224));
 
-    layOutWordsPage();
+    layOutPicturePage();
     s.InputReady = true;
 }
 
@@ -79,7 +114,7 @@ void Words::WordStep(int i)
     m.stage.setCaptionText(captionText(code, s.WordCaption[i]));
 
     // Over the picture, but never off the window's edges.
-    const QPoint at = m.stage.captionPlaceOverPicture(i);
+    const QPoint at = m.stage.captionPlaceOver(*room()->pictures[std::size_t(std::clamp(i, 0, MaxItems - 1))]);
     const int frameWidth = m.stage.captionWidthTwips();
     int left = std::max(at.x(), CaptionLeftMin);
     if (m.stage.windowNormal() && left + frameWidth > RightEdgeTwips)

@@ -5,13 +5,19 @@
 
 namespace zarandel {
 
+class ActivityServices;
+
 class Words : public Activity
 {
     Q_OBJECT
 public:
-    explicit Words(ActivityContext &context);
+    Words(ActivityContext &context, ActivityServices &services);
+    // The page of the topic's pictures in their grid, the Quiz's too:
+    // Picture1(0..11), and the recorder's button.
+    static Room &pictureRoom(ActivityServices &services);
 
     void start() override { StartWords(); }
+    void topicLoaded() override;
     void pictureClicked(int i) override { WordStep(i); }
     void tick(StepTimer timer) override;
     QString captionReplaySound() const override;
@@ -28,6 +34,9 @@ public:
 
     static constexpr int CaptionLeftMin = 30;
     static constexpr int RightEdgeTwips = 13905;
+
+private:
+    void placeCaptionOverLastPicture();
 };
 
 } // namespace zarandel

@@ -19,6 +19,7 @@
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
 #include "progress/ProgressRecorder.h"
+#include "tests/support/ProgramAsks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -164,7 +165,7 @@ void yearOfAClass(const QString &folder)
     auto everyPlayRead = [&db] {
         std::vector<ChildProgress> all;
         for (const Child &child : db.children())
-            all.push_back({child, summarise(db.plays(child.id))});
+            all.push_back({child, summarise(db.plays(child.id), test::programAsks())});
         return all;
     };
     measure("the class page, every play read and summed here",
@@ -172,8 +173,8 @@ void yearOfAClass(const QString &folder)
     measure("the export, every play read and summed here",
             [&] { writeWholeFile(csv, progressCsv(everyPlayRead())); });
     const QByteArray before = readFile(csv);
-    measure("the class page, summed by the database", [&] { writeWholeFile(page, classPage(classSummary(db)).toUtf8()); });
-    measure("the export, summed by the database", [&] { writeWholeFile(csv, progressCsv(classSummary(db))); });
+    measure("the class page, summed by the database", [&] { writeWholeFile(page, classPage(classSummary(db, test::programAsks())).toUtf8()); });
+    measure("the export, summed by the database", [&] { writeWholeFile(csv, progressCsv(classSummary(db, test::programAsks()))); });
     std::printf("  the same figures both ways: %s\n", readFile(csv) == before ? "yes" : "NO");
 }
 
@@ -198,7 +199,7 @@ int main(int argc, char *argv[])
     state.TopicCode = QStringLiteral("Topic0");
     for (int i = 0; i < Words; ++i)
         state.WordCaption[std::size_t(i)] = QStringLiteral("la palabra %1").arg(i);
-    ProgressRecorder recorder(db, state);
+    ProgressRecorder recorder(db, state, test::programAsks());
     recorder.setChild(Child{1, QStringLiteral("Child 0"), {}});
     std::vector<double> clicks, writes;
     for (int game = 0; game < 20; ++game) {
@@ -223,13 +224,13 @@ int main(int argc, char *argv[])
     std::vector<double> classPages, childPages;
     for (int run = 0; run < Runs; ++run) {
         clock.restart();
-        writeWholeFile(dir.filePath(QStringLiteral("class.html")), classPage(classSummary(db)).toUtf8());
+        writeWholeFile(dir.filePath(QStringLiteral("class.html")), classPage(classSummary(db, test::programAsks())).toUtf8());
         classPages.push_back(double(clock.nsecsElapsed()) / 1e6);
 
         clock.restart();
         const Child child = db.children().at(std::size_t(run % Children));
         writeWholeFile(dir.filePath(QStringLiteral("child.html")),
-                       childPage({child, summarise(db.plays(child.id))}, picture).toUtf8());
+                       childPage({child, summarise(db.plays(child.id), test::programAsks())}, picture).toUtf8());
         childPages.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("the class page (30 children read, summed and written): median %.0f ms of %d\n", medianMs(classPages), Runs);

@@ -12,17 +12,9 @@
 
 namespace zarandel {
 
-// The activity on screen; -1 until the first activity starts, never reset.
-enum ActivityKind : int {
-    NoActivity = -1,
-    WordsActivity = 0,
-    QuizActivity = 1,
-    PuzzleActivity = 2,
-    Memory1Activity = 3,
-    Memory2Activity = 4,
-    SnapActivity = 5,
-    SentencesActivity = 6,
-};
+// The activity on screen (its number in the program's list of activities)
+// is this until the first activity starts, never reset.
+constexpr int NoActivity = -1;
 
 // A topic holds at most this many items and sentences.
 constexpr int MaxItems = MaxTopicItems;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The picture grid of the Words and Quiz page, also used by the Puzzle and
-// the Sentences questions: which cell each item takes, and where the cells
+// The grid the topic's pictures are laid out in, on every page that shows
+// them in a grid: which cell each item takes, and where the cells
 // lie. Positions are in twips on a page of 13935 x 9999; the window code
 // turns them into pixels.
 //
@@ -23,8 +23,8 @@ class Random;
 
 constexpr int GridPageWidth = 13935;
 constexpr int GridPageHeight = 9999;
-constexpr int GridPictureHeight = 2655;     // Picture1 boxes
-constexpr int GridPictureBoxHeight = 2730;  // the Puzzle's PictureBox boxes
+constexpr int GridPictureHeight = 2655;     // the pictures to click
+constexpr int GridBoxHeight = 2730;         // the cut-up pictures' boxes
 constexpr int GridWideColumn = 3750;        // picture width for up to 9 items
 constexpr int GridNarrowColumn = 2820;      // picture width for 10 to 12 items
 
@@ -49,7 +49,7 @@ int gridPictureWidth(int itemCount);
 void GridCell(GridState &grid, int itemCount, int n);
 
 // Fills GridOrder: a fresh random order when shuffleOn, item order otherwise;
-// then sets the cells of items 0..itemCount-1. The caller moves Picture1(i)
+// then sets the cells of items 0..itemCount-1. The caller moves picture i
 // to gridItemPosition(grid, i) and shows it.
 void GridLayout(GridState &grid, int itemCount, bool shuffleOn, Random &random);
 

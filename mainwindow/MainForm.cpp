@@ -309,7 +309,7 @@ void MainForm::offerOwnVoices(bool offered)
 
 WindowParts MainForm::parts()
 {
-    return {m_state, m_media, m_random, m_clock, *this, *m_stage, m_timers, *this, m_events, *this};
+    return {m_state, m_media, m_random, m_clock, *this, *m_stage, m_timers, *this, m_events, *this, m_activities};
 }
 
 bool MainForm::recorderOnPage(int activity) const
@@ -406,7 +406,7 @@ void MainForm::TopicCommand()
     }
     if (!m_state.TopicCode.isEmpty()) {
         mnuActivity->menuAction()->setEnabled(true);
-        emit m_events.startRequested(WordsActivity);
+        emit m_events.startRequested(0);  // the first activity of the list
         setWindowTitle(QStringLiteral("Zarandel - ") + m_state.TopicTitle);
         if (!m_state.ShuffleOn)
             mnuShuffle->setChecked(false);

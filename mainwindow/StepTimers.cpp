@@ -6,7 +6,7 @@
 
 namespace zarandel {
 
-StepTimers::StepTimers(Clock &clock, QObject &owner)
+StepTimers::StepTimers(Clock &clock, QObject &owner) : m_clock(clock)
 {
     for (const MainTimer &entry : MainTimers) {
         auto *t = new Timer(clock, QString::fromLatin1(entry.name), entry.builtIntervalMs, &owner);
@@ -37,11 +37,25 @@ StepTimers::StepTimers(Clock &clock, QObject &owner)
         TimerControl[std::size_t(i)] = timer(StepTimer(int(StepTimer::TimerControl0) + i));
 }
 
+Timer *StepTimers::make(const QString &name, int intervalMs, QObject &owner)
+{
+    auto *t = new Timer(m_clock, name, intervalMs, &owner);
+    m_own.push_back(t);
+    // An activity may go before the window: its timers leave the steps with it.
+    connect(t, &QObject::destroyed, this, [this, t] {
+        std::erase(m_own, t);
+        std::erase(m_pausedOwn, t);
+    });
+    return t;
+}
+
 void StepTimers::stopAll()
 {
     for (const MainTimer &entry : MainTimers)
         if (entry.stoppedWithSteps)
             timer(entry.id)->stop();
+    for (Timer *t : m_own)
+        t->stop();
 }
 
 void StepTimers::pause()
@@ -51,6 +65,9 @@ void StepTimers::pause()
         for (const MainTimer &entry : MainTimers)
             if (entry.stoppedWithSteps && timer(entry.id)->isEnabled())
                 m_pausedSteps.add(entry.id);
+        for (Timer *t : m_own)
+            if (t->isEnabled())
+                m_pausedOwn.push_back(t);
         m_paused = true;
     }
     stopAll();
@@ -61,10 +78,13 @@ bool StepTimers::resume()
     if (!m_paused)
         return false;
     const TimerSet steps = m_pausedSteps;
+    const std::vector<Timer *> own = m_pausedOwn;
     forgetPaused();
     for (const MainTimer &entry : MainTimers)
         if (steps.contains(entry.id))
             timer(entry.id)->start();  // a full interval from now
+    for (Timer *t : own)
+        t->start();
     return true;
 }
 
@@ -72,6 +92,7 @@ void StepTimers::forgetPaused()
 {
     m_paused = false;
     m_pausedSteps.clear();
+    m_pausedOwn.clear();
 }
 
 } // namespace zarandel

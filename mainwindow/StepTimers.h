@@ -3,11 +3,14 @@
 // The timers the activities chain their steps with, by name and by id, and
 // what a menu or a dialog does to them: stop every step in progress and
 // give each back later, from a full interval, or forget them when
-// something new starts.
+// something new starts. An activity's own timers join them here, so that
+// menus and dialogs stop and give back its steps as they do the window's.
 #include "core/StepTimer.h"
 
 #include <QObject>
+#include <QString>
 #include <array>
+#include <vector>
 
 namespace zarandel {
 
@@ -27,6 +30,9 @@ public:
     Timer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *TimerMenu, *TimerMusic;
     std::array<Timer *, 8> TimerControl{};
     Timer *timer(StepTimer id) const { return m_timers[std::size_t(id)]; }
+    // A step timer of its own for `owner` (an activity), off, stopped and
+    // given back with the others.
+    Timer *make(const QString &name, int intervalMs, QObject &owner);
 
     // Switches off every step of the activities and dialogs; the tune and
     // the picture menu's timers keep running.
@@ -49,8 +55,11 @@ signals:
 
 private:
     std::array<Timer *, StepTimerCount> m_timers{};
+    Clock &m_clock;
+    std::vector<Timer *> m_own;  // made for activities, in the order made
     bool m_paused = false;
     TimerSet m_pausedSteps;
+    std::vector<Timer *> m_pausedOwn;
 };
 
 } // namespace zarandel

@@ -12,8 +12,8 @@ class WindowEvents : public QObject
 {
     Q_OBJECT
 signals:
-    // An activity entry of the menu, the topic loaded (Words), or any other
-    // command that starts an activity by its number.
+    // An activity entry of the menu, the topic loaded (the first activity),
+    // or any other command that starts an activity by its number.
     void startRequested(int activity);
     // The Options entry of an activity that has options.
     void activityOptionsChosen(int activity);
@@ -30,10 +30,13 @@ signals:
     // A key once an activity has run (Ctrl+P before that changes the scene).
     void keyPressed(int code);
     // A menu ("Activity", "Options") or the picture menu is opening: a
-    // running game that pauses in its own way (Snap's start button) does so
-    // before the steps are paused.
+    // running game that pauses in its own way (a start button of its own)
+    // does so before the steps are paused.
     void menuOpening();
     void topicChooserRequested();
+    // A topic was loaded into the shared state: the activities load what
+    // they show of it.
+    void topicLoaded();
     void pictureMenuRequested();
     // An activity began (its number), or the topic chooser is opening
     // (NoActivity): the recorder takes its place for the page, or goes.

@@ -3,7 +3,12 @@
 // The main window as the rest of the program is handed it, once, where the
 // program is put together: the services it was built with, the widget that
 // dialogs open over and tool windows stand beside, its stage, its step
-// timers, the commands it takes and the events it sends.
+// timers, the commands it takes, the events it sends and the activities it
+// was built with.
+#include "core/ActivityEntry.h"
+
+#include <vector>
+
 class QWidget;
 
 namespace zarandel {
@@ -30,6 +35,7 @@ struct WindowParts
     WindowCommands &commands;
     WindowEvents &events;
     RecorderSeat &recorderSeat;
+    const std::vector<ActivityEntry> &activities;
 };
 
 } // namespace zarandel

@@ -29,113 +29,55 @@ WindowStage::WindowStage(QMainWindow &window, QWidget &area, SharedState &state,
     m_canvas->setObjectName(QStringLiteral("Pages"));
     m_canvas->resize(canvasSize());
     setWindowColour(m_canvas, Qt::white);
-    buildPages();
+    Background_0 = makePage(QStringLiteral("Background_0"), QColor(255, 255, 255));
+    Background_0->setFocusPolicy(Qt::StrongFocus);
     buildCaption();
     showPage(ScenePage);
 }
 
-QLabel *WindowStage::makePage(const char *name, const QColor &background)
+QLabel *WindowStage::makePage(const QString &name, const QColor &background)
 {
     auto *page = new QLabel(m_canvas);
-    page->setObjectName(QString::fromLatin1(name));
+    page->setObjectName(name);
     page->setGeometry(0, 0, px(PageWidth), px(PageHeight));
+    page->move(m_pagesOrigin);
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWindowColour(page, background);
+    m_pages.push_back(page);
     return page;
 }
 
-void WindowStage::buildPages()
+int WindowStage::addPage(const QString &objectName, const QColor &background)
 {
-    Background_0 = makePage("Background_0", QColor(255, 255, 255));
-    Background_0->setFocusPolicy(Qt::StrongFocus);
-    BackGround_1 = makePage("BackGround_1", QColor(255, 255, 255));
-    Background_2 = makePage("Background_2", QColor(192, 192, 192));
-    Background_3 = makePage("Background_3", QColor(255, 255, 255));
-    Background_4 = makePage("Background_4", QColor(255, 192, 192));
-    Background_5 = makePage("Background_5", QColor(192, 255, 255));
-
-    for (int i = 0; i < 12; ++i) {
-        auto *picture = new ClickableLabel(BackGround_1);
-        picture->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        picture->resize(px(3750), px(2655));
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->hide();
-        picture->setKeyboardReachable(true);
-        connect(picture, &ClickableLabel::clicked, this, [this, i] { emit pictureClicked(i); });
-        Picture1[std::size_t(i)] = picture;
-
-        auto *box = new ClickableLabel(Background_2);
-        box->setObjectName(QStringLiteral("PictureBox_%1").arg(i));
-        box->resize(px(3750), px(2730));
-        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        box->hide();
-        box->setKeyboardReachable(true);
-        connect(box, &ClickableLabel::clicked, this, [this, i] { emit pictureBoxClicked(i); });
-        PictureBox[std::size_t(i)] = box;
-    }
-    buildMemoryBoard();
-    for (int i = 0; i < 9; ++i) {
-        auto *picture = new ClickableLabel(Background_5);
-        picture->setObjectName(QStringLiteral("SentencePicture_%1").arg(i));
-        picture->resize(px(4110), px(2970));
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->hide();
-        picture->setKeyboardReachable(true);
-        connect(picture, &ClickableLabel::clicked, this, [this, i] { emit sentencePictureClicked(i); });
-        SentencePicture[std::size_t(i)] = picture;
-    }
-    SentencePicture12 = new QLabel(Background_5);
-    SentencePicture12->setObjectName(QStringLiteral("SentencePicture_12"));
-    SentencePicture12->setGeometry(pxRect(4920, 2640, 4110, 2970));
-    SentencePicture12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SentencePicture12->hide();
-
-    const QIcon recorderIcon(m_state.PicturesFolder + QStringLiteral("recorder-button.png"));
-    for (QPushButton **button : {&RecorderButton1, &RecorderButton2}) {
-        QLabel *page = button == &RecorderButton1 ? BackGround_1 : Background_5;
-        auto *b = new QPushButton(page);
-        b->setObjectName(button == &RecorderButton1 ? QStringLiteral("RecorderButton1") : QStringLiteral("RecorderButton2"));
-        b->setGeometry(pxRect(120, 9120, 450, 450));
-        b->setIcon(recorderIcon);
-        b->setIconSize(b->size() - QSize(6, 6));
-        b->setToolTip(tr(" Voice recorder "));
-        b->setAccessibleName(tr("Voice recorder"));
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-        connect(b, &QPushButton::clicked, this, &WindowStage::recorderButtonClicked);
-        *button = b;
-    }
+    QLabel *page = makePage(objectName, background);
+    page->hide();
+    LabelFrame->raise();
+    return int(m_pages.size()) - 1;
 }
 
-void WindowStage::buildMemoryBoard()
+QLabel *WindowStage::page(int number) const
 {
-    // Five columns and four rows of cards; the two middle cells of the
-    // centre column are one larger piece.
-    constexpr int CardWidth = 2775, CardHeight = 2085;
-    constexpr std::array<std::array<int, 2>, 18> cards{{
-        {60, 60}, {2820, 60}, {5580, 60}, {8340, 60}, {11100, 60},
-        {60, 2130}, {2820, 2130}, {8340, 2130}, {11100, 2130},
-        {60, 4200}, {2820, 4200}, {8340, 4200}, {11100, 4200},
-        {60, 6240}, {2820, 6240}, {5580, 6240}, {8340, 6240}, {11100, 6240},
-    }};
-    for (int i = 0; i < 19; ++i) {
-        auto *card = new ClickableLabel(Background_3);
-        card->setObjectName(QStringLiteral("PictureFrame_%1").arg(i));
-        card->setFrameShape(QFrame::Box);
-        card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        card->setAutoFillBackground(true);
-        if (i < 18) {
-            card->setGeometry(pxRect(cards[std::size_t(i)][0], cards[std::size_t(i)][1], CardWidth, CardHeight));
-            card->setKeyboardReachable(true);
-            connect(card, &ClickableLabel::clicked, this, [this, i] { emit cardClicked(i); });
-        } else {
-            card->setGeometry(pxRect(5580, 2130, CardWidth, 4155));
-            setWindowColour(card, Qt::white);
-            card->setEnabled(false);
-        }
-        PictureFrame[std::size_t(i)] = card;
-    }
+    return number >= 0 && number < int(m_pages.size()) ? m_pages[std::size_t(number)] : nullptr;
+}
+
+QPushButton *WindowStage::addRecorderButton(int pageNumber)
+{
+    QLabel *on = page(pageNumber);
+    if (!on)
+        return nullptr;
+    auto *b = new QPushButton(on);
+    b->setObjectName(QStringLiteral("RecorderButton%1").arg(m_recorderButtons.size() + 1));
+    b->setGeometry(pxRect(120, 9120, 450, 450));
+    b->setIcon(QIcon(m_state.PicturesFolder + QStringLiteral("recorder-button.png")));
+    b->setIconSize(b->size() - QSize(6, 6));
+    b->setToolTip(tr(" Voice recorder "));
+    b->setAccessibleName(tr("Voice recorder"));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, &WindowStage::recorderButtonClicked);
+    m_recorderButtons.push_back(b);
+    return b;
 }
 
 void WindowStage::buildCaption()
@@ -202,20 +144,17 @@ void WindowStage::showCaptionIfOn()
         LabelFrame->show();
 }
 
-QPoint WindowStage::captionPlaceOverPicture(int index) const
+QPoint WindowStage::captionPlaceOver(const QLabel &picture) const
 {
-    const QLabel *picture = Picture1[std::size_t(std::clamp(index, 0, 11))];
-    const int top = twipsOf(Background_0->y()) + twipsOf(picture->y()) - 90;
-    const int left = twipsOf(Background_0->x()) + twipsOf(picture->x())
-                     + (twipsOf(picture->width()) - twipsOf(LabelFrame->width())) / 2;
+    const int top = twipsOf(Background_0->y()) + twipsOf(picture.y()) - 90;
+    const int left = twipsOf(Background_0->x()) + twipsOf(picture.x())
+                     + (twipsOf(picture.width()) - twipsOf(LabelFrame->width())) / 2;
     return {left, top};
 }
 
-void WindowStage::placeCaptionOverPicture(int index)
+void WindowStage::placeCaptionOver(const QLabel &picture)
 {
-    if (index < 0 || index >= 12)
-        return;
-    const QPoint at = captionPlaceOverPicture(index);
+    const QPoint at = captionPlaceOver(picture);
     placeCaption(at.x(), at.y());
 }
 
@@ -256,7 +195,7 @@ void WindowStage::flashTick()
 
 QLabel *WindowStage::pageLabel(int page) const
 {
-    return pages()[std::size_t(std::clamp(page, 0, 5))];
+    return m_pages[std::size_t(std::clamp(page, 0, int(m_pages.size()) - 1))];
 }
 
 bool WindowStage::takeFocusToPictures(const QKeyEvent &key)
@@ -289,21 +228,22 @@ bool WindowStage::takeFocusToPictures(const QKeyEvent &key)
 
 void WindowStage::showPage(int page)
 {
-    const auto all = pages();
-    for (int i = 1; i < 6; ++i)
-        all[std::size_t(i)]->setVisible(i == page);
+    for (std::size_t i = 1; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(int(i) == page);
     Background_0->show();
     LabelFrame->raise();
 }
 
-void WindowStage::showWordsPage(const GridState &grid, int count, bool farm)
+void WindowStage::showGridPage(int page, const QColor &background, const std::vector<QLabel *> &pictures,
+                               const GridState &grid, int count)
 {
-    setWindowColour(BackGround_1, farm ? QColor(0, 255, 115) : QColor(255, 255, 255));
-    showPage(WordsPage);
-    for (int i = 0; i < count; ++i) {
+    if (QLabel *label = this->page(page))
+        setWindowColour(label, background);
+    showPage(page);
+    for (int i = 0; i < count && i < int(pictures.size()); ++i) {
         const QPoint at = gridItemPosition(grid, i);
-        Picture1[std::size_t(i)]->move(px(at.x()), px(at.y()));
-        Picture1[std::size_t(i)]->show();
+        pictures[std::size_t(i)]->move(px(at.x()), px(at.y()));
+        pictures[std::size_t(i)]->show();
     }
 }
 
@@ -336,13 +276,22 @@ int WindowStage::outerHeightTwips() const
 
 void WindowStage::showRecorderButtons(bool visible)
 {
-    RecorderButton1->setVisible(visible);
-    RecorderButton2->setVisible(visible);
+    for (QPushButton *b : m_recorderButtons)
+        b->setVisible(visible);
+}
+
+bool WindowStage::recorderPageShown(const QWidget &window) const
+{
+    for (const QPushButton *b : m_recorderButtons)
+        if (b->parentWidget()->isVisibleTo(&window))
+            return true;
+    return false;
 }
 
 void WindowStage::movePages(QPoint origin)
 {
-    for (QLabel *page : pages())
+    m_pagesOrigin = origin;
+    for (QLabel *page : m_pages)
         page->move(origin);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The stage as the program shows it: six full-size pages stacked in the
-// main window's client area, the picture labels on them, and the caption
-// frame floating above them. Pages and caption stand on one canvas of the
+// The stage as the program shows it: full-size pages stacked in the main
+// window's client area (the scene's, and those the activities add and
+// build on), and the caption frame floating above them. Pages and caption stand on one canvas of the
 // normal client area's size; when the window is larger than that the canvas
 // is shown enlarged as a whole, so every placement and every click point
 // keeps its proportions.
@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QKeyEvent;
 class QGraphicsProxyWidget;
@@ -36,15 +37,19 @@ public:
     // Builds the pages on `area`, the window's client area.
     WindowStage(QMainWindow &window, QWidget &area, SharedState &state, Clock &clock);
 
+    int addPage(const QString &objectName, const QColor &background) override;
+    QLabel *page(int number) const override;
+    QPushButton *addRecorderButton(int page) override;
     void showPage(int page) override;
-    void showWordsPage(const GridState &grid, int count, bool farm) override;
+    void showGridPage(int page, const QColor &background, const std::vector<QLabel *> &pictures,
+                      const GridState &grid, int count) override;
     void setCaptionText(const QString &text) override;
     void setCaptionRaw(const QString &text) override;
     void setCaptionBackground(const QColor &colour) override;
     void setCaptionTextColour(const QColor &colour) override;
     void placeCaption(int leftTwips, int topTwips) override;
-    QPoint captionPlaceOverPicture(int index) const override;
-    void placeCaptionOverPicture(int index) override;
+    QPoint captionPlaceOver(const QLabel &picture) const override;
+    void placeCaptionOver(const QLabel &picture) override;
     void placeCaptionAbovePageBottom(int page, std::optional<int> rise, int shift = 0) override;
     void raiseCaptionAbovePageBottom(int page, int rise) override;
     void setCaptionVisible(bool visible) override;
@@ -58,12 +63,14 @@ public:
     // The caption frame and its label.
     QWidget *LabelFrame = nullptr;
     QLabel *Label = nullptr;
-    // The buttons that open the voice recorder, on the Words/Quiz page and
-    // on the Sentences page; shown and hidden together.
-    QPushButton *RecorderButton1 = nullptr;
-    QPushButton *RecorderButton2 = nullptr;
-
+    // Every page, the scene's first; an activity's page at its number.
+    const std::vector<QLabel *> &pages() const { return m_pages; }
+    // The buttons that open the voice recorder, on the pages that keep the
+    // recorder; shown and hidden together.
+    const std::vector<QPushButton *> &recorderButtons() const { return m_recorderButtons; }
     void showRecorderButtons(bool visible);
+    // Whether a page with a recorder button is in sight of `window`.
+    bool recorderPageShown(const QWidget &window) const;
     // The window's outer size, frame included, in twips.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
@@ -93,17 +100,11 @@ public:
     void flashTick();
 
 signals:
-    void pictureClicked(int index);     // Picture1(index)
-    void pictureBoxClicked(int index);  // PictureBox(index)
-    void cardClicked(int index);        // PictureFrame(index), 0..17
-    void sentencePictureClicked(int index);  // SentencePicture(index), 0..8
     void captionClicked();
     void recorderButtonClicked();
 
 private:
-    QLabel *makePage(const char *name, const QColor &background);
-    void buildPages();
-    void buildMemoryBoard();
+    QLabel *makePage(const QString &name, const QColor &background);
     void buildCaption();
     QLabel *pageLabel(int page) const;
 
@@ -112,6 +113,9 @@ private:
     QWidget *m_canvas = nullptr;
     QGraphicsView *m_view = nullptr;
     QGraphicsProxyWidget *m_proxy = nullptr;
+    std::vector<QLabel *> m_pages;
+    std::vector<QPushButton *> m_recorderButtons;
+    QPoint m_pagesOrigin;
     qreal m_scale = 0;  // 0: not enlarged
     SharedState &m_state;
     QColor m_captionBackground;

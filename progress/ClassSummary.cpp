@@ -67,10 +67,10 @@ const char FirstPlaySql[] = "SELECT at, id FROM plays WHERE child = ? AND topic 
 // a file and a server both read.
 const char LastWordSql[] =
     "SELECT word FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ?"
-    " AND CASE WHEN activity = %1 THEN 1 ELSE 0 END = ? AND word <> '' ORDER BY id DESC LIMIT 1";
+    " AND CASE WHEN activity IN (%1) THEN 1 ELSE 0 END = ? AND word <> '' ORDER BY id DESC LIMIT 1";
 const char LastMissSql[] =
     "SELECT coalesce(picked, -1) FROM plays WHERE child = ? AND topic = ? AND at = ? AND item = ?"
-    " AND CASE WHEN activity = %1 THEN 1 ELSE 0 END = ? AND kind = %2 AND coalesce(picked, -1) <> item"
+    " AND CASE WHEN activity IN (%1) THEN 1 ELSE 0 END = ? AND kind = %2 AND coalesce(picked, -1) <> item"
     " ORDER BY id DESC LIMIT 1";
 
 bool failed(const QSqlQuery &q)
@@ -81,7 +81,7 @@ bool failed(const QSqlQuery &q)
     return false;
 }
 
-bool sumGroups(QSqlDatabase db, std::map<Key, Entry> &entries)
+bool sumGroups(QSqlDatabase db, std::map<Key, Entry> &entries, const AskedBy &asked)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -90,7 +90,7 @@ bool sumGroups(QSqlDatabase db, std::map<Key, Entry> &entries)
     Key lastKey;
     Entry *e = nullptr;
     while (q.next()) {
-        const bool sentence = q.value(3).toInt() == SentencesActivity;
+        const bool sentence = asked.sentences(q.value(3).toInt());
         Key key{q.value(0).toLongLong(), q.value(1).toString(), sentence, q.value(2).toInt()};
         // An entry's groups come one after the other (a half at a time).
         if (!e || key != lastKey) {
@@ -128,12 +128,18 @@ bool sumGroups(QSqlDatabase db, std::map<Key, Entry> &entries)
 }
 
 // Settles the ties of the latest word and the latest miss from the rows.
-bool settleTies(QSqlDatabase db, std::map<Key, Entry> &entries)
+bool settleTies(QSqlDatabase db, std::map<Key, Entry> &entries, const AskedBy &asked)
 {
+    // A list of numbers for SQL's IN; -1 is no activity's, for a list with
+    // none that asks for sentences.
+    QStringList numbers{QStringLiteral("-1")};
+    for (int a : asked.sentenceActivities())
+        numbers << QString::number(a);
+    const QString sentenceActivities = numbers.join(QLatin1Char(','));
     QSqlQuery word(db), miss(db);
-    if (!word.prepare(QString::fromLatin1(LastWordSql).arg(SentencesActivity)))
+    if (!word.prepare(QString::fromLatin1(LastWordSql).arg(sentenceActivities)))
         return failed(word);
-    if (!miss.prepare(QString::fromLatin1(LastMissSql).arg(SentencesActivity).arg(FirstPickKind)))
+    if (!miss.prepare(QString::fromLatin1(LastMissSql).arg(sentenceActivities).arg(FirstPickKind)))
         return failed(miss);
     for (auto &[key, e] : entries) {
         const auto &[child, topic, sentence, item] = key;
@@ -158,14 +164,14 @@ bool settleTies(QSqlDatabase db, std::map<Key, Entry> &entries)
 
 } // namespace
 
-std::vector<ChildProgress> classSummary(ProgressDatabase &db)
+std::vector<ChildProgress> classSummary(ProgressDatabase &db, const AskedBy &asked)
 {
     const std::vector<Child> children = db.children();
     std::vector<ChildProgress> all;
     if (!db.isOpen())
         return all;
     std::map<Key, Entry> entries;
-    bool ok = sumGroups(db.connection(), entries) && settleTies(db.connection(), entries);
+    bool ok = sumGroups(db.connection(), entries, asked) && settleTies(db.connection(), entries, asked);
 
     // A child's topics in the order of their first play.
     std::map<std::pair<qint64, QString>, std::pair<qint64, qint64>> firstPlay;
@@ -188,7 +194,7 @@ std::vector<ChildProgress> classSummary(ProgressDatabase &db)
     if (!ok) {
         // Slower, but the teacher still gets the figures.
         for (const Child &child : children)
-            all.push_back({child, summarise(db.plays(child.id))});
+            all.push_back({child, summarise(db.plays(child.id), asked)});
         return all;
     }
 

@@ -5,6 +5,7 @@
 // each of them took the seconds a teacher waited on "Class page" and
 // "Export...". The entries, their order and their figures are the ones
 // summarise() gives for each child's plays.
+#include "core/ActivityEntry.h"
 #include "progress/ProgressDatabase.h"
 #include "progress/ProgressPage.h"
 
@@ -13,6 +14,6 @@
 namespace zarandel {
 
 // Every child of the file, in the order of children(), with their words.
-std::vector<ChildProgress> classSummary(ProgressDatabase &db);
+std::vector<ChildProgress> classSummary(ProgressDatabase &db, const AskedBy &asked);
 
 } // namespace zarandel

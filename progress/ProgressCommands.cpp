@@ -76,7 +76,7 @@ ProgressCommands::ProgressCommands(ProgressParts window, const QString &database
       m_db(namesServer(options) && m_address.usable()
                ? outboxPath(databasePath, optionValue(options, option::ClassDatabase).trimmed())
                : databasePath),
-      m_recorder(m_db, window.state), m_options(options),
+      m_recorder(m_db, window.state, AskedBy(window.activities)), m_options(options),
       m_pagesFolder(QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Progress")))
 {
     openPage = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
@@ -214,13 +214,13 @@ void ProgressCommands::showChildInCorner()
 
 ChildProgress ProgressCommands::progressOf(const Child &child)
 {
-    return {child, summarise(classDatabase().plays(child.id))};
+    return {child, summarise(classDatabase().plays(child.id), AskedBy(m_window.activities))};
 }
 
 std::vector<ChildProgress> ProgressCommands::classProgress()
 {
     m_recorder.flush();  // the game under way counts too
-    return classSummary(classDatabase());
+    return classSummary(classDatabase(), AskedBy(m_window.activities));
 }
 
 QString ProgressCommands::storePage(const QString &fileName, const QString &html)

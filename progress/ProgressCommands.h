@@ -27,14 +27,19 @@ namespace zarandel {
 
 // What the children's progress uses of the main window: the topic and the
 // pictures folder, the commands that pause the game under its dialogs, the
-// events it answers, and the window its dialogs open over.
+// events it answers, the window its dialogs open over, and the activities
+// (which of them ask for words or sentences).
 struct ProgressParts
 {
     const SharedState &state;
     WindowCommands &commands;
     WindowEvents &events;
     QWidget &widget;
-    ProgressParts(const WindowParts &w) : state(w.state), commands(w.commands), events(w.events), widget(w.widget) {}
+    const std::vector<ActivityEntry> &activities;
+    ProgressParts(const WindowParts &w)
+        : state(w.state), commands(w.commands), events(w.events), widget(w.widget), activities(w.activities)
+    {
+    }
 };
 
 class ProgressCommands : public QObject

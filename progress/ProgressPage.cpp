@@ -102,7 +102,7 @@ QString csvField(const QString &text, bool fromPeople)
 
 } // namespace
 
-std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays)
+std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays, const AskedBy &asked)
 {
     // Keyed by topic (in order of first play), then sentence or word, then item.
     QStringList topics;
@@ -115,7 +115,7 @@ std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays)
             t = topics.size();
             topics << stored.topic;
         }
-        const bool sentence = r.activity == SentencesActivity;
+        const bool sentence = asked.sentences(r.activity);
         const auto key = std::make_tuple(int(t), sentence, r.item);
         WordProgress &w = words[key];
         w.topic = stored.topic;

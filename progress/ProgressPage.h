@@ -5,6 +5,7 @@
 // right at the first pick out of its tries, when it was last seen and what
 // it was most often taken for; a small chart per topic. A page for one
 // child, one for the class, and the same figures as CSV.
+#include "core/ActivityEntry.h"
 #include "progress/ProgressDatabase.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ struct WordProgress
 
 // One entry a topic, word or sentence, in the topic's order of first play
 // and the items' order.
-std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays);
+std::vector<WordProgress> summarise(const std::vector<StoredPlay> &plays, const AskedBy &asked);
 
 struct ChildProgress
 {

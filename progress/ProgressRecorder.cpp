@@ -13,20 +13,14 @@ namespace {
 // A word stays due until it was picked right this many times since its last miss.
 constexpr int RightToLeaveReview = 2;
 constexpr int TopBox = 5;
-
-bool asksSentences(int activity) { return activity == SentencesActivity; }
-bool asksQuestions(int activity)
-{
-    return activity == QuizActivity || activity == PuzzleActivity || activity == SentencesActivity;
-}
 } // namespace
 
-std::vector<ReviewBox> reviewBoxes(const std::vector<StoredPlay> &history, bool sentences)
+std::vector<ReviewBox> reviewBoxes(const std::vector<StoredPlay> &history, bool sentences, const AskedBy &asked)
 {
     std::map<int, ReviewBox> boxes;
     for (const StoredPlay &stored : history) {
         const PlayRecord &r = stored.play;
-        if (r.kind != FirstPickKind || asksSentences(r.activity) != sentences)
+        if (r.kind != FirstPickKind || asked.sentences(r.activity) != sentences)
             continue;
         ReviewBox &b = boxes[r.item];
         b.item = r.item;
@@ -58,8 +52,9 @@ std::vector<int> dueItems(const std::vector<ReviewBox> &boxes, int count)
     return items;
 }
 
-ProgressRecorder::ProgressRecorder(ProgressDatabase &database, const SharedState &state, std::function<qint64()> nowMs)
-    : m_db(database), m_state(state), m_now(std::move(nowMs)), m_waiting(database)
+ProgressRecorder::ProgressRecorder(ProgressDatabase &database, const SharedState &state, AskedBy asked,
+                                   std::function<qint64()> nowMs)
+    : m_db(database), m_state(state), m_asked(std::move(asked)), m_now(std::move(nowMs)), m_waiting(database)
 {
     if (!m_now)
         m_now = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -115,7 +110,7 @@ QString ProgressRecorder::wordOf(int item) const
 {
     if (item < 0)
         return {};
-    if (asksSentences(m_game.activity))
+    if (m_asked.sentences(m_game.activity))
         return item < MaxSentences ? m_state.Statement[std::size_t(item)] : QString();
     return item < MaxItems ? m_state.WordCaption[std::size_t(item)] : QString();
 }
@@ -138,7 +133,7 @@ void ProgressRecorder::add(int kind, int item, int picked)
 
 void ProgressRecorder::firstPick(int item, int picked)
 {
-    if (asksQuestions(m_game.activity))
+    if (m_asked.asks(m_game.activity))
         add(FirstPickKind, item, picked);
 }
 
@@ -154,7 +149,7 @@ void ProgressRecorder::wordClicked(int item)
 
 std::vector<int> ProgressRecorder::askFirst(int count)
 {
-    if (!m_askMissedFirst || !m_gameOpen || !asksQuestions(m_game.activity))
+    if (!m_askMissedFirst || !m_gameOpen || !m_asked.asks(m_game.activity))
         return {};
     std::vector<StoredPlay> history = m_db.plays(m_game.child, m_game.topic);
     if (m_historyChild == m_game.child && m_historyTopic == m_game.topic && !m_history.empty()) {
@@ -162,7 +157,7 @@ std::vector<int> ProgressRecorder::askFirst(int count)
         std::stable_sort(history.begin(), history.end(),
                          [](const StoredPlay &a, const StoredPlay &b) { return a.play.atMs < b.play.atMs; });
     }
-    return dueItems(reviewBoxes(history, asksSentences(m_game.activity)), count);
+    return dueItems(reviewBoxes(history, m_asked.sentences(m_game.activity), m_asked), count);
 }
 
 } // namespace zarandel

@@ -7,6 +7,7 @@
 // take then waits for the next of those (PendingGames); the child's play
 // never waits for the file. With nobody chosen it keeps nothing and
 // changes no order.
+#include "core/ActivityEntry.h"
 #include "core/PlayReport.h"
 #include "progress/PendingGames.h"
 #include "progress/ProgressDatabase.h"
@@ -27,14 +28,15 @@ struct ReviewBox
     int box = 0;          // 0: never missed
     qint64 lastMissMs = 0;
 };
-std::vector<ReviewBox> reviewBoxes(const std::vector<StoredPlay> &history, bool sentences);
+std::vector<ReviewBox> reviewBoxes(const std::vector<StoredPlay> &history, bool sentences, const AskedBy &asked);
 // The due items below `count`, most pressing first.
 std::vector<int> dueItems(const std::vector<ReviewBox> &boxes, int count);
 
 class ProgressRecorder : public PlayReport
 {
 public:
-    ProgressRecorder(ProgressDatabase &database, const SharedState &state,
+    // `asked`: what the program's activities ask, by their numbers.
+    ProgressRecorder(ProgressDatabase &database, const SharedState &state, AskedBy asked,
                      std::function<qint64()> nowMs = {});
     ~ProgressRecorder() override;
 
@@ -73,6 +75,7 @@ private:
 
     ProgressDatabase &m_db;
     const SharedState &m_state;
+    AskedBy m_asked;
     std::function<qint64()> m_now;
     std::optional<Child> m_child;
     bool m_askMissedFirst = false;

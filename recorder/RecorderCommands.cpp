@@ -129,7 +129,7 @@ void RecorderCommands::mnuRecorderClick()
         return;  // no microphone: the entry does nothing
     s.RecorderShown = !s.RecorderShown;
     if (s.RecorderShown) {
-        if (m.stage.BackGround_1->isVisibleTo(&m.widget) || m.stage.Background_5->isVisibleTo(&m.widget)) {
+        if (m.stage.recorderPageShown(m.widget)) {
             QWidget *recorder = Recorder();
             if (m.recorderSeat.recorderOnPage(s.Activity))
                 m.recorderSeat.makeRoomForRecorder();

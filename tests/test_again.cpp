@@ -172,7 +172,7 @@ void AgainTest::restartWithoutATopicDoesNothing()
     QTest::mouseClick(box.CommandYes, Qt::LeftButton);
     g.advance(1020);
     QVERIFY(!box.isVisible());
-    QVERIFY(!g.m().stage().BackGround_1->isVisible());
+    QVERIFY(!test::rooms(g.m()).BackGround_1->isVisible());
     QCOMPARE(g.f.clock.nextDue(), qint64(-1));  // nothing left running
 }
 

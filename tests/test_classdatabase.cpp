@@ -146,9 +146,9 @@ struct Computer
         if (!g.waitForInput())
             return -1;
         const int asked = g.asked();
-        emit g.m().stage().pictureClicked(miss ? (asked + 1) % 7 : asked);
+        emit test::rooms(g.m()).pictureClicked(miss ? (asked + 1) % 7 : asked);
         if (miss && g.waitForInput())
-            emit g.m().stage().pictureClicked(asked);
+            emit test::rooms(g.m()).pictureClicked(asked);
         return asked;
     }
     int outbox() { return int(commands->database().gameUids().size()); }

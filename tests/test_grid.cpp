@@ -37,7 +37,7 @@ void verifyPlacement(const GridState &grid, int count)
     QList<QRect> boxes;
     for (int i = 0; i < count; ++i) {
         const QPoint at = gridItemPosition(grid, i);
-        boxes << QRect(at, QSize(gridPictureWidth(count), GridPictureBoxHeight));
+        boxes << QRect(at, QSize(gridPictureWidth(count), GridBoxHeight));
         QVERIFY2(page.contains(boxes.last()), qPrintable(QStringLiteral("item %1").arg(i)));
     }
     for (int i = 0; i < count; ++i)

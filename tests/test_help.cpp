@@ -454,14 +454,14 @@ void HelpTest::everyRunningStepComesBack()
     MainForm &m = g.m();
     g.host->Start(activity);
     switch (activity) {
-    case WordsActivity: emit m.stage().pictureClicked(0); break;
+    case WordsActivity: emit test::rooms(m).pictureClicked(0); break;
     case QuizActivity: g.advance(750); break;
-    case PuzzleActivity: QVERIFY(g.waitForInput()); emit m.stage().pictureBoxClicked(0); break;
+    case PuzzleActivity: QVERIFY(g.waitForInput()); emit test::rooms(m).pictureBoxClicked(0); break;
     case Memory1Activity:
     case Memory2Activity:
-        emit m.stage().cardClicked(0);
+        emit test::rooms(m).cardClicked(0);
         QVERIFY(g.waitForInput());
-        emit m.stage().cardClicked(1);
+        emit test::rooms(m).cardClicked(1);
         break;
     case SnapActivity: g.host->snap().ComStartStopClick(); break;
     default: break;

@@ -104,7 +104,7 @@ void KeysTest::wordsPlayedFromTheKeyboard()
 
     press(keysGoTo(m), Qt::Key_Right);
     QLabel *first = nullptr;
-    for (QLabel *picture : m.stage().Picture1)
+    for (QLabel *picture : test::rooms(m).Picture1)
         if (picture->isVisible() && (!first || std::pair(picture->y(), picture->x()) < std::pair(first->y(), first->x())))
             first = picture;
     QCOMPARE(QApplication::focusWidget(), first);
@@ -114,7 +114,8 @@ void KeysTest::wordsPlayedFromTheKeyboard()
     QCOMPARE(second->y(), first->y());
     QVERIFY(second->x() > first->x());
 
-    const int index = int(std::find(m.stage().Picture1.begin(), m.stage().Picture1.end(), second) - m.stage().Picture1.begin());
+    const std::vector<QLabel *> pictures = test::rooms(m).Picture1;
+    const int index = int(std::find(pictures.begin(), pictures.end(), second) - pictures.begin());
     press(second, Qt::Key_Space, Qt::NoModifier, 5);  // held
     QCOMPARE(g.sounds(), QStringList{QStringLiteral("Pets/Pets%1.wav").arg(index)});
 }

@@ -8,10 +8,11 @@
 #include "activities/ActivityList.h"
 #include "activities/Puzzle.h"
 #include "activities/Quiz.h"
+#include "activities/Room.h"
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
-#include "mainwindow/CaptionPlaces.h"
+#include "activities/CaptionPlaces.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -45,7 +46,7 @@ void startAndWait(GameFixture &g, int activity)
     g.host->Start(activity);
     g.advance(activity == WordsActivity ? 0 : 750);  // Quiz, Puzzle: the first prompt plays
     if (activity == WordsActivity)
-        emit g.m().stage().pictureClicked(2);  // a word plays
+        emit test::rooms(g.m()).pictureClicked(2);  // a word plays
 }
 } // namespace
 
@@ -83,12 +84,14 @@ void MainFormTest::builtState()
 {
     Window w;
     MainForm &m = *w.form;
+    const ActivityHost activities(m.parts());  // they build their pages
     QVERIFY(!m.mnuActivity->menuAction()->isEnabled());
     QVERIFY(!m.mnuPlayers->isEnabled());
     QCOMPARE(m.windowTitle(), QString("Zarandel"));
     m.show();
     QVERIFY(m.stage().Background_0->isVisible());
-    for (int i = 1; i < 6; ++i)
+    QCOMPARE(m.stage().pages().size(), activities.rooms().size() + 1);
+    for (std::size_t i = 1; i < m.stage().pages().size(); ++i)
         QVERIFY(!m.stage().pages()[i]->isVisible());
     QVERIFY(!m.stage().LabelFrame->isVisible());
     // Pages are found by the names the screens use.
@@ -192,7 +195,7 @@ void MainFormTest::captionsOnPlacesFrameByActivity()
     if (activity != NoActivity)
         startAndWait(g, activity);
     g.host->context().LastPicture = 4;
-    m.stage().Picture1[4]->setGeometry(300, 200, 188, 177);
+    test::rooms(m).Picture1[4]->setGeometry(300, 200, 188, 177);
     m.mnuCaptions->setChecked(true);
     m.mnuCaptions->trigger();  // off
     QVERIFY(!m.stage().LabelFrame->isVisible());
@@ -261,7 +264,7 @@ void MainFormTest::sentencesAndMemoryCaptionPlaces()
     MainForm &m = *w.form;
     m.stage().setCaptionText("¿Qué es?");
     m.stage().LabelFrame->move(0, 123);
-    m.stage().placeCaptionAbovePageBottom(SentencesPage, caption::sentencesRiseWhenSwitchedOn(questions, count),
+    m.stage().placeCaptionAbovePageBottom(ScenePage, caption::sentencesRiseWhenSwitchedOn(questions, count),
                                           caption::SentencesShiftWhenSwitchedOn);
     QCOMPARE(m.stage().LabelFrame->y(), switchedOn < 0 ? 123 : px(9999 - switchedOn));
     QCOMPARE(m.stage().LabelFrame->x(), px((m.outerWidthTwips() - twipsOf(m.stage().LabelFrame->width())) / 2 - 45));
@@ -340,7 +343,7 @@ void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     g.host->Start(WordsActivity);
-    const QPoint normalAt = stage.Picture1[std::size_t(picture)]->pos();
+    const QPoint normalAt = test::rooms(m).Picture1[std::size_t(picture)]->pos();
     m.setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(stage.enlarged());
     // The test screen is small: the room of a large one.
@@ -353,11 +356,11 @@ void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
 
     // A quarter into the picture from its top left, as seen enlarged: at
     // the normal size that point lies in another picture or between them.
-    const QLabel *target = stage.Picture1[std::size_t(picture)];
+    const QLabel *target = test::rooms(m).Picture1[std::size_t(picture)];
     const QPointF inPage = QPointF(target->pos()) + QPointF(target->width(), target->height()) / 4;
     const QPoint inView = (inPage * stage.pageScale()).toPoint();
     QVERIFY(!target->geometry().contains(inView));
-    QSignalSpy clicked(&stage, &WindowStage::pictureClicked);
+    QSignalSpy clicked(g.host->activity(WordsActivity)->room(), &Room::clicked);
     QTest::mouseClick(stage.view()->viewport(), Qt::LeftButton, {}, inView);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), picture);
@@ -365,7 +368,7 @@ void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
     // Restored: the pages stand in the window at their own size again, and
     // a Words caption stays over the same picture.
     stage.setCaptionText("un gato");
-    stage.placeCaptionOverPicture(picture);
+    stage.placeCaptionOver(*target);
     const QPoint captionAt = stage.LabelFrame->pos();
     m.setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(!stage.enlarged());
@@ -374,9 +377,9 @@ void MainFormTest::enlargedPagesTakeClicksWhereTheyAreSeen()
     QCOMPARE(stage.canvas()->internalWinId(), WId(0));  // no native window of its own left behind
     for (QLabel *page : stage.pages())
         QCOMPARE(page->pos(), QPoint(0, 0));
-    QCOMPARE(stage.Picture1[std::size_t(picture)]->pos(), normalAt);
+    QCOMPARE(target->pos(), normalAt);
     QCOMPARE(stage.LabelFrame->pos(), captionAt);
-    QTest::mouseClick(stage.Picture1[std::size_t(picture)], Qt::LeftButton);
+    QTest::mouseClick(test::rooms(m).Picture1[std::size_t(picture)], Qt::LeftButton);
     QCOMPARE(clicked.size(), 2);
 }
 
@@ -442,7 +445,7 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
     if (atTheEnd) {
         while (!m.timers().Timer3->isEnabled()) {
             QVERIFY(g.waitForInput());
-            emit m.stage().pictureClicked(g.asked());
+            emit test::rooms(m).pictureClicked(g.asked());
         }
     }
     Timer *running = atTheEnd ? m.timers().Timer3 : m.timers().TimerDelay1;
@@ -472,9 +475,9 @@ void MainFormTest::menuClosedWithoutChoiceGivesTheGameBack()
         QVERIFY(g.waitForInput());
         g.clearSounds();
         if (activity == PuzzleActivity)
-            emit m.stage().pictureBoxClicked(g.asked());
+            emit test::rooms(m).pictureBoxClicked(g.asked());
         else
-            emit m.stage().pictureClicked(activity == WordsActivity ? 1 : g.asked());
+            emit test::rooms(m).pictureClicked(activity == WordsActivity ? 1 : g.asked());
         g.advance(1000);
         QVERIFY(!g.sounds().isEmpty());  // the click was heard
     }

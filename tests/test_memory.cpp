@@ -74,7 +74,7 @@ bool turn(GameFixture &g, int box)
 {
     if (!g.waitForInput())
         return false;
-    emit g.m().stage().cardClicked(box);
+    emit test::rooms(g.m()).cardClicked(box);
     return true;
 }
 
@@ -171,13 +171,13 @@ void MemoryTest::onePlayerWholeGame()
     g.host->Start(Memory1Activity);
     QCOMPARE(g.state.Activity, int(Memory1Activity));
     QVERIFY(m.activityEntry(Memory1Activity)->isChecked());
-    QVERIFY(m.stage().Background_3->isVisible());
-    QVERIFY(!m.stage().BackGround_1->isVisible());
+    QVERIFY(test::rooms(m).Background_3->isVisible());
+    QVERIFY(!test::rooms(m).BackGround_1->isVisible());
     QVERIFY(!m.mnuPlayers->isEnabled());
     QVERIFY(!m.stage().LabelFrame->isVisible());
     for (int i = 0; i < 18; ++i) {
-        QVERIFY(showsCardBack(m.stage().PictureFrame[i]));
-        QCOMPARE(m.stage().PictureFrame[i]->accessibleName(), QString("card"));
+        QVERIFY(showsCardBack(test::rooms(m).PictureFrame[i]));
+        QCOMPARE(test::rooms(m).PictureFrame[i]->accessibleName(), QString("card"));
     }
 
     // A wrong pair: only the first card turns back; the second stays up and
@@ -186,18 +186,18 @@ void MemoryTest::onePlayerWholeGame()
     const int b = strangerOf(memory, a);
     QVERIFY(turn(g, a));
     QCOMPARE(g.sounds(), QStringList{QString("Pets/Pets%1.wav").arg(memory.SlotItem[memory.BoxSlot[a]])});
-    QCOMPARE(m.stage().PictureFrame[a]->accessibleName(), QString("w%1").arg(memory.SlotItem[memory.BoxSlot[a]]));
-    QVERIFY(!showsCardBack(m.stage().PictureFrame[a]));
+    QCOMPARE(test::rooms(m).PictureFrame[a]->accessibleName(), QString("w%1").arg(memory.SlotItem[memory.BoxSlot[a]]));
+    QVERIFY(!showsCardBack(test::rooms(m).PictureFrame[a]));
     QVERIFY(turn(g, b));
     QVERIFY(g.waitForInput());
-    QVERIFY(showsCardBack(m.stage().PictureFrame[a]));
-    QVERIFY(!showsCardBack(m.stage().PictureFrame[b]));
+    QVERIFY(showsCardBack(test::rooms(m).PictureFrame[a]));
+    QVERIFY(!showsCardBack(test::rooms(m).PictureFrame[b]));
     QCOMPARE(memory.FirstBox, b);
     g.clearSounds();
     QVERIFY(turn(g, partnerOf(memory, b)));
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[b]; }));
-    QVERIFY(near(pictureColour(m.stage().PictureFrame[b]), Blue));
-    QVERIFY(near(pictureColour(m.stage().PictureFrame[partnerOf(memory, b)]), Blue));
+    QVERIFY(near(pictureColour(test::rooms(m).PictureFrame[b]), Blue));
+    QVERIFY(near(pictureColour(test::rooms(m).PictureFrame[partnerOf(memory, b)]), Blue));
     QCOMPARE(g.sounds().size(), 1);  // a pair that does not end the game is silent
 
     findAllPairs(g, memory);
@@ -221,13 +221,13 @@ void MemoryTest::onePlayerWholeGame()
         QCOMPARE(g.state.PairsFound, 0);
         for (int i = 0; i < 18; ++i) {
             QVERIFY(!memory.BoxTaken[i]);
-            QVERIFY(showsCardBack(m.stage().PictureFrame[i]));
+            QVERIFY(showsCardBack(test::rooms(m).PictureFrame[i]));
         }
         QVERIFY(g.state.InputReady);
     } else {
         QCOMPARE(g.state.Activity, int(WordsActivity));
-        QVERIFY(m.stage().BackGround_1->isVisible());
-        QVERIFY(!m.stage().Background_3->isVisible());
+        QVERIFY(test::rooms(m).BackGround_1->isVisible());
+        QVERIFY(!test::rooms(m).Background_3->isVisible());
     }
 }
 
@@ -240,20 +240,20 @@ void MemoryTest::clicksThatTurnNothing()
     Memory &memory = g.host->memory(Memory1Activity);
     g.host->Start(Memory1Activity);
     QVERIFY(turn(g, 0));
-    emit g.m().stage().cardClicked(5);  // during the first voice
+    emit test::rooms(g.m()).cardClicked(5);  // during the first voice
     QVERIFY(g.waitForInput());
     g.clearSounds();
-    emit g.m().stage().cardClicked(0);  // the face-up first card
-    QTest::mouseClick(g.m().stage().PictureFrame[18], Qt::LeftButton);  // the centre piece
+    emit test::rooms(g.m()).cardClicked(0);  // the face-up first card
+    QTest::mouseClick(test::rooms(g.m()).PictureFrame[18], Qt::LeftButton);  // the centre piece
     QVERIFY(g.sounds().isEmpty());
     QVERIFY(g.state.InputReady);
     const int pair = partnerOf(memory, 0);
-    emit g.m().stage().cardClicked(pair);
-    emit g.m().stage().cardClicked(strangerOf(memory, 0));  // while the pair is judged
+    emit test::rooms(g.m()).cardClicked(pair);
+    emit test::rooms(g.m()).cardClicked(strangerOf(memory, 0));  // while the pair is judged
     QCOMPARE(g.sounds().size(), 1);
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0] && g.state.InputReady; }));
     g.clearSounds();
-    emit g.m().stage().cardClicked(pair);  // taken
+    emit test::rooms(g.m()).cardClicked(pair);  // taken
     QVERIFY(g.sounds().isEmpty());
     QVERIFY(g.state.InputReady);
 }
@@ -294,12 +294,12 @@ void MemoryTest::attemptTimedToTheMillisecond()
 
     QVERIFY(g.waitForInput());
     const qint64 first = g.now();
-    emit g.m().stage().cardClicked(0);
+    emit test::rooms(g.m()).cardClicked(0);
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now() - first, qint64(1320));  // the first word, divisor 50
     const qint64 second = g.now();
     g.clearSounds();
-    emit g.m().stage().cardClicked(pair ? partnerOf(memory, 0) : strangerOf(memory, 0));
+    emit test::rooms(g.m()).cardClicked(pair ? partnerOf(memory, 0) : strangerOf(memory, 0));
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now() - second, qint64(nextTurnMs));
     const auto &played = g.f.sound.played();
@@ -341,8 +341,8 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QVERIFY(g.runUntil([&] { return memory.BoxTaken[0]; }));
     QCOMPARE(g.sounds(), QStringList{"dingdong.wav"});
     QVERIFY(reported.items.isEmpty());
-    QCOMPARE(m.stage().PictureFrame[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
-    QVERIFY(m.stage().PictureFrame[0]->pixmap().isNull());
+    QCOMPARE(test::rooms(m).PictureFrame[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(test::rooms(m).PictureFrame[0]->pixmap().isNull());
     QCOMPARE(g.state.Score1, 1);
     QCOMPARE(memory.CurrentPlayer, 1);
     QCOMPARE(anaTally->text(), QString("Ana\n\u25CF"));
@@ -356,9 +356,9 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     g.clearSounds();
     QVERIFY(g.runUntil([&] { return !g.sounds().isEmpty(); }));
     QCOMPARE(g.sounds(), QStringList{"uhu.wav"});
-    QVERIFY(!showsCardBack(m.stage().PictureFrame[a]));
+    QVERIFY(!showsCardBack(test::rooms(m).PictureFrame[a]));
     QVERIFY(g.waitForInput());
-    QVERIFY(showsCardBack(m.stage().PictureFrame[a]) && showsCardBack(m.stage().PictureFrame[b]));
+    QVERIFY(showsCardBack(test::rooms(m).PictureFrame[a]) && showsCardBack(test::rooms(m).PictureFrame[b]));
     QCOMPARE(memory.CurrentPlayer, 2);
     QCOMPARE(m.stage().Label->text(), QString(" Luis "));
     QVERIFY(m.stage().Label->styleSheet().contains(QColor(255, 255, 0).name()));
@@ -373,9 +373,9 @@ void MemoryTest::twoPlayersTakeTurnsAndTheLoserBegins()
     QCOMPARE(m.stage().Label->text(), QString(" Luis wins. "));
     // Below the board, the caption's own colours to its frame's edges.
     for (int i = 0; i < 18; ++i)
-        QVERIFY(!m.stage().LabelFrame->geometry().intersects(m.stage().PictureFrame[i]->geometry().translated(m.stage().Background_3->pos())));
+        QVERIFY(!m.stage().LabelFrame->geometry().intersects(test::rooms(m).PictureFrame[i]->geometry().translated(test::rooms(m).Background_3->pos())));
     QCOMPARE(m.stage().Label->geometry(), QRect(QPoint(0, 0), m.stage().LabelFrame->size()));
-    QVERIFY(m.stage().PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
+    QVERIFY(test::rooms(m).PictureFrame[a]->palette().color(QPalette::Window) == QColor(255, 255, 0));
     QList<bool> blink;
     for (int i = 0; i < 4; ++i) {
         g.advance(400);
@@ -430,7 +430,7 @@ void MemoryTest::twoPlayersWithoutNamesAskFirst()
     } else {
         QTest::mouseClick(names.Command2, Qt::LeftButton);
         QCOMPARE(g.state.Activity, int(WordsActivity));
-        QVERIFY(g.m().stage().BackGround_1->isVisible());
+        QVERIFY(test::rooms(g.m()).BackGround_1->isVisible());
     }
     QVERIFY(!names.isVisible());
 }
@@ -451,7 +451,7 @@ void MemoryTest::playersCommandStartsAgain()
     g.m().mnuPlayers->trigger();
     QVERIFY(g.host->names().isVisible());
     QVERIFY(!g.state.InputReady);
-    QVERIFY(showsCardBack(g.m().stage().PictureFrame[1]));
+    QVERIFY(showsCardBack(test::rooms(g.m()).PictureFrame[1]));
     g.advance(20);
     QTest::mouseClick(g.host->names().Command2, Qt::LeftButton);
     QCOMPARE(g.state.Player1Name, QString("Ana"));

@@ -128,14 +128,14 @@ private slots:
                  Media::roundedDelay(QFileInfo(ownWord).size(), 45));
 
         t.host->Start(WordsActivity);
-        QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
+        QTest::mouseClick(test::rooms(t.form).Picture1[2], Qt::LeftButton);
         QCOMPARE(t.lastPlayed(), ownWord);
 
         t.state.ShuffleOn = false;
         t.host->Start(QuizActivity);
         QVERIFY(t.waitForInput());
         const int wrong = t.asked() == 2 ? 3 : 2;
-        emit t.form->stage().pictureClicked(wrong);
+        emit test::rooms(t.form).pictureClicked(wrong);
         t.advance(100); // the clicked item is named a moment later
         QCOMPARE(t.lastPlayed(), wrong == 2 ? t.own.folder() + QStringLiteral("/Pets/Pets102.wav")
                                             : t.state.SoundsFolder + QStringLiteral("Pets/Pets103.wav"));
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(t.state.InputReady);
         t.host->Start(Memory1Activity);
         QVERIFY(t.waitForInput());
-        emit t.form->stage().cardClicked(0);
+        emit test::rooms(t.form).cardClicked(0);
         QVERIFY(t.lastPlayed().startsWith(t.own.folder() + QStringLiteral("/Pets/Pets")));
 
         t.open();
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(t.window()->list->currentItem()->text(1), QStringLiteral("the program's"));
         t.close();
         t.host->Start(WordsActivity);
-        QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
+        QTest::mouseClick(test::rooms(t.form).Picture1[2], Qt::LeftButton);
         QCOMPARE(t.lastPlayed(), t.state.SoundsFolder + QStringLiteral("Pets/Pets2.wav"));
     }
 

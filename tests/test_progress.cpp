@@ -17,6 +17,7 @@
 #include "progress/ProgressRecorder.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ProgramAsks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -59,10 +60,10 @@ void answer(GameFixture &g, int pick)
 {
     QVERIFY(g.waitForInput());
     const int asked = g.asked();
-    emit g.m().stage().pictureClicked(pick);
+    emit test::rooms(g.m()).pictureClicked(pick);
     if (pick != asked) {
         QVERIFY(g.waitForInput());
-        emit g.m().stage().pictureClicked(asked);
+        emit test::rooms(g.m()).pictureClicked(asked);
     }
 }
 
@@ -199,7 +200,7 @@ void ProgressTest::quizRecordsFirstPicks()
     QVERIFY(db.open());
     GameFixture g(7);
     qint64 clock = 5000;
-    ProgressRecorder recorder(db, g.state, [&] { return clock++; });
+    ProgressRecorder recorder(db, g.state, programAsks(), [&] { return clock++; });
     g.host->setPlayReport(recorder);
     recorder.setChild(Child{db.addChild("Ana", "Pets/Pets0.bmp"), "Ana", {}});
 
@@ -215,7 +216,7 @@ void ProgressTest::quizRecordsFirstPicks()
     QCOMPARE(recorder.pending(), std::size_t(2));
 
     g.host->Start(WordsActivity);  // the next game writes this one
-    emit g.m().stage().pictureClicked(4);
+    emit test::rooms(g.m()).pictureClicked(4);
     recorder.playStops();
     const auto plays = db.plays(recorder.child()->id);
     QCOMPARE(plays.size(), std::size_t(3));
@@ -238,7 +239,7 @@ void ProgressTest::puzzleMissCountsAsAQuizMiss()
     ProgressDatabase db(dir.filePath("p.sqlite"));
     QVERIFY(db.open());
     GameFixture g(7);
-    ProgressRecorder recorder(db, g.state);
+    ProgressRecorder recorder(db, g.state, programAsks());
     g.host->setPlayReport(recorder);
     recorder.setChild(Child{db.addChild("Ana", "Pets/Pets0.bmp"), "Ana", {}});
     recorder.setAskMissedFirst(true);
@@ -246,7 +247,7 @@ void ProgressTest::puzzleMissCountsAsAQuizMiss()
     g.host->Start(PuzzleActivity);
     QVERIFY(g.waitForInput());
     const int asked = g.asked(), wrong = (asked + 3) % 7;
-    emit g.m().stage().pictureBoxClicked(wrong);
+    emit test::rooms(g.m()).pictureBoxClicked(wrong);
     QVERIFY(g.waitForInput());  // uncovered, judged and asked again
     g.host->Start(PuzzleActivity);  // a new game writes this one
     const auto plays = db.plays(recorder.child()->id);
@@ -264,7 +265,7 @@ void ProgressTest::nobodyChosenRecordsNothing()
     ProgressDatabase db(dir.filePath("p.sqlite"));
     QVERIFY(db.open());
     GameFixture g(7);
-    ProgressRecorder recorder(db, g.state);
+    ProgressRecorder recorder(db, g.state, programAsks());
     g.host->setPlayReport(recorder);
     g.host->Start(QuizActivity);
     answer(g, (g.asked() + 1) % 7);
@@ -298,7 +299,7 @@ void ProgressTest::reviewOrder()
         history.push_back({"Pets", PlayRecord{QuizActivity, FirstPickKind, item, {}, picked, {}, at++}});
     // A Sentences miss is another list's: it changes nothing here.
     history.push_back({"Pets", PlayRecord{SentencesActivity, FirstPickKind, 5, {}, 0, {}, at++}});
-    const std::vector<int> got = dueItems(reviewBoxes(history, false), 7);
+    const std::vector<int> got = dueItems(reviewBoxes(history, false, programAsks()), 7);
     QCOMPARE(QList<int>(got.begin(), got.end()), due);
 }
 
@@ -312,7 +313,7 @@ void ProgressTest::missedWordAskedFirst()
 
     auto orderOf = [&](bool withRecorder, bool askMissedFirst) {
         GameFixture g(7);
-        ProgressRecorder recorder(db, g.state);
+        ProgressRecorder recorder(db, g.state, programAsks());
         if (withRecorder) {
             g.host->setPlayReport(recorder);
             recorder.setChild(Child{ana, "Ana", {}});
@@ -340,7 +341,7 @@ void ProgressTest::pagesOfAClass()
                                 {"Pets", {QuizActivity, FirstPickKind, 2, "el <perro>", 2, "el <perro>", 2000}},
                                 {"Pets", {QuizActivity, FirstPickKind, 3, "el pez", 3, "el pez", 2100}},
                                 {"Farm", {Memory1Activity, PairFoundKind, 1, "la vaca", -1, {}, 3000}}};
-    kids.push_back({{1, "Ana", {}}, summarise(ana)});
+    kids.push_back({{1, "Ana", {}}, summarise(ana, programAsks())});
     kids.push_back({{2, "Leo, \"el grande\"", {}}, {}});
     const PictureUrl picture = [](const QString &topic, bool, int item) {
         return QStringLiteral("file:///p/%1%2.jpg").arg(topic).arg(item);
@@ -420,12 +421,12 @@ void ProgressTest::classSummedByTheDatabase()
     play(leo, "Colours", {{QuizActivity, F, 2, "rojo", 3, "azul", 300}, {QuizActivity, F, 2, "rojo", 3, {}, 310}});
     play(leo, "Pets", {{QuizActivity, F, 0, "el perro", 0, "el perro", -5}});
 
-    const std::vector<ChildProgress> summed = classSummary(db);
+    const std::vector<ChildProgress> summed = classSummary(db, programAsks());
     const std::vector<Child> children = db.children();
     QCOMPARE(summed.size(), children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         QCOMPARE(summed[i].child.id, children[i].id);
-        QCOMPARE(shown(summed[i].words), shown(summarise(db.plays(children[i].id))));
+        QCOMPARE(shown(summed[i].words), shown(summarise(db.plays(children[i].id), programAsks())));
     }
     // The fixture reaches what it was made for.
     const QStringList anas = shown(summed[0].words);

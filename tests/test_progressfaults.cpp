@@ -13,6 +13,7 @@
 #include "progress/ProgressRecorder.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ProgramAsks.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -172,7 +173,7 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
         std::optional<FullDisk> full;
         if (fault == "held")
             other.emplace(path);
-        ProgressRecorder recorder(db, state, [&] { return clock++; });
+        ProgressRecorder recorder(db, state, programAsks(), [&] { return clock++; });
         if (fault == "full")
             full.emplace(2048);
         recorder.waiting().setPlaces(places);
@@ -191,7 +192,7 @@ void ProgressFaultsTest::heldFileNeitherFreezesNorLoses()
     QCOMPARE(scalar(db.connection(), "SELECT count(*) FROM games"), 0);
 
     // The next start writes what waited, and leaves nothing waiting.
-    ProgressRecorder next(db, state, [&] { return clock++; });
+    ProgressRecorder next(db, state, programAsks(), [&] { return clock++; });
     next.waiting().setPlaces(places);
     next.waiting().takeKept();
     QCOMPARE(next.waiting().count(), std::size_t(2));

@@ -3,6 +3,7 @@
 // opens whole at the next start: no game is there in part, none that was
 // reported written is missing, and nothing is set aside. A child process of
 // this test writes games over and over; the test kills it at random moments.
+#include "activities/ActivityList.h"
 #include "progress/ProgressDatabase.h"
 #include "core/SharedState.h"
 #include "tests/support/KillRounds.h"

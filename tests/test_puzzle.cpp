@@ -113,7 +113,7 @@ void PuzzleTest::startingPieces()
     for (int round = 0; round < 5; ++round) {
         g.host->Start(PuzzleActivity);
         for (int b = 0; b < 12; ++b) {
-            QCOMPARE(g.m().stage().PictureBox[b]->isVisible(), b < items);
+            QCOMPARE(test::rooms(g.m()).PictureBox[b]->isVisible(), b < items);
             if (b >= items)
                 continue;
             const QString in = uncovered(p, b);
@@ -135,13 +135,13 @@ void PuzzleTest::cellsAreRandomEvenWithShuffleOff()
         g.f.random.push(v / 7);
     g.host->Start(PuzzleActivity);
     MainForm &m = g.m();
-    QVERIFY(m.stage().Background_2->isVisible());
-    QVERIFY(!m.stage().BackGround_1->isVisible());
+    QVERIFY(test::rooms(m).Background_2->isVisible());
+    QVERIFY(!test::rooms(m).BackGround_1->isVisible());
     QVERIFY(m.activityEntry(PuzzleActivity)->isChecked());
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(g.host->context().grid.GridOrder[i], 6 - i);
         const int cell = 6 - i;
-        QCOMPARE(m.stage().PictureBox[i]->pos(), QPoint(px(g.host->context().grid.CellLeft[cell]), px(g.host->context().grid.CellTop[cell])));
+        QCOMPARE(test::rooms(m).PictureBox[i]->pos(), QPoint(px(g.host->context().grid.CellLeft[cell]), px(g.host->context().grid.CellTop[cell])));
     }
 }
 
@@ -155,7 +155,7 @@ void PuzzleTest::revealInOrderThenJudge()
     QVERIFY(g.waitForInput());
     const QString before = uncovered(p, b);
     g.clearSounds();
-    emit g.m().stage().pictureBoxClicked(b);
+    emit test::rooms(g.m()).pictureBoxClicked(b);
     QVERIFY(!g.state.InputReady);
     for (int step = 1; step <= 12; ++step) {
         g.advance(75);
@@ -165,7 +165,7 @@ void PuzzleTest::revealInOrderThenJudge()
         QCOMPARE(uncovered(p, b), expected);
         QVERIFY(g.sounds().isEmpty());
         // Clicks during the reveal do nothing.
-        emit g.m().stage().pictureBoxClicked((b + 1) % 7);
+        emit test::rooms(g.m()).pictureBoxClicked((b + 1) % 7);
     }
     g.advance(74);
     QVERIFY(g.sounds().isEmpty());
@@ -203,14 +203,14 @@ void PuzzleTest::wrongPictureIsCoveredAsBefore()
     const int wrong = (asked + 3) % 7;
     const QString before = uncovered(p, wrong);
     g.clearSounds();
-    emit g.m().stage().pictureBoxClicked(wrong);
+    emit test::rooms(g.m()).pictureBoxClicked(wrong);
     g.advance(975);
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
     QVERIFY(g.sounds().isEmpty());
     g.advance(100);
     QCOMPARE(g.sounds(), QStringList{itemRecording(topic, nameSeries, wrong).replace('\\', '/')});
     // Clicks while the name is heard are ignored, even on another picture.
-    emit g.m().stage().pictureBoxClicked(asked);
+    emit test::rooms(g.m()).pictureBoxClicked(asked);
     QVERIFY(!g.m().timers().TimerJigsaw->isEnabled());
     g.advance(1296);
     QCOMPARE(uncovered(p, wrong), QString("111111111111"));
@@ -231,13 +231,13 @@ void PuzzleTest::wholeGameAndAgain()
         QVERIFY(g.waitForInput());
         // A picture already found can no longer be chosen.
         if (!found.empty()) {
-            emit m.stage().pictureBoxClicked(*found.begin());
+            emit test::rooms(m).pictureBoxClicked(*found.begin());
             QVERIFY(g.state.InputReady);
             QVERIFY(!m.timers().TimerJigsaw->isEnabled());
         }
         const int b = g.asked();
         g.clearSounds();
-        emit m.stage().pictureBoxClicked(b);
+        emit test::rooms(m).pictureBoxClicked(b);
         g.advance(975);
         found.insert(b);
         for (int f : found)
@@ -259,19 +259,19 @@ void PuzzleTest::wholeGameAndAgain()
         QVERIFY(!p.PuzzleSolved[b]);
         QCOMPARE(uncovered(p, b).count(u'1'), g.state.PiecesShown);
     }
-    QVERIFY(m.stage().Background_2->isVisible());
+    QVERIFY(test::rooms(m).Background_2->isVisible());
 
     // Played to the end again, "No" goes back to Words.
     for (int q = 0; q < 9; ++q) {
         QVERIFY(g.waitForInput());
-        emit m.stage().pictureBoxClicked(g.asked());
+        emit test::rooms(m).pictureBoxClicked(g.asked());
     }
     QVERIFY(g.runUntil([&] { return box.isVisible(); }));
     QTest::mouseClick(box.CommandNo, Qt::LeftButton);
     g.advance(1020);
     QCOMPARE(g.state.Activity, int(WordsActivity));
-    QVERIFY(!m.stage().Background_2->isVisible());
-    QVERIFY(m.stage().BackGround_1->isVisible());
+    QVERIFY(!test::rooms(m).Background_2->isVisible());
+    QVERIFY(test::rooms(m).BackGround_1->isVisible());
     QVERIFY(m.activityEntry(WordsActivity)->isChecked() && !m.activityEntry(PuzzleActivity)->isChecked());
 }
 
@@ -282,7 +282,7 @@ void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
     g.host->Start(QuizActivity);
     for (int q = 0; q < 6; ++q) {  // all but the last
         QVERIFY(g.waitForInput());
-        emit g.m().stage().pictureClicked(g.asked());
+        emit test::rooms(g.m()).pictureClicked(g.asked());
     }
     const int last = praise.LastPraise;
     const int beforeLast = praise.PraiseBeforeLast;
@@ -294,7 +294,7 @@ void PuzzleTest::praiseRuleCarriesFromQuizToPuzzle()
     const int other = last == 9 || beforeLast == 9 ? (last == 1 || beforeLast == 1 ? 2 : 1) : 9;
     g.f.random.push((other - 0.5) / 9);
     g.clearSounds();
-    emit g.m().stage().pictureBoxClicked(g.asked());
+    emit test::rooms(g.m()).pictureBoxClicked(g.asked());
     g.advance(975);
     QCOMPARE(g.sounds(), QStringList{QString("gen10%1.wav").arg(other)});
 }

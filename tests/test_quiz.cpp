@@ -31,7 +31,7 @@ QList<int> answerAllRight(GameFixture &g)
             return praises;
         const bool last = g.questions().QuestionNumber + 1 == n;
         g.clearSounds();
-        emit g.m().stage().pictureClicked(g.asked());
+        emit test::rooms(g.m()).pictureClicked(g.asked());
         const QString heard = g.sounds().value(0);
         if (last) {
             if (heard != QLatin1String("gen110.wav"))
@@ -83,7 +83,7 @@ void QuizTest::wholeGame()
     QCOMPARE(g.state.Activity, int(QuizActivity));
     QVERIFY(!g.state.InputReady);  // no click counts before the first prompt
     QVERIFY(m.activityEntry(QuizActivity)->isChecked());
-    QVERIFY(m.stage().BackGround_1->isVisible());
+    QVERIFY(test::rooms(m).BackGround_1->isVisible());
     QVERIFY(!m.mnuPlayers->isEnabled());
     for (int i = 0; i < 7; ++i)  // Shuffle off: pictures in item order
         QCOMPARE(g.host->context().grid.GridOrder[i], i);
@@ -112,7 +112,7 @@ void QuizTest::wholeGame()
     // A wrong click names the clicked item 100 ms later, then asks again.
     const int wrong = (first + 1) % 7;
     g.clearSounds();
-    emit m.stage().pictureClicked(wrong);
+    emit test::rooms(m).pictureClicked(wrong);
     QVERIFY(!g.state.InputReady);
     QVERIFY(!m.stage().LabelFrame->isVisible());
     g.advance(100);
@@ -130,7 +130,7 @@ void QuizTest::wholeGame()
         askedItems.insert(g.asked());
         g.clearSounds();
         const qint64 clickedAt = g.now();
-        emit m.stage().pictureClicked(g.asked());
+        emit test::rooms(m).pictureClicked(g.asked());
         if (q < 6) {
             QVERIFY(g.sounds().value(0).startsWith("gen10"));
             QVERIFY(g.runUntil([&] { return g.sounds().size() == 2; }));
@@ -190,7 +190,7 @@ void QuizTest::againAnswers()
         QCOMPARE(g.state.Activity, int(WordsActivity));
         QVERIFY(m.activityEntry(WordsActivity)->isChecked());
         QVERIFY(!m.activityEntry(QuizActivity)->isChecked());
-        QVERIFY(m.stage().BackGround_1->isVisible());
+        QVERIFY(test::rooms(m).BackGround_1->isVisible());
         QVERIFY(!m.stage().LabelFrame->isVisible());
         QVERIFY(!m.mnuPlayers->isEnabled());
         QVERIFY(g.state.InputReady);  // Words takes clicks at once
@@ -279,7 +279,7 @@ void QuizTest::wrongAnswerNamesTheClickedItem()
     QVERIFY(g.waitForInput());
     QCOMPARE(g.now(), qint64(850));
     g.clearSounds();
-    emit g.m().stage().pictureClicked(clicked);
+    emit test::rooms(g.m()).pictureClicked(clicked);
     g.advance(100);
     QCOMPARE(g.sounds(), QStringList{name});
     g.advance(99);
@@ -318,13 +318,13 @@ void QuizTest::clicksOutsideWaitingAreIgnored()
 {
     GameFixture g(7);
     g.host->Start(QuizActivity);
-    emit g.m().stage().pictureClicked(g.asked());  // before the first question
+    emit test::rooms(g.m()).pictureClicked(g.asked());  // before the first question
     g.advance(750);
-    emit g.m().stage().pictureClicked(g.asked());  // while the prompt plays
+    emit test::rooms(g.m()).pictureClicked(g.asked());  // while the prompt plays
     QCOMPARE(g.sounds().size(), 1);
     QVERIFY(g.waitForInput());
-    emit g.m().stage().pictureClicked(g.asked());
-    emit g.m().stage().pictureClicked(g.asked());  // during the praise
+    emit test::rooms(g.m()).pictureClicked(g.asked());
+    emit test::rooms(g.m()).pictureClicked(g.asked());  // during the praise
     QCOMPARE(g.questions().QuestionNumber, 1);
     QCOMPARE(g.sounds().size(), 2);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Quiz's rules played against a stage with no window behind it: what
 // it asks, what it shows, and how it answers right and wrong picks.
+#include "activities/ActivityList.h"
+#include "activities/GetNames.h"
 #include "activities/Quiz.h"
+#include "activities/Room.h"
 #include "core/Durations.h"
 #include "core/Media.h"
 #include "core/SharedState.h"
@@ -28,10 +31,16 @@ struct QuizOnFakeStage
     test::FakeStage stage;
     test::FakeWindow window;
     QWidget dialogParent;  // never shown: the Quiz opens no dialog
-    std::array<QLabel, 3> pictures;  // what the fake stage's picture slots point at
+    std::array<QLabel, 3> pictures;  // what the Quiz's picture slots point at
     ActivityContext context{state, media, timers, f.random, f.clock, stage, window, dialogParent, {}, 0};
     PraiseHistory praise;
-    Quiz quiz{context, praise};
+    std::vector<std::unique_ptr<Room>> rooms;
+    ActivityServices services = [this] {
+        ActivityServices made(praise, *new GetNames(context), rooms, stage);
+        made.kind = QuizActivity;
+        return made;
+    }();
+    Quiz quiz{context, services};
 
     QuizOnFakeStage()
     {
@@ -40,7 +49,7 @@ struct QuizOnFakeStage
         state.ItemCount = 3;
         for (int i = 0; i < 3; ++i) {
             state.FindPhrase[std::size_t(i)] = state.WordCaption[std::size_t(i)] = QStringLiteral("w%1").arg(i);
-            stage.Picture1[std::size_t(i)] = &pictures[std::size_t(i)];
+            quiz.room()->pictures[std::size_t(i)] = &pictures[std::size_t(i)];
         }
         QObject::connect(&timers, &StepTimers::ticked, &quiz, &Quiz::tick);
     }

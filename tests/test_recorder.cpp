@@ -241,7 +241,7 @@ void RecorderTest::withoutMicrophoneNothingShows()
     t.host->words().StartWords();
     QVERIFY(!t.state.RecorderAvailable);
     QVERIFY(t.commands->Recorder() != nullptr);
-    QVERIFY(t.form->stage().RecorderButton1->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton1->isHidden());
     t.form->mnuRecorder->trigger();
     QVERIFY(!t.form->mnuRecorder->isChecked());
     QVERIFY(!t.state.RecorderShown);
@@ -253,13 +253,13 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     RecorderFixture t;
     t.host->words().StartWords();
     QVERIFY(t.state.RecorderAvailable);
-    QVERIFY(t.form->stage().RecorderButton1->isVisibleTo(t.form.get()));  // option off, a microphone there
-    QCOMPARE(t.form->stage().RecorderButton1->toolTip(), QStringLiteral(" Voice recorder "));
+    QVERIFY(test::rooms(t.form).RecorderButton1->isVisibleTo(t.form.get()));  // option off, a microphone there
+    QCOMPARE(test::rooms(t.form).RecorderButton1->toolTip(), QStringLiteral(" Voice recorder "));
 
-    t.form->stage().RecorderButton1->click();
+    test::rooms(t.form).RecorderButton1->click();
     QWidget *r = t.commands->Recorder();
     QVERIFY(r->isVisible());
-    QVERIFY(t.form->stage().RecorderButton1->isHidden() && t.form->stage().RecorderButton2->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton1->isHidden() && test::rooms(t.form).RecorderButton2->isHidden());
     QVERIFY(t.form->mnuRecorder->isChecked());
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     const QPoint expected(px(twipsOf(t.form->x()) + t.form->outerWidthTwips() + 240), px(twipsOf(t.form->y()) + 5490));
@@ -273,7 +273,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QVERIFY(t.commands->recorderWindow.isNull());
     QVERIFY(!t.state.RecorderShown);
     QVERIFY(!t.form->mnuRecorder->isChecked());
-    QVERIFY(!t.form->stage().RecorderButton1->isHidden());
+    QVERIFY(!test::rooms(t.form).RecorderButton1->isHidden());
     QCOMPARE(t.settingsLine(7), QByteArray("0"));
 
     // The menu entry on the Quiz page places the window without showing it.
@@ -282,7 +282,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
     QVERIFY(t.state.RecorderShown);
     QVERIFY(t.form->mnuRecorder->isChecked());
     QVERIFY(t.commands->Recorder()->isHidden());
-    QVERIFY(t.form->stage().RecorderButton1->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton1->isHidden());
     QCOMPARE(t.commands->Recorder()->y(), px(twipsOf(t.form->y()) + 5490));
     QCOMPARE(t.commands->Recorder()->x(), expected.x());  // the menu does not push it back onto the screen
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
@@ -293,7 +293,7 @@ void RecorderTest::buttonsMenuAndCloseBoxKeepTheOption()
 
     // Closed with the program, it keeps the option for the next start.
     t.host->words().StartWords();
-    t.form->stage().RecorderButton1->click();
+    test::rooms(t.form).RecorderButton1->click();
     t.form->close();
     QCOMPARE(t.settingsLine(7), QByteArray("-1"));
     QVERIFY(t.state.RecorderShown);
@@ -305,19 +305,19 @@ void RecorderTest::wordsAndSentencesPlaceTheWindow()
     t.state.RecorderShown = true;
     t.host->words().StartWords();
     QVERIFY(t.commands->Recorder()->isVisible());
-    QVERIFY(t.form->stage().RecorderButton1->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton1->isHidden());
     t.host->quiz().StartQuiz();
     QVERIFY(t.commands->Recorder()->isHidden());
-    QVERIFY(t.form->stage().RecorderButton1->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton1->isHidden());
     t.host->sentences().StartSentences();
     QVERIFY(t.commands->Recorder()->isVisible());
-    QVERIFY(t.form->stage().RecorderButton2->isHidden());
+    QVERIFY(test::rooms(t.form).RecorderButton2->isHidden());
 
     t.state.RecorderShown = false;
     t.commands->HideRecorder();
     t.host->words().StartWords();
     QVERIFY(t.commands->Recorder()->isHidden());
-    QVERIFY(t.form->stage().RecorderButton1->isVisibleTo(t.form.get()));
+    QVERIFY(test::rooms(t.form).RecorderButton1->isVisibleTo(t.form.get()));
 }
 
 void RecorderTest::maximisedWindowPlacesItBesideThePage()
@@ -331,7 +331,7 @@ void RecorderTest::maximisedWindowPlacesItBesideThePage()
     const QRect pages = t.form->stage().pagesOnScreen();
     const int left = twipsOf(pages.right() + 1) + 240;
     const int pageTop = twipsOf(pages.top());
-    t.form->stage().RecorderButton1->click();
+    test::rooms(t.form).RecorderButton1->click();
     QWidget *r = t.commands->Recorder();
     const int screenRight = t.form->screen()->geometry().width();
     QCOMPARE(r->x(), std::min(px(left), screenRight - r->width()));

@@ -88,7 +88,7 @@ void answerEveryQuestion(SentencesGame &g, int count, QStringList &heard)
         const int k = g.s.questions().asked();
         QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
         g.t.sound.clear();
-        emit g.m().stage().sentencePictureClicked(k);
+        emit test::rooms(g.m()).sentencePictureClicked(k);
         QCOMPARE(g.sounds(), QStringList{"gen002.wav"});
         g.t.clock.advance(800);
         QCOMPARE(g.sounds().last(), recording(QStringLiteral("Pets"), '2', k));  // its statement
@@ -118,10 +118,10 @@ private slots:
 void SentencesTest::picturesLoadWithTheTopic()
 {
     SentencesGame g(6);
-    QCOMPARE(g.m().stage().SentencePicture[1]->pixmap().width(), 90);
-    QCOMPARE(g.m().stage().SentencePicture[0]->pixmap().width(), 80);
-    QCOMPARE(g.m().stage().SentencePicture[0]->accessibleName(), QString("Frase 0."));
-    QVERIFY(g.m().stage().SentencePicture[6]->pixmap().isNull());
+    QCOMPARE(test::rooms(g.m()).SentencePicture[1]->pixmap().width(), 90);
+    QCOMPARE(test::rooms(g.m()).SentencePicture[0]->pixmap().width(), 80);
+    QCOMPARE(test::rooms(g.m()).SentencePicture[0]->accessibleName(), QString("Frase 0."));
+    QVERIFY(test::rooms(g.m()).SentencePicture[6]->pixmap().isNull());
     QVERIFY(g.m().activityEntry(SentencesActivity)->isEnabled());
 }
 
@@ -131,8 +131,8 @@ void SentencesTest::statementsStepForwardAndBack()
     MainForm &m = g.m();
     g.t.activities->Start(SentencesActivity);
     QCOMPARE(g.t.state.Activity, int(SentencesActivity));
-    QVERIFY(m.stage().Background_5->isVisible());
-    QVERIFY(m.stage().SentencePicture12->isVisible());
+    QVERIFY(test::rooms(m).Background_5->isVisible());
+    QVERIFY(test::rooms(m).SentencePicture12->isVisible());
     QCOMPARE(m.stage().Label->text(), QString(" Frase 0. "));
     QVERIFY(m.stage().LabelFrame->isVisible());
     QVERIFY(!g.s.ComBack->isEnabled() && !g.s.ComNext->isEnabled());
@@ -145,7 +145,7 @@ void SentencesTest::statementsStepForwardAndBack()
     QVERIFY(!g.s.ComBack->isEnabled());  // at the first statement
     emit g.s.ComNext->click();
     QCOMPARE(m.stage().Label->text(), QString(" Frase 1. "));
-    QCOMPARE(m.stage().SentencePicture12->pixmap().width(), 90);
+    QCOMPARE(test::rooms(m).SentencePicture12->pixmap().width(), 90);
     g.t.clock.advance(20 + 980);
     QVERIFY(g.s.ComBack->isEnabled());
     QVERIFY(!g.t.state.InputReady);  // no picture clicks while statements are told
@@ -161,12 +161,12 @@ void SentencesTest::statementsStepForwardAndBack()
 
     // Next at the last statement: the questions, every picture in its own cell.
     g.toQuestions();
-    QVERIFY(!m.stage().SentencePicture12->isVisible());
+    QVERIFY(!test::rooms(m).SentencePicture12->isVisible());
     QVERIFY(!g.s.ComNext->isVisible() && !g.s.ComBack->isVisible());
     std::set<std::pair<int, int>> places;
     for (int j = 0; j < 6; ++j) {
-        QVERIFY(m.stage().SentencePicture[j]->isVisible());
-        places.insert({m.stage().SentencePicture[j]->x(), m.stage().SentencePicture[j]->y()});
+        QVERIFY(test::rooms(m).SentencePicture[j]->isVisible());
+        places.insert({test::rooms(m).SentencePicture[j]->x(), test::rooms(m).SentencePicture[j]->y()});
     }
     QCOMPARE(int(places.size()), 6);
 }
@@ -198,14 +198,14 @@ void SentencesTest::questionsToTheEnd()
     if (again) {
         QCOMPARE(g.t.state.Activity, int(SentencesActivity));
         QCOMPARE(g.s.questions().QuestionNumber, 0);
-        QVERIFY(m.stage().SentencePicture[0]->isVisible());
+        QVERIFY(test::rooms(m).SentencePicture[0]->isVisible());
         QVERIFY(g.waitForInput());  // the questions again, not the statements
         QVERIFY(g.sounds().last().startsWith("Pets/Pets3"));
         answerEveryQuestion(g, 5, heard);
         QCOMPARE(heard, everyQuestion(5));
     } else {
         QCOMPARE(g.t.state.Activity, int(WordsActivity));
-        QVERIFY(m.stage().BackGround_1->isVisible() && !m.stage().Background_5->isVisible());
+        QVERIFY(test::rooms(m).BackGround_1->isVisible() && !test::rooms(m).Background_5->isVisible());
     }
 }
 
@@ -229,7 +229,7 @@ void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
     const int k = g.s.questions().asked();
     const int wrong = (k + 1) % 4;
     g.t.sound.clear();
-    emit g.m().stage().sentencePictureClicked(wrong);
+    emit test::rooms(g.m()).sentencePictureClicked(wrong);
     QCOMPARE(g.sounds(), QStringList{"gen001.wav"});
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().last(), recording(code, '2', rightPictures ? k : wrong));
@@ -237,7 +237,7 @@ void SentencesTest::wrongAnswerSaysAStatementAndAsksAgain()
     QCOMPARE(g.s.questions().asked(), k);  // the same question again
     QCOMPARE(g.sounds().last(), recording(code, '3', k));
     // Only the first pick of a question is reported, the wrong one.
-    emit g.m().stage().sentencePictureClicked(k);
+    emit test::rooms(g.m()).sentencePictureClicked(k);
     QCOMPARE(reported.picks, (QList<QPair<int, int>>{{k, wrong}}));
 }
 
@@ -259,7 +259,7 @@ void SentencesTest::captionReplaysWhatIsOnScreen()
     g.m().mnuCaptions->setChecked(true);
     g.m().mnuCaptions->trigger();
     g.t.sound.clear();
-    emit g.m().stage().sentencePictureClicked(g.s.questions().asked());
+    emit test::rooms(g.m()).sentencePictureClicked(g.s.questions().asked());
     g.t.clock.advance(800);
     QCOMPARE(g.sounds().size(), 2);
     QVERIFY(!g.m().stage().LabelFrame->isVisible());
@@ -286,7 +286,7 @@ void SentencesTest::questionLeavesTheCaptionOnceAnswered()
     const int k = g.s.questions().asked();
     QCOMPARE(g.m().stage().Label->text(), QString(" ¿Pregunta %1? ").arg(k));
     g.t.sound.clear();
-    emit g.m().stage().sentencePictureClicked(right ? k : (k + 1) % 4);
+    emit test::rooms(g.m()).sentencePictureClicked(right ? k : (k + 1) % 4);
     QVERIFY(!caption->isVisible());
     while (g.sounds().filter("Pets/Pets3").isEmpty()) {
         QVERIFY2(!caption->isVisible(), "the question is still written while the answer is told");

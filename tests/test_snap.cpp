@@ -92,7 +92,7 @@ void SnapTest::readyPage()
     SnapGame s;
     MainForm &m = s.m();
     QCOMPARE(s.g.state.Activity, int(SnapActivity));
-    QVERIFY(m.stage().Background_4->isVisible());
+    QVERIFY(test::rooms(m).Background_4->isVisible());
     QVERIFY(m.activityEntry(SnapActivity)->isChecked());
     QVERIFY(m.mnuPlayers->isEnabled());
     QCOMPARE(s.snap.Played->text(), QString("0"));

@@ -69,7 +69,7 @@ void TopicChooserTest::firstOpeningShowsNothingChosen()
         c.CancelClick();
     });
     // Cancelled before any topic: the scene page, no activity to choose.
-    QVERIFY(!t.form->stage().BackGround_1->isVisible());
+    QVERIFY(!test::rooms(t.form).BackGround_1->isVisible());
     QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
     QCOMPARE(t.state.TopicIndex, -1);
 }
@@ -95,7 +95,7 @@ void TopicChooserTest::clickPreviewsCancelGoesBack()
     });
     QVERIFY(t.state.ShuffleOn);
     QVERIFY(t.form->mnuShuffle->isChecked());
-    QVERIFY(!t.form->stage().BackGround_1->isVisible());
+    QVERIFY(!test::rooms(t.form).BackGround_1->isVisible());
     QVERIFY(t.state.TopicCode.isEmpty());
 }
 
@@ -142,7 +142,7 @@ void TopicChooserTest::reopeningShowsTheLoadedTopic()
     });
     QCOMPARE(t.state.TopicCode, QString("Food"));
     QCOMPARE(t.state.Activity, int(WordsActivity));
-    QVERIFY(t.form->stage().BackGround_1->isVisible());
+    QVERIFY(test::rooms(t.form).BackGround_1->isVisible());
 }
 
 void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
@@ -156,7 +156,7 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     t.addRawTopicFile("Zoo", broken);
     t.form->show();
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
-    QVERIFY(t.form->stage().BackGround_1->isVisible());
+    QVERIFY(test::rooms(t.form).BackGround_1->isVisible());
     // The log names the file that failed, not an emptied topic code.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Zoo\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Zoo")], Qt::LeftButton); });
@@ -164,7 +164,7 @@ void TopicChooserTest::damagedTopicFileLeavesTheScenePage()
     QVERIFY(t.state.TopicCode.isEmpty());
     QCOMPARE(t.form->windowTitle(), QString("Zarandel"));
     QVERIFY(!t.form->mnuActivity->menuAction()->isEnabled());
-    QVERIFY(!t.form->stage().BackGround_1->isVisible());
+    QVERIFY(!test::rooms(t.form).BackGround_1->isVisible());
     // A missing file is the same.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^topic file Sport\\.txt "));
     runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Sport")], Qt::LeftButton); });
@@ -191,7 +191,7 @@ void TopicChooserTest::nothingOfTheOldTopicComesBackAfterAFailedLoad()
         m.mnuCaptions->trigger();
         m.mnuCaptions->trigger();
         QTest::mouseClick(m.stage().Label, Qt::LeftButton);
-        emit m.stage().pictureClicked(0);
+        emit test::rooms(m).pictureClicked(0);
         t.clock.advance(10000);
         for (int page = 1; page < 6; ++page)
             QVERIFY(!m.stage().pages()[page]->isVisible());
@@ -200,8 +200,8 @@ void TopicChooserTest::nothingOfTheOldTopicComesBackAfterAFailedLoad()
 
         // A good topic brings everything back.
         runTopicCommand(t, [&](GetWords &c) { QTest::mouseDClick(c.FileTitle[rowOf("Pets")], Qt::LeftButton); });
-        QVERIFY(m.stage().BackGround_1->isVisible());
-        QTest::mouseClick(m.stage().Picture1[0], Qt::LeftButton);
+        QVERIFY(test::rooms(m).BackGround_1->isVisible());
+        QTest::mouseClick(test::rooms(m).Picture1[0], Qt::LeftButton);
         QVERIFY(!t.sound.played().empty());
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a topic without windows: what the topic's counts enable, the box
 // widths, and what a read leaves in SharedState, whole or failed.
+#include "activities/TopicLoadPlan.h"
 #include "core/SharedState.h"
 #include "rules/TopicFile.h"
 #include "topics/TopicLoad.h"

@@ -54,15 +54,15 @@ void WordsTest::startLaysOutTheTopic()
     MainForm &m = *t.form;
     QCOMPARE(t.state.Activity, int(WordsActivity));
     QVERIFY(m.activityEntry(WordsActivity)->isChecked());
-    QVERIFY(m.stage().BackGround_1->isVisible());
-    QCOMPARE(m.stage().BackGround_1->palette().color(QPalette::Window), page);
+    QVERIFY(test::rooms(m).BackGround_1->isVisible());
+    QCOMPARE(test::rooms(m).BackGround_1->palette().color(QPalette::Window), page);
     QVERIFY(t.state.InputReady);
     for (int i = 0; i < 12; ++i) {
-        QCOMPARE(m.stage().Picture1[i]->isVisible(), i < count);
+        QCOMPARE(test::rooms(m).Picture1[i]->isVisible(), i < count);
         if (i < count) {
-            QCOMPARE(m.stage().Picture1[i]->width(), px(pictureWidth));
-            QCOMPARE(m.stage().Picture1[i]->accessibleName(), QStringLiteral("un gato %1").arg(i));
-            QCOMPARE(m.stage().Picture1[i]->pos(), QPoint(px(gridCellPosition(count, i)->x()), px(gridCellPosition(count, i)->y())));
+            QCOMPARE(test::rooms(m).Picture1[i]->width(), px(pictureWidth));
+            QCOMPARE(test::rooms(m).Picture1[i]->accessibleName(), QStringLiteral("un gato %1").arg(i));
+            QCOMPARE(test::rooms(m).Picture1[i]->pos(), QPoint(px(gridCellPosition(count, i)->x()), px(gridCellPosition(count, i)->y())));
         }
     }
 }
@@ -74,26 +74,26 @@ void WordsTest::clickSpeaksShowsAndWaitsForTheVoice()
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
     MainForm &m = *t.form;
-    QTest::mouseClick(m.stage().Picture1[3], Qt::LeftButton);
+    QTest::mouseClick(test::rooms(m).Picture1[3], Qt::LeftButton);
     QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
     QCOMPARE(m.stage().Label->text(), QString(" un gato 3 "));
     QVERIFY(m.stage().LabelFrame->isVisible());
-    QCOMPARE(m.stage().LabelFrame->y(), px(twipsOf(m.stage().Picture1[3]->y()) - 90));
-    QVERIFY(qAbs(m.stage().LabelFrame->geometry().center().x() - m.stage().Picture1[3]->geometry().center().x()) <= 1);
+    QCOMPARE(m.stage().LabelFrame->y(), px(twipsOf(test::rooms(m).Picture1[3]->y()) - 90));
+    QVERIFY(qAbs(m.stage().LabelFrame->geometry().center().x() - test::rooms(m).Picture1[3]->geometry().center().x()) <= 1);
     QCOMPARE(t.activities->context().LastPicture, 3);
 
     // While the word is heard, clicks play nothing; the picture shows the
     // click was seen, with a sign that goes by itself, and stays in place.
-    const QRect place = m.stage().Picture1[5]->geometry();
-    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
-    QCOMPARE(m.stage().signs().shownOn(m.stage().Picture1[5]), std::optional(PictureSign::Wait));
+    const QRect place = test::rooms(m).Picture1[5]->geometry();
+    QTest::mouseClick(test::rooms(m).Picture1[5], Qt::LeftButton);
+    QCOMPARE(m.stage().signs().shownOn(test::rooms(m).Picture1[5]), std::optional(PictureSign::Wait));
     t.clock.advance(999);
-    QCOMPARE(m.stage().signs().shownOn(m.stage().Picture1[5]), std::nullopt);
-    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
-    QCOMPARE(m.stage().Picture1[5]->geometry(), place);
+    QCOMPARE(m.stage().signs().shownOn(test::rooms(m).Picture1[5]), std::nullopt);
+    QTest::mouseClick(test::rooms(m).Picture1[5], Qt::LeftButton);
+    QCOMPARE(test::rooms(m).Picture1[5]->geometry(), place);
     QCOMPARE(t.sound.played().size(), size_t(1));
     t.clock.advance(1);  // 45,000 bytes / 45
-    QTest::mouseClick(m.stage().Picture1[5], Qt::LeftButton);
+    QTest::mouseClick(test::rooms(m).Picture1[5], Qt::LeftButton);
     QCOMPARE(t.sound.lastName(t.state.SoundsFolder), QString("Pets/Pets5.wav"));
 
     // Clicking the caption replays the word; a double click replays it
@@ -147,12 +147,12 @@ void WordsTest::captionStaysInsideTheWindow()
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
     MainForm &m = *t.form;
-    m.stage().Picture1[0]->move(0, 200);
-    QTest::mouseClick(m.stage().Picture1[0], Qt::LeftButton);
+    test::rooms(m).Picture1[0]->move(0, 200);
+    QTest::mouseClick(test::rooms(m).Picture1[0], Qt::LeftButton);
     QCOMPARE(m.stage().LabelFrame->x(), px(30));
     t.clock.advance(1000);
-    m.stage().Picture1[1]->move(px(13935) - m.stage().Picture1[1]->width(), 200);
-    QTest::mouseClick(m.stage().Picture1[1], Qt::LeftButton);
+    test::rooms(m).Picture1[1]->move(px(13935) - test::rooms(m).Picture1[1]->width(), 200);
+    QTest::mouseClick(test::rooms(m).Picture1[1], Qt::LeftButton);
     QVERIFY(twipsOf(m.stage().LabelFrame->x() + m.stage().LabelFrame->width()) <= 13905 + 15);
 }
 
@@ -163,7 +163,7 @@ void WordsTest::captionsOffStillSpeaks()
     t.state.CaptionsOn = false;
     t.form->show();
     QVERIFY(t.loadTopic("Pets"));
-    QTest::mouseClick(t.form->stage().Picture1[2], Qt::LeftButton);
+    QTest::mouseClick(test::rooms(t.form).Picture1[2], Qt::LeftButton);
     QCOMPARE(t.sound.played().size(), size_t(1));
     QVERIFY(!t.form->stage().LabelFrame->isVisible());
 }
@@ -186,20 +186,20 @@ void WordsTest::wordWithoutItsPictureStaysThere()
         return place->pixmap().isNull() && qGray(shot.pixel(0, shot.height() / 2)) < 100
                && qGray(shot.pixel(shot.width() / 2, 0)) < 100;
     };
-    for (QLabel *place : {m.stage().Picture1[3], m.stage().Picture1[4], m.stage().PictureBox[3], m.stage().SentencePicture[0], m.stage().SentencePicture[1]})
+    for (QLabel *place : {test::rooms(m).Picture1[3], test::rooms(m).Picture1[4], test::rooms(m).PictureBox[3], test::rooms(m).SentencePicture[0], test::rooms(m).SentencePicture[1]})
         QVERIFY2(framedAndEmpty(place), qPrintable(place->objectName()));
-    QVERIFY(!framedAndEmpty(m.stage().Picture1[5]));
-    QCOMPARE(m.stage().Picture1[3]->size(), m.stage().Picture1[5]->size());
-    QVERIFY(m.stage().Picture1[3]->isVisible());
-    QTest::mouseClick(m.stage().Picture1[3], Qt::LeftButton);
+    QVERIFY(!framedAndEmpty(test::rooms(m).Picture1[5]));
+    QCOMPARE(test::rooms(m).Picture1[3]->size(), test::rooms(m).Picture1[5]->size());
+    QVERIFY(test::rooms(m).Picture1[3]->isVisible());
+    QTest::mouseClick(test::rooms(m).Picture1[3], Qt::LeftButton);
     QCOMPARE(t.sound.names(t.state.SoundsFolder), QStringList{"Pets/Pets3.wav"});
     QCOMPARE(m.stage().Label->text(), QString(" un gato 3 "));
 
     t.addTopic("Farm", 10);
     QVERIFY(t.loadTopic("Farm"));
-    QVERIFY(!m.stage().Picture1[3]->pixmap().isNull());
-    QCOMPARE(m.stage().Picture1[3]->frameShape(), QFrame::NoFrame);
-    QCOMPARE(m.stage().PictureBox[3]->frameShape(), QFrame::NoFrame);
+    QVERIFY(!test::rooms(m).Picture1[3]->pixmap().isNull());
+    QCOMPARE(test::rooms(m).Picture1[3]->frameShape(), QFrame::NoFrame);
+    QCOMPARE(test::rooms(m).PictureBox[3]->frameShape(), QFrame::NoFrame);
 }
 
 QTEST_MAIN(WordsTest)

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SoundOutput.h"
 #include "tests/doubles/ManualClock.h"
+#include "tests/support/Rooms.h"
 #include "topics/TopicLoader.h"
 
 #include <QApplication>
@@ -69,8 +70,8 @@ int main(int argc, char *argv[])
         sound.handedAt = -1;
         sound.timer.start();
         t.start();
-        emit form.stage().cardClicked(i % 18);
-        form.stage().PictureFrame[std::size_t(i % 18)]->repaint();
+        emit test::rooms(form).cardClicked(i % 18);
+        test::rooms(form).PictureFrame[std::size_t(i % 18)]->repaint();
         toFace.push_back(t.nsecsElapsed() / 1e6);
         if (sound.handedAt < 0) {
             std::printf("card %d was not turned\n", i % 18);

@@ -17,15 +17,20 @@ struct FakeStage : Stage
     bool visible = false;
     bool captionsOn = true;
 
+    int pages = 0;
+    int addPage(const QString &, const QColor &) override { return ++pages; }
     void showPage(int page) override { log << QStringLiteral("page %1").arg(page); }
-    void showWordsPage(const GridState &, int count, bool) override { log << QStringLiteral("words page %1").arg(count); }
+    void showGridPage(int, const QColor &, const std::vector<QLabel *> &, const GridState &, int count) override
+    {
+        log << QStringLiteral("words page %1").arg(count);
+    }
     void setCaptionText(const QString &text) override { caption = u' ' + text + u' '; }
     void setCaptionRaw(const QString &text) override { caption = text; }
     void setCaptionBackground(const QColor &) override {}
     void setCaptionTextColour(const QColor &) override {}
     void placeCaption(int left, int top) override { log << QStringLiteral("caption at %1,%2").arg(left).arg(top); }
-    QPoint captionPlaceOverPicture(int) const override { return {}; }
-    void placeCaptionOverPicture(int index) override { log << QStringLiteral("caption over %1").arg(index); }
+    QPoint captionPlaceOver(const QLabel &) const override { return {}; }
+    void placeCaptionOver(const QLabel &picture) override { log << QStringLiteral("caption over %1").arg(picture.objectName()); }
     void placeCaptionAbovePageBottom(int page, std::optional<int> rise, int shift) override
     {
         log << QStringLiteral("caption above page %1 by %2 shift %3").arg(page).arg(rise.value_or(-1)).arg(shift);

@@ -22,9 +22,9 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
     host = std::make_unique<ActivityHost>(form->parts());
     const int width = items > 9 ? 2820 : 3750;
     for (int i = 0; i < 12; ++i) {
-        form->stage().Picture1[i]->setHidden(true);
-        form->stage().PictureBox[i]->setHidden(true);
-        form->stage().PictureBox[i]->resize(px(width), px(2730));
+        rooms(form).Picture1[i]->setHidden(true);
+        rooms(form).PictureBox[i]->setHidden(true);
+        rooms(form).PictureBox[i]->resize(px(width), px(2730));
         if (pictures && i < items) {
             // A picture that shows which item it is: a colour band per item.
             QImage image(px(3750), px(2700), QImage::Format_RGB32);
@@ -32,8 +32,8 @@ GameFixture::GameFixture(int items, const QString &code, bool pictures)
             QDir().mkpath(state.PicturesFolder);
             const QString path = state.PicturesFolder + QStringLiteral("item%1.png").arg(i);
             image.save(path);
-            LoadPicture(form->stage().Picture1[i], path);
-            LoadPicture(form->stage().PictureBox[i], path);
+            LoadPicture(rooms(form).Picture1[i], path);
+            LoadPicture(rooms(form).PictureBox[i], path);
         }
     }
     form->show();

@@ -7,6 +7,7 @@
 #include "core/SharedState.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Rooms.h"
 #include "topics/GetWords.h"
 #include "topics/TopicLoader.h"
 

@@ -6,6 +6,7 @@
 #include "activities/ActivityList.h"
 #include "mainwindow/MainForm.h"
 #include "tests/support/Fixture.h"
+#include "tests/support/Rooms.h"
 
 #include <memory>
 
