@@ -68,7 +68,7 @@ qint32 VoiceRecorder::longestRecordingFrames()
     return wait::LongestRecordingS * FramesPerSecond;
 }
 
-VoiceRecorder::VoiceRecorder(WindowParts window, WaveAudio &audio)
+VoiceRecorder::VoiceRecorder(VoiceRecorderParts window, WaveAudio &audio)
     : QWidget(&window.widget, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       tSound(audio), m(window)
 {

@@ -21,6 +21,25 @@ namespace zarandel {
 
 class Timer;
 
+// What the children's recorder uses of the main window: the state (its
+// place and whether it is shown), the clock of its tail, the commands that
+// keep the settings, the seat beside the pages, the stage's recorder keys
+// and the window it stands beside.
+struct VoiceRecorderParts
+{
+    SharedState &state;
+    Clock &clock;
+    WindowCommands &commands;
+    RecorderSeat &recorderSeat;
+    WindowStage &stage;
+    QWidget &widget;
+    VoiceRecorderParts(const WindowParts &w)
+        : state(w.state), clock(w.clock), commands(w.commands), recorderSeat(w.recorderSeat), stage(w.stage),
+          widget(w.widget)
+    {
+    }
+};
+
 class VoiceRecorder : public QWidget
 {
     Q_OBJECT
@@ -34,7 +53,7 @@ public:
     static constexpr quint8 Buffers = 4;
     static constexpr int BytesPerFrame = Channels * Bits / 8;
 
-    VoiceRecorder(WindowParts window, WaveAudio &audio);
+    VoiceRecorder(VoiceRecorderParts window, WaveAudio &audio);
     ~VoiceRecorder() override;
     void setVisible(bool visible) override;
 
@@ -71,7 +90,7 @@ private:
     void showRecordingKey(bool recording);
     void showError(const QString &text, bool errorIcon);
 
-    WindowParts m;
+    VoiceRecorderParts m;
     // Playback: buffers offered so far, and the last one that carried
     // recorded sound (-1: none yet).
     int m_buffersOffered = 0;

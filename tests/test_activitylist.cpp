@@ -72,7 +72,24 @@ class ActivityListTest : public QObject
     Q_OBJECT
 private slots:
     void anEighthActivityIsOneLine();
+    void numbersNameTheirPlaceInTheList();
 };
+
+// The numbers the progress file keeps and the code names are the places in
+// the list: a line moved in the list without its number would file one
+// activity's games under another's.
+void ActivityListTest::numbersNameTheirPlaceInTheList()
+{
+    const std::vector<ActivityEntry> entries = entriesOf(programActivities());
+    const std::pair<int, const char *> numbered[] = {
+        {WordsActivity, "mnuWords"},       {QuizActivity, "mnuQuiz"}, {PuzzleActivity, "mnuPuzzle"},
+        {Memory1Activity, "mnuMemory1"},   {Memory2Activity, "mnuMemory2"}, {SnapActivity, "mnuSnap"},
+        {SentencesActivity, "mnuSentences"},
+    };
+    QCOMPARE(entries.size(), std::size(numbered));
+    for (const auto &[number, menuName] : numbered)
+        QCOMPARE(entries.at(std::size_t(number)).menuName, QLatin1String(menuName));
+}
 
 void ActivityListTest::anEighthActivityIsOneLine()
 {

@@ -40,7 +40,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 
 } // namespace
 
-GetWords::GetWords(WindowParts window, TopicLoader &loader)
+GetWords::GetWords(GetWordsParts window, TopicLoader &loader)
     : QDialog(&window.widget, Qt::Dialog | Qt::CustomizeWindowHint), m(window), m_loader(loader)
 {
     setObjectName(QStringLiteral("GetWords"));

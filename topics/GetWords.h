@@ -16,11 +16,27 @@ namespace zarandel {
 class Timer;
 class TopicLoader;
 
+// What the topic chooser uses of the main window: the state it chooses
+// in, the clock of its opening, the media that speaks a title, the commands
+// it gives and the window it opens over.
+struct GetWordsParts
+{
+    SharedState &state;
+    Clock &clock;
+    Media &media;
+    WindowCommands &commands;
+    QWidget &widget;
+    GetWordsParts(const WindowParts &w)
+        : state(w.state), clock(w.clock), media(w.media), commands(w.commands), widget(w.widget)
+    {
+    }
+};
+
 class GetWords : public QDialog
 {
     Q_OBJECT
 public:
-    GetWords(WindowParts window, TopicLoader &loader);
+    GetWords(GetWordsParts window, TopicLoader &loader);
 
     // Shows the chooser modally; returns once it has been hidden.
     void Open();
@@ -54,7 +70,7 @@ private:
     void buildTopicPictures();
     void showAs(bool pictures);
     bool m_picturesMode = false;
-    WindowParts m;
+    GetWordsParts m;
     TopicLoader &m_loader;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Loads the topic named by TopicCode: its texts into SharedState, its
-// pictures into the page boxes, and the activities it offers into the menus.
+// Loads the topic named by TopicCode: its texts into SharedState and the
+// activities it offers into the menus; then it tells the activities, each
+// of which loads its own pictures.
 #include "mainwindow/WindowParts.h"
 
 #include <QString>
@@ -9,10 +10,22 @@
 
 namespace zarandel {
 
+// What loading a topic uses of the main window: the state it fills, the
+// commands that offer the activities, the event that tells the activities,
+// and the window its message and title belong to.
+struct TopicLoaderParts
+{
+    SharedState &state;
+    WindowCommands &commands;
+    WindowEvents &events;
+    QWidget &widget;
+    TopicLoaderParts(const WindowParts &w) : state(w.state), commands(w.commands), events(w.events), widget(w.widget) {}
+};
+
 class TopicLoader
 {
 public:
-    explicit TopicLoader(WindowParts window) : m(window) {}
+    explicit TopicLoader(TopicLoaderParts window) : m(window) {}
 
     // False when the topic file could not be read: the learner has been
     // told, TopicCode is empty and the window is left as it was.
@@ -25,7 +38,7 @@ public:
 
 private:
     void message(const QString &text);
-    WindowParts m;
+    TopicLoaderParts m;
 };
 
 } // namespace zarandel
