@@ -70,8 +70,9 @@ QString optionsHelpList()
     QStringList lines;
     for (const OptionRow &row : Rows)
         if (row.help)
-            lines << QStringLiteral("\"%1\": %2").arg(optionMenuText(row).remove(QStringLiteral("...")),
-                                                      QCoreApplication::translate("zarandel::OptionTable", row.help));
+            lines << QCoreApplication::translate("zarandel::OptionTable", "\"%1\": %2", "an option's line in Help's list")
+                         .arg(optionMenuText(row).remove(QStringLiteral("...")),
+                              QCoreApplication::translate("zarandel::OptionTable", row.help));
     return lines.join(u'\n');
 }
 

@@ -79,7 +79,8 @@ QString voicesCreditLine(const QList<VoiceCredit> &voices)
 
 QString optionsListPageText()
 {
-    return QStringLiteral("\n\"%1\"\n\n%2").arg(QCoreApplication::translate("zarandel::HelpPages", "All options"), optionsHelpList());
+    return QStringLiteral("\n%1\n\n%2").arg(QCoreApplication::translate("zarandel::HelpPages", "\"All options\""),
+                                             optionsHelpList());
 }
 
 } // namespace zarandel

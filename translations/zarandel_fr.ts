@@ -281,8 +281,8 @@
         <translation>Voix : </translation>
     </message>
     <message>
-        <source>All options</source>
-        <translation>Toutes les options</translation>
+        <source>&quot;All options&quot;</source>
+        <translation>« Toutes les options »</translation>
     </message>
 </context>
 <context>
@@ -486,6 +486,11 @@
     <message>
         <source>the program opens full screen, for the board.</source>
         <translation>pour le tableau de la classe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>an option&apos;s line in Help&apos;s list</comment>
+        <translation>« %1 » : %2</translation>
     </message>
 </context>
 <context>
