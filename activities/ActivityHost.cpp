@@ -41,7 +41,7 @@ ActivityHost::ActivityHost(WindowParts window, std::vector<ActivityDeclaration> 
     : m_context{window.state, window.media, window.timers, window.random, window.clock,
                 window.stage, window.commands, window.widget, {}, 0},
       m(m_context), m_entries(entriesOf(activities)), m_again(std::make_unique<Again>(m_context, m_entries)),
-      m_names(new GetNames(m_context))
+      m_names(new GetNames(m_context, m_entries))
 {
     ActivityServices services(m_praise, *m_names, m_rooms, window.stage);
     for (const ActivityDeclaration &declared : activities) {
@@ -110,20 +110,25 @@ Activity *ActivityHost::onScreen() const
     return activity(m.state.Activity);
 }
 
-template<class A> A &ActivityHost::as(int kind) const
+template<class A> A &ActivityHost::first() const
 {
-    return static_cast<A &>(*m_activities[std::size_t(kind)]);
+    for (const std::unique_ptr<Activity> &a : m_activities)
+        if (auto *found = dynamic_cast<A *>(a.get()))
+            return *found;
+    qFatal("the list holds no activity of this class");
 }
 
-Words &ActivityHost::words() const { return as<Words>(WordsActivity); }
-Quiz &ActivityHost::quiz() const { return as<Quiz>(QuizActivity); }
-Puzzle &ActivityHost::puzzle() const { return as<Puzzle>(PuzzleActivity); }
-Snap &ActivityHost::snap() const { return as<Snap>(SnapActivity); }
-Sentences &ActivityHost::sentences() const { return as<Sentences>(SentencesActivity); }
+Words &ActivityHost::words() const { return first<Words>(); }
+Quiz &ActivityHost::quiz() const { return first<Quiz>(); }
+Puzzle &ActivityHost::puzzle() const { return first<Puzzle>(); }
+Snap &ActivityHost::snap() const { return first<Snap>(); }
+Sentences &ActivityHost::sentences() const { return first<Sentences>(); }
 
 Memory &ActivityHost::memory(int kind) const
 {
-    return as<Memory>(kind == Memory2Activity ? Memory2Activity : Memory1Activity);
+    if (auto *memory = dynamic_cast<Memory *>(activity(kind)))
+        return *memory;
+    return first<Memory>();
 }
 
 void ActivityHost::Start(int kind)

@@ -59,7 +59,8 @@ public:
     void setPlayReport(PlayReport &report) { m_context.played = &report; }
 
 private:
-    template<class A> A &as(int kind) const;
+    // The first activity of the list of class A.
+    template<class A> A &first() const;
     // A click on picture i of a room. One that waits for input ignores it
     // while InputReady is False, else takes it at once and hands it to the
     // activity on screen; any other room's activity judges it.

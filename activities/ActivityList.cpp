@@ -22,9 +22,9 @@ using Asks = ActivityEntry::Asks;
 
 std::vector<ActivityDeclaration> programActivities()
 {
-    // The texts are English, translated where they are shown. The order is
-    // the numbering of ActivityKind, kept in the settings, the logs and the
-    // progress file.
+    // The texts are English, translated where they are shown. An activity's
+    // number is its place here, kept in the logs and the progress file: a
+    // new one goes at the end.
     return {
         {{.menuName = "mnuWords", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Words"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Words"),
           .buttonPicture = "button-words.png", .recorderOnPage = true},
@@ -38,10 +38,10 @@ std::vector<ActivityDeclaration> programActivities()
          made<Puzzle>},
         {{.menuName = "mnuMemory1", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory (1 player)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory 1"),
           .buttonPicture = "button-memory1.png", .offeredBy = offersMemory, .endsWithAgain = true},
-         made<Memory>},
+         [](ActivityContext &c, ActivityServices &s) { return std::make_unique<Memory>(c, s, 1); }},
         {{.menuName = "mnuMemory2", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory (2 players)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Memory2"),
           .buttonPicture = "button-memory2.png", .offeredBy = offersMemory, .endsWithAgain = true},
-         made<Memory>},
+         [](ActivityContext &c, ActivityServices &s) { return std::make_unique<Memory>(c, s, 2); }},
         {{.menuName = "mnuSnap", .menuText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap (2 players)"), .buttonLabel = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap"),
           .buttonPicture = "button-snap.png", .playedWithKeys = true, .optionsName = "mnuSnapOptions",
           .optionsText = QT_TRANSLATE_NOOP("zarandel::ActivityList", "Snap"), .endsWithAgain = true},

@@ -22,16 +22,9 @@ class Room;
 class Stage;
 struct PraiseHistory;
 
-// The program's activities by their place in programActivities().
-enum ActivityKind : int {
-    WordsActivity = 0,
-    QuizActivity = 1,
-    PuzzleActivity = 2,
-    Memory1Activity = 3,
-    Memory2Activity = 4,
-    SnapActivity = 5,
-    SentencesActivity = 6,
-};
+// The activity a loaded topic opens with, and where a game left without
+// players goes back to: the first of the list.
+constexpr int FirstActivity = 0;
 
 // What the activities share through the host: the praises heard lately,
 // the players dialog and the rooms made so far. An activity is told its

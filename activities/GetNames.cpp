@@ -73,7 +73,8 @@ QString keyText(int code)
 
 } // namespace
 
-GetNames::GetNames(ActivityContext &context) : ButtonDialog(&context.dialogParent), m(context)
+GetNames::GetNames(ActivityContext &context, const std::vector<ActivityEntry> &activities)
+    : ButtonDialog(&context.dialogParent), m(context), m_activities(activities)
 {
     setObjectName(QStringLiteral("GetNames"));
     setFixedSize(pxSize(7785, 5175));
@@ -178,7 +179,7 @@ void GetNames::timer1Tick()
 {
     Timer1->stop();
     const SharedState &s = m.state;
-    const bool snap = s.Activity == SnapActivity;
+    const bool snap = withKeys();
     // Only Snap is played with keys.
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label4, TextBox[2], TextBox[3]})
         w->setVisible(snap);
@@ -233,10 +234,16 @@ void GetNames::fill(int box, const QString &text)
         e->setText(text);
 }
 
+bool GetNames::withKeys() const
+{
+    const int on = m.state.Activity;
+    return on >= 0 && on < int(m_activities.size()) && m_activities[std::size_t(on)].playedWithKeys;
+}
+
 void GetNames::UpdatePlayersOk()
 {
     bool ok = !m_name[0].isEmpty() && !m_name[1].isEmpty();
-    if (m.state.Activity == SnapActivity)
+    if (withKeys())
         ok = ok && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
     Command1->setEnabled(ok);
 }
@@ -256,7 +263,7 @@ bool GetNames::eventFilter(QObject *watched, QEvent *event)
 
 bool GetNames::nameKey(int box, int key, const QString &text)
 {
-    const bool memory = m.state.Activity == Memory2Activity;
+    const bool memory = !withKeys();
     if (isEnter(key)) {
         if (box == 0)
             (memory ? TextBox[1] : TextBox[2])->setFocus();

@@ -5,10 +5,12 @@
 // shown application-modal without a nested event loop, its answer comes back
 // as answered(). What is typed stays in the dialog until OK copies it into the
 // shared state; nothing of it is written to the settings file.
+#include "core/ActivityEntry.h"
 #include "platform/ButtonDialog.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -26,7 +28,8 @@ class GetNames : public ButtonDialog
 {
     Q_OBJECT
 public:
-    explicit GetNames(ActivityContext &context);
+    // `activities`: the list's entries, which say whose players play with keys.
+    GetNames(ActivityContext &context, const std::vector<ActivityEntry> &activities);
 
     // Shows the dialog centred over the main window and returns at once;
     // Timer1 fills it from the shared state 20 ms later.
@@ -76,6 +79,9 @@ private:
     void setColourFree(int player, int k, bool free);
     void beep();
     ActivityContext &m;
+    const std::vector<ActivityEntry> &m_activities;
+    // The activity on screen is played with keys (Snap): each player chooses one.
+    bool withKeys() const;
     std::array<QString, 2> m_name;
     std::array<int, 2> m_key{0, 0};
     std::array<int, 2> m_colour{0, 1};

@@ -68,9 +68,9 @@ void buildBoard(Room &room)
 }
 } // namespace
 
-Memory::Memory(ActivityContext &context, ActivityServices &services)
+Memory::Memory(ActivityContext &context, ActivityServices &services, int players)
     : Activity(context, services.kind, &services.room(QStringLiteral("Background_3"), QColor(255, 255, 255), false, buildBoard)),
-      m_names(services.names)
+      m_names(services.names), m_players(players)
 {
     QLabel *board = room()->background();
     if (!twoPlayers() || !board)
@@ -168,10 +168,10 @@ void Memory::StartMemory2()
 
 void Memory::namesAnswered()
 {
-    if (m.state.Activity != Memory2Activity)
+    if (m.state.Activity != kind())
         return;
     if (m.state.Player1Name.isEmpty()) {
-        m.window.requestStart(WordsActivity);  // no players: back to the words
+        m.window.requestStart(FirstActivity);  // no players: back to the words
         return;
     }
     continueStartMemory2();

@@ -26,10 +26,10 @@ class Memory : public Activity
 {
     Q_OBJECT
 public:
-    // Memory1Activity or Memory2Activity, as the list numbers it; both play
-    // on one board. The players dialog is asked for names when two players
-    // start without them.
-    Memory(ActivityContext &context, ActivityServices &services);
+    // One player or two, as its line in the list says; both play on one
+    // board. The players dialog is asked for names when two players start
+    // without them.
+    Memory(ActivityContext &context, ActivityServices &services, int players);
 
     void start() override;
     void boxClicked(int i) override { CardClick(i); }
@@ -60,7 +60,7 @@ public:
     std::array<QLabel *, 2> PairTally{};
 
 private:
-    bool twoPlayers() const { return kind() == Memory2Activity; }
+    bool twoPlayers() const { return m_players == 2; }
     int itemOf(int box) const { return SlotItem[std::size_t(BoxSlot[std::size_t(box)])]; }
     void continueStartMemory2();
     void namesAnswered();
@@ -78,6 +78,7 @@ private:
     void showPairTally();
 
     GetNames &m_names;
+    int m_players;
 };
 
 } // namespace zarandel

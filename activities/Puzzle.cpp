@@ -229,7 +229,7 @@ void Puzzle::OptionsCommand()
 
 void Puzzle::optionsAnswered(bool confirmed)
 {
-    if (confirmed && m.state.Activity == PuzzleActivity)
+    if (confirmed && m.state.Activity == kind())
         StartPuzzle();
     else
         m_box->giveGameBack();

@@ -164,7 +164,7 @@ void Snap::continueStartSnap()
 {
     SharedState &s = m.state;
     if (s.Player1Name.isEmpty() || s.Player2Name.isEmpty() || s.Player1Key == 0 || s.Player2Key == 0) {
-        m.window.requestStart(WordsActivity);  // no players: back to the words
+        m.window.requestStart(FirstActivity);  // no players: back to the words
         return;
     }
     s.InputReady = false;

@@ -20,6 +20,7 @@
 #include "progress/ProgressPage.h"
 #include "progress/ProgressRecorder.h"
 #include "tests/support/ProgramAsks.h"
+#include "tests/support/ActivityNumbers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

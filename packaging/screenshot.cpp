@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "tests/doubles/ManualClock.h"
+#include "tests/support/ActivityNumbers.h"
 #include "tests/doubles/SilentSoundOutput.h"
 #include "topics/GetWords.h"
 #include "topics/TopicLoader.h"

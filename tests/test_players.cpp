@@ -24,7 +24,8 @@ namespace {
 struct Players
 {
     GameFixture g{9};
-    GetNames box{g.host->context()};
+    std::vector<ActivityEntry> activities = entriesOf(programActivities());
+    GetNames box{g.host->context(), activities};
     QSignalSpy answered{&box, &GetNames::answered};
     QSignalSpy beeps{&box, &GetNames::beeped};
 

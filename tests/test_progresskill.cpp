@@ -7,6 +7,7 @@
 #include "progress/ProgressDatabase.h"
 #include "core/SharedState.h"
 #include "tests/support/KillRounds.h"
+#include "tests/support/ActivityNumbers.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

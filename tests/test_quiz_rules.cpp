@@ -36,7 +36,8 @@ struct QuizOnFakeStage
     PraiseHistory praise;
     std::vector<std::unique_ptr<Room>> rooms;
     ActivityServices services = [this] {
-        ActivityServices made(praise, *new GetNames(context), rooms, stage);
+        static const std::vector<ActivityEntry> noActivities;
+        ActivityServices made(praise, *new GetNames(context, noActivities), rooms, stage);
         made.kind = QuizActivity;
         return made;
     }();

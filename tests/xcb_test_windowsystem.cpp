@@ -202,7 +202,8 @@ void WindowSystemTest::keyMessageLooksLikeOurDialogs()
     MainForm &m = *w.form;
     m.state().Activity = SnapActivity;
     ActivityHost host(m.parts());
-    GetNames names(host.context());
+    const std::vector<ActivityEntry> activities = entriesOf(programActivities());
+    GetNames names(host.context(), activities);
     names.Ask();
     names.TextBox[3]->setText(QStringLiteral("L"));
     names.TextBox[2]->setText(QStringLiteral("L"));

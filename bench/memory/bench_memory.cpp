@@ -17,6 +17,7 @@
 #include "tests/doubles/ManualClock.h"
 #include "tests/support/Rooms.h"
 #include "topics/TopicLoader.h"
+#include "tests/support/ActivityNumbers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "activities/Snap.h"
 #include "platform/Timer.h"
 #include "tests/doubles/SilentSoundOutput.h"
+#include "tests/support/ActivityNumbers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

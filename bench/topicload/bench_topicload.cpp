@@ -17,6 +17,7 @@
 #include "topics/GetWords.h"
 #include "topics/TopicLoader.h"
 #include "topics/TopicTable.h"
+#include "tests/support/ActivityNumbers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 // A throw-away program folder and settings file, a virtual clock, a sound
 // recorder and scripted random numbers: what a test needs to run the
 // program's windows without touching the user's files or the speakers.
+#include "tests/support/ActivityNumbers.h"
 #include "tests/doubles/ScriptedRandom.h"
 #include "tests/doubles/ManualClock.h"
 #include "tests/doubles/RecordingSoundOutput.h"
