@@ -17,11 +17,11 @@ constexpr OptionEntry None = OptionEntry::None, Check = OptionEntry::Check, Own 
 // order), then the options file's. A flag of the settings file is -1 or 0,
 // one of the options file 1 or 0.
 constexpr std::array Rows{
-    OptionRow{"recorder", 7, "0", Check, "mnuRecorder", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Show voice recorder"),
+    OptionRow{setting::Recorder, 7, "0", Check, "mnuRecorder", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Show voice recorder"),
               QT_TRANSLATE_NOOP("zarandel::OptionTable", "the children's recorder beside the page.")},
-    OptionRow{"shuffle", 1, "-1", Check, "mnuShuffle", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Shuffle"),
+    OptionRow{setting::Shuffle, 1, "-1", Check, "mnuShuffle", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Shuffle"),
               QT_TRANSLATE_NOOP("zarandel::OptionTable", "Words and Quiz show the pictures in a new order.")},
-    OptionRow{"captions", 2, "-1", Check, "mnuCaptions", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Captions"),
+    OptionRow{setting::Captions, 2, "-1", Check, "mnuCaptions", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Captions"),
               QT_TRANSLATE_NOOP("zarandel::OptionTable", "the text of what is heard; a click on it says it again.")},
     OptionRow{"puzzle-pieces", 3, "5", Own, "mnuJigsaw", QT_TRANSLATE_NOOP("zarandel::OptionTable", "Puzzle"),
               QT_TRANSLATE_NOOP("zarandel::OptionTable", "how many pieces of each picture are in place.")},

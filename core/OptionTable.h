@@ -28,6 +28,14 @@ struct OptionRow
     const char *help;      // what Help's list of options says it does; null: not listed
 };
 
+// The names in this table of the settings file's check options, which the
+// window's own commands switch.
+namespace setting {
+inline constexpr char Recorder[] = "recorder";
+inline constexpr char Shuffle[] = "shuffle";
+inline constexpr char Captions[] = "captions";
+}
+
 // In the order the Options menu shows their check entries and Help lists them.
 std::span<const OptionRow> optionTable();
 // The row of `key`; every key the program uses has one.

@@ -145,9 +145,9 @@ void MainForm::buildMenus()
         }
     };
     checkEntries(true);
-    mnuRecorder = optionEntry(QStringLiteral("recorder"));
-    mnuShuffle = optionEntry(QStringLiteral("shuffle"));
-    mnuCaptions = optionEntry(QStringLiteral("captions"));
+    mnuRecorder = optionEntry(QLatin1String(setting::Recorder));
+    mnuShuffle = optionEntry(QLatin1String(setting::Shuffle));
+    mnuCaptions = optionEntry(QLatin1String(setting::Captions));
     for (int i = 0; i < activityCount(); ++i) {
         const ActivityEntry &declared = m_activities[std::size_t(i)];
         QAction *a = nullptr;
